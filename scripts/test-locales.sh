@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Compiles the locales the money-format tests run under, where missing.
+set -euo pipefail
+. "$(dirname "$0")/as-root.sh"
+
+# source locale, charset, name as "locale -a" lists it
+wanted=(
+    "en_US UTF-8 en_US.utf8"
+    "de_DE UTF-8 de_DE.utf8"
+    "fr_FR UTF-8 fr_FR.utf8"
+    "de_CH UTF-8 de_CH.utf8"
+    "ja_JP UTF-8 ja_JP.utf8"
+    "de_DE ISO-8859-15 de_DE.iso885915"
+)
+
+have=$(locale -a)
+for entry in "${wanted[@]}"; do
+    read -r source charset listed <<<"$entry"
+    if ! grep -qx "$listed" <<<"$have"; then
+        echo "generating locale $source.$charset"
+        as_root localedef -i "$source" -f "$charset" "$source.$charset" || [ $? -eq 1 ]
+    fi
+done

@@ -1,0 +1,30 @@
+#pragma once
+// The one record of a calculation: the choices and inputs of the latest run,
+// its figures, and the report file while a run writes one. Every run
+// overwrites it field by field; fields a run does not reach keep their values.
+
+#include "report_file.h"
+
+#include <cstdint>
+
+namespace dz {
+
+struct calc_state {
+    bool fileoutput = false;
+    bool standardlot = false;
+    std::int32_t numpairs = 0;
+    double startlot = 0;
+    double booster = 0;
+    std::int32_t pipstarter = 0;
+    std::int32_t maxorders = 0;
+    std::int32_t accountleverage = 0;
+    double safetynet = 0;
+    std::int32_t negative_pips = 0;
+    double total_lots = 0;
+    double margin_required = 0;
+    double drawdown = 0;
+    double safety_amount = 0;
+    report_writer report_file;
+};
+
+}  // namespace dz

@@ -1,0 +1,34 @@
+#include "fields.h"
+
+#include "parse.h"
+
+namespace dz {
+
+int read_int_field(std::string_view text, std::int32_t lower, std::int32_t upper, std::int32_t& out) {
+    out = 0;
+    std::int32_t value = 0;
+    if (!get_int(trimmed(text), value)) return field_not_a_number;
+    if (value < lower || value > upper) return field_out_of_range;
+    out = value;
+    return field_ok;
+}
+
+int read_real_field(std::string_view text, double& out, double lower, double upper) {
+    out = 0.0;
+    double value = 0.0;
+    if (!get_real(trimmed(text), value)) return field_not_a_number;
+    if (value < lower || value > upper) return field_out_of_range;
+    out = value;
+    return field_ok;
+}
+
+std::string field_message(int code, std::string_view name) {
+    std::string line(name);
+    switch (code) {
+    case field_out_of_range: return line + " is out of range";
+    case field_not_a_number: return line + " is not a valid number";
+    default: return {};
+    }
+}
+
+}  // namespace dz

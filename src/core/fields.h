@@ -1,0 +1,24 @@
+#pragma once
+// Reading one input field: conversion plus an inclusive range check, ending
+// in a result code that the run turns into one report line.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace dz {
+
+enum field_result : int {
+    field_ok = 0,
+    field_out_of_range = 1,
+    field_not_a_number = 2,
+};
+
+int read_int_field(std::string_view text, std::int32_t lower, std::int32_t upper, std::int32_t& out);
+int read_real_field(std::string_view text, double& out, double lower, double upper);
+
+// The report line for a refused field: "<name> is out of range" or
+// "<name> is not a valid number"; empty for any other code.
+std::string field_message(int code, std::string_view name);
+
+}  // namespace dz

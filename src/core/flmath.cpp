@@ -1,0 +1,18 @@
+#include "flmath.h"
+
+#include "extended.h"
+
+#include <cmath>
+
+namespace dz {
+
+double round_places(double x, std::int32_t places) {
+    ext factor = 1;
+    for (std::int32_t i = 0; i < places && std::isfinite(factor); ++i) factor *= 10;
+    // Product and sum stay in extended precision: forming x * 100 in double
+    // would turn 0.01499999... into exactly 1.5 and round the wrong way.
+    const ext shifted = std::trunc(static_cast<ext>(x) * factor + 0.5L);
+    return static_cast<double>(shifted / factor);
+}
+
+}  // namespace dz

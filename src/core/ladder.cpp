@@ -1,0 +1,61 @@
+#include "ladder.h"
+
+#include "flmath.h"
+
+namespace dz {
+
+int lot_unit(const calc_state& s) { return s.standardlot ? 10 : 1; }
+
+int contract_size(const calc_state& s) { return s.standardlot ? 100000 : 10000; }
+
+void ladder_totals(calc_state& s) {
+    double lots = 0;
+    double loss = 0;
+    for (std::int32_t level = 1; level <= s.maxorders; ++level) {
+        // Each level grows again from the start lot; a rounded lot never
+        // feeds the next level.
+        double lot = s.startlot;
+        for (std::int32_t step = 1; step < level; ++step) lot = static_cast<double>(static_cast<ext>(lot) * s.booster);
+        lot = round_places(lot, 2);
+        const ext level_loss = (static_cast<ext>(s.pipstarter) * lot) * lot_unit(s);
+        // Every level counts twice, in the loss and in the lots.
+        loss = static_cast<double>(level_loss * 2 + loss);
+        lots = static_cast<double>(static_cast<ext>(lot) * 2 + lots);
+    }
+    s.total_lots = lots;
+    s.drawdown = loss;
+}
+
+void compute_negative_pips(calc_state& s) { s.negative_pips = s.pipstarter * s.maxorders * 2; }
+
+void compute_margin_required(calc_state& s) {
+    s.margin_required = static_cast<double>(static_cast<ext>(s.total_lots) * contract_size(s) / s.accountleverage);
+}
+
+void compute_safety_amount(calc_state& s) {
+    if (s.safetynet > 0) {
+        s.safety_amount = static_cast<double>((static_cast<ext>(s.margin_required) + s.drawdown) *
+                                              (static_cast<ext>(s.safetynet) / 100));
+    } else {
+        s.safety_amount = 0;
+    }
+}
+
+double total_equity_one_pair(const calc_state& s) {
+    const ext sum = static_cast<ext>(s.margin_required) + s.drawdown + s.safety_amount;
+    return round_places(static_cast<double>(sum), 2);
+}
+
+all_pairs_figures all_pairs(const calc_state& s) {
+    const ext pairs = s.numpairs;
+    return {
+        s.negative_pips * s.numpairs,
+        pairs * s.total_lots,
+        pairs * s.margin_required,
+        pairs * s.drawdown,
+        pairs * s.safety_amount,
+        (static_cast<ext>(s.margin_required) + s.drawdown + s.safety_amount) * pairs,
+    };
+}
+
+}  // namespace dz

@@ -1,0 +1,36 @@
+#pragma once
+// The ladder of order sizes and the capital figures derived from it.
+
+#include "calc_state.h"
+#include "extended.h"
+
+namespace dz {
+
+// Money per pip and lot: 10 on a standard (100K) account, 1 on a 10K account.
+int lot_unit(const calc_state& s);
+// Units in 1.0 lot.
+int contract_size(const calc_state& s);
+
+// Sets total_lots and drawdown from startlot, booster, pipstarter, maxorders
+// and standardlot.
+void ladder_totals(calc_state& s);
+
+// The per-pair figures, in the order the report shows them.
+void compute_negative_pips(calc_state& s);
+void compute_margin_required(calc_state& s);
+void compute_safety_amount(calc_state& s);  // 0 unless safetynet is above 0
+double total_equity_one_pair(const calc_state& s);
+
+// Figures for all pairs together. They are shown, never stored, so they keep
+// the full extended precision up to their rendering.
+struct all_pairs_figures {
+    std::int32_t negative_pips;
+    ext total_lots;
+    ext margin_required;
+    ext drawdown;
+    ext safety_amount;
+    ext total_equity;
+};
+all_pairs_figures all_pairs(const calc_state& s);
+
+}  // namespace dz

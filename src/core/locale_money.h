@@ -1,0 +1,19 @@
+#pragma once
+// Money settings from the user's locale. A running Linux process keeps the
+// locale it started with, so the program reads these once at start.
+
+#include "render.h"
+
+#include <locale.h>
+
+namespace dz {
+
+// The settings of the locale the environment names (LC_ALL, LC_MONETARY,
+// LC_NUMERIC, LANG), or of the C locale when that one is not installed.
+money_settings money_settings_from_environment();
+
+// The settings of the given locale, converted to UTF-8. Values the locale
+// leaves unset mean: symbol before the number, joined, 2 decimals.
+money_settings money_settings_of(locale_t locale);
+
+}  // namespace dz

@@ -1,0 +1,71 @@
+#include "report_file.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace dz {
+
+std::string report_file_message(int error_number) {
+    switch (error_number) {
+    case ENOENT: return "File not found";
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return "Invalid filename";
+    case EMFILE:
+    case ENFILE: return "Too many open files";
+    case EACCES:
+    case EPERM:
+    case EROFS: return "File access denied";
+    default: return "I/O error " + std::to_string(error_number);
+    }
+}
+
+report_writer::~report_writer() { discard(); }
+
+void report_writer::open(const std::string& directory) {
+    discard();
+    const std::string path = directory + "/" + std::string(report_file_name);
+    int fd = -1;
+    do {
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) throw report_file_error(report_file_message(errno));
+    fd_ = fd;
+}
+
+void report_writer::write_line(std::string_view line) {
+    if (fd_ < 0) return;
+    std::string record(line);
+    record += "\r\n";
+    ssize_t written = -1;
+    do {
+        written = ::write(fd_, record.data(), record.size());
+    } while (written < 0 && errno == EINTR);
+    if (written < 0) {
+        const int error_number = errno;
+        discard();
+        throw report_file_error(report_file_message(error_number));
+    }
+    if (static_cast<std::size_t>(written) < record.size()) {
+        discard();
+        throw report_file_error("Disk full");
+    }
+}
+
+void report_writer::close() {
+    if (fd_ < 0) return;
+    const int fd = fd_;
+    fd_ = -1;
+    // The descriptor is gone after close() whatever it returns; retrying on
+    // EINTR could close a descriptor someone else just opened.
+    if (::close(fd) != 0 && errno != EINTR) throw report_file_error(report_file_message(errno));
+}
+
+void report_writer::discard() noexcept {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    fd_ = -1;
+}
+
+}  // namespace dz

@@ -1,0 +1,144 @@
+#include "run.h"
+
+#include "fields.h"
+#include "ladder.h"
+
+#include <utility>
+
+namespace dz {
+namespace {
+
+// Closes the report file on every way out of a run; a failing close on the
+// normal paths is reported by an explicit close() before this runs.
+class file_guard {
+public:
+    explicit file_guard(report_writer& file) : file_(file) {}
+    ~file_guard() { file_.discard(); }
+    file_guard(const file_guard&) = delete;
+    file_guard& operator=(const file_guard&) = delete;
+
+private:
+    report_writer& file_;
+};
+
+}  // namespace
+
+calc_run::calc_run(run_view& view, money_settings money, std::string report_directory)
+    : view_(view), money_(std::move(money)), report_directory_(std::move(report_directory)) {}
+
+void calc_run::on_create() {
+    state_.fileoutput = false;
+    logo();
+}
+
+void calc_run::logo() {
+    view_.clear_notes();
+    for (const std::string_view line : banner_lines) app_out(line);
+}
+
+void calc_run::app_out(std::string_view line) {
+    view_.append_note(line);
+    if (state_.fileoutput) state_.report_file.write_line(line);
+}
+
+void calc_run::err(int code, std::string_view name) {
+    if (code == field_out_of_range || code == field_not_a_number) app_out(field_message(code, name));
+}
+
+run_outcome calc_run::calculateClick() {
+    calc_state& s = state_;
+    s.fileoutput = view_.control_text("fileoutput") == "Yes";
+    const file_guard guard(s.report_file);
+    if (s.fileoutput) s.report_file.open(report_directory_);
+
+    logo();
+    s.standardlot = view_.control_text("standardlot") == "Yes";
+    if (!read_inputs()) {
+        s.report_file.close();
+        return run_outcome::field_refused;
+    }
+    if (s.fileoutput) write_input_echo();
+    write_report();
+    if (s.fileoutput) {
+        view_.append_note("results also output to file " + std::string(report_file_name));
+        view_.append_note("located in the same directory as this program");
+        s.report_file.close();
+    }
+    return run_outcome::completed;
+}
+
+bool calc_run::read_int(std::string_view control, std::int32_t lower, std::int32_t upper, std::int32_t& out,
+                        std::string_view name) {
+    const int code = read_int_field(view_.control_text(control), lower, upper, out);
+    err(code, name);
+    return code == field_ok;
+}
+
+bool calc_run::read_real(std::string_view control, double lower, double upper, double& out, std::string_view name) {
+    const int code = read_real_field(view_.control_text(control), out, lower, upper);
+    err(code, name);
+    return code == field_ok;
+}
+
+// Reads the seven numeric fields in order and stops at the first refused
+// one; later fields keep what the previous run left in them.
+bool calc_run::read_inputs() {
+    calc_state& s = state_;
+    return read_int("numpairs", 1, 20, s.numpairs, "number of currency pairs") &&
+           read_real("startlot", 0.01, 100, s.startlot, "starting lot size") &&
+           read_real("booster", 1, 2, s.booster, "booster") &&
+           read_int("pipstarter", 10, 200, s.pipstarter, "pipstarter") &&
+           read_int("maxorders", 2, 20, s.maxorders, "max orders") &&
+           read_int("accountleverage", 1, 1000, s.accountleverage, "account leverage") &&
+           read_real("safetynet", 0, 1000, s.safetynet, "safety net percent");
+}
+
+// The accepted inputs, for the file only: the notes never show them.
+void calc_run::write_input_echo() {
+    const calc_state& s = state_;
+    report_writer& file = state_.report_file;
+    file.write_line("Input values:");
+    file.write_line(s.standardlot ? "standard account(1.0 lot is 100K)" : "nano account(1.0 lot is 10K)");
+    file.write_line(s.numpairs == 1 ? std::string("one currency pair") : render_int(s.numpairs) + " currency pairs");
+    file.write_line("starting lot size " + render_general(s.startlot, money_));
+    file.write_line("booster " + render_general(s.booster, money_));
+    file.write_line("pipstarter " + render_int(s.pipstarter));
+    file.write_line("max orders " + render_int(s.maxorders));
+    file.write_line("account leverage " + render_int(s.accountleverage));
+    file.write_line("safety net percent " + render_general(s.safetynet, money_));
+    file.write_line("");
+}
+
+void calc_run::write_report() {
+    calc_state& s = state_;
+    app_out("Values per currency pair");
+    compute_negative_pips(s);
+    app_out("negative pips " + render_int(s.negative_pips));
+    ladder_totals(s);
+    app_out("total lots is play " + render_fixed(s.total_lots, money_));
+    compute_margin_required(s);
+    app_out("margin required " + render_money(s.margin_required, money_));
+    app_out("drawdown " + render_money(s.drawdown, money_));
+    compute_safety_amount(s);
+    if (s.safetynet > 0) app_out("safety net " + render_money(s.safety_amount, money_));
+    app_out("total equity required " + render_money(total_equity_one_pair(s), money_));
+
+    if (s.numpairs <= 1) return;
+    const all_pairs_figures all = all_pairs(s);
+    app_out("");
+    app_out("For all currency pairs");
+    app_out("negative pips " + render_int(all.negative_pips));
+    app_out("total lots in play " + render_fixed(all.total_lots, money_));
+    app_out("margin required " + render_money(all.margin_required, money_));
+    app_out("drawdown " + render_money(all.drawdown, money_));
+    if (s.safetynet > 0) app_out("safety net " + render_money(all.safety_amount, money_));
+    app_out("total equity required " + render_money(all.total_equity, money_));
+}
+
+std::string error_box_text(std::string_view message) {
+    std::string text(message);
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
+    return text;
+}
+
+}  // namespace dz

@@ -1,0 +1,70 @@
+#pragma once
+// One calculation run, from the Calculate command to its last report line,
+// written against the little a run needs of its window: the current text of
+// a named control and a report area to clear and append to. The window, the
+// command-line front end and the tests all drive this same run.
+
+#include "calc_state.h"
+#include "render.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace dz {
+
+class run_view {
+public:
+    virtual ~run_view() = default;
+    // The text of the control exactly as shown, untrimmed. Names are those of
+    // the window's controls: "fileoutput", "standardlot", "numpairs", ...
+    virtual std::string control_text(std::string_view control) const = 0;
+    virtual void clear_notes() = 0;
+    virtual void append_note(std::string_view line) = 0;
+};
+
+inline constexpr std::array<std::string_view, 5> banner_lines = {
+    "Dadavu Ziri lot ladder calculator, by the Dadavu Ziri authors",
+    "What a ladder of growing orders can cost, per pair and for all pairs",
+    "Each order runs pipstarter pips against you; every level counts twice",
+    "Check lot steps, pip values and margin with your broker before trading",
+    "",
+};
+
+enum class run_outcome { completed, field_refused };
+
+class calc_run {
+public:
+    calc_run(run_view& view, money_settings money, std::string report_directory);
+
+    // The window has just been created: no file output, banner in the notes.
+    void on_create();
+    // One run. A report file failure leaves as report_file_error after the
+    // file has been closed; what the notes already show stays.
+    run_outcome calculateClick();
+
+    void logo();
+    void app_out(std::string_view line);
+    void err(int code, std::string_view name);
+
+    const calc_state& state() const { return state_; }
+
+private:
+    bool read_inputs();
+    bool read_int(std::string_view control, std::int32_t lower, std::int32_t upper, std::int32_t& out,
+                  std::string_view name);
+    bool read_real(std::string_view control, double lower, double upper, double& out, std::string_view name);
+    void write_input_echo();
+    void write_report();
+
+    run_view& view_;
+    money_settings money_;
+    std::string report_directory_;
+    calc_state state_;
+};
+
+// The error box text of a failure: the message, with a '.' added when it is
+// not empty and its last character sorts after '.'.
+std::string error_box_text(std::string_view message);
+
+}  // namespace dz

@@ -1,0 +1,152 @@
+// The command-line front end, run as a shell would run it.
+
+#include "process.h"
+#include "run.h"
+
+#include "test_name.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace dz {
+namespace {
+
+using test::process_result;
+
+const std::string cli = DZ_CLI_PATH;
+
+process_result run_cli(const std::vector<std::string>& args, const std::string& locale = "C") {
+    return test::run_process(cli, args, {"LC_ALL=" + locale});
+}
+
+std::string banner_text() {
+    std::string text;
+    for (const std::string_view line : banner_lines) text += std::string(line) + "\n";
+    return text;
+}
+
+struct locale_report {
+    const char* locale;
+    const char* report;  // after the banner
+};
+
+void PrintTo(const locale_report& c, std::ostream* os) { *os << c.locale; }
+
+
+const locale_report three_pairs_by_locale[] = {
+    {"C",
+     "Values per currency pair\nnegative pips 378\ntotal lots is play 3.36\nmargin required 672.00\n"
+     "drawdown 705.60\nsafety net 1377.60\ntotal equity required 2755.20\n\nFor all currency pairs\n"
+     "negative pips 1134\ntotal lots in play 10.08\nmargin required 2016.00\ndrawdown 2116.80\n"
+     "safety net 4132.80\ntotal equity required 8265.60\n"},
+    {"en_US.UTF-8",
+     "Values per currency pair\nnegative pips 378\ntotal lots is play 3.36\nmargin required $672.00\n"
+     "drawdown $705.60\nsafety net $1,377.60\ntotal equity required $2,755.20\n\nFor all currency pairs\n"
+     "negative pips 1134\ntotal lots in play 10.08\nmargin required $2,016.00\ndrawdown $2,116.80\n"
+     "safety net $4,132.80\ntotal equity required $8,265.60\n"},
+    {"de_DE.UTF-8",
+     "Values per currency pair\nnegative pips 378\ntotal lots is play 3,36\nmargin required 672,00 €\n"
+     "drawdown 705,60 €\nsafety net 1.377,60 €\ntotal equity required 2.755,20 €\n\nFor all currency pairs\n"
+     "negative pips 1134\ntotal lots in play 10,08\nmargin required 2.016,00 €\ndrawdown 2.116,80 €\n"
+     "safety net 4.132,80 €\ntotal equity required 8.265,60 €\n"},
+    {"fr_FR.UTF-8",
+     "Values per currency pair\nnegative pips 378\ntotal lots is play 3,36\nmargin required 672,00 €\n"
+     "drawdown 705,60 €\nsafety net 1\u202f377,60 €\ntotal equity required 2\u202f755,20 €\n\nFor all currency pairs\n"
+     "negative pips 1134\ntotal lots in play 10,08\nmargin required 2\u202f016,00 €\ndrawdown 2\u202f116,80 €\n"
+     "safety net 4\u202f132,80 €\ntotal equity required 8\u202f265,60 €\n"},
+    {"de_CH.UTF-8",
+     "Values per currency pair\nnegative pips 378\ntotal lots is play 3.36\nmargin required CHF 672.00\n"
+     "drawdown CHF 705.60\nsafety net CHF 1\u2019377.60\ntotal equity required CHF 2\u2019755.20\n\n"
+     "For all currency pairs\nnegative pips 1134\ntotal lots in play 10.08\nmargin required CHF 2\u2019016.00\n"
+     "drawdown CHF 2\u2019116.80\nsafety net CHF 4\u2019132.80\ntotal equity required CHF 8\u2019265.60\n"},
+    {"ja_JP.UTF-8",
+     "Values per currency pair\nnegative pips 378\ntotal lots is play 3.36\nmargin required ￥672\n"
+     "drawdown ￥706\nsafety net ￥1,378\ntotal equity required ￥2,755\n\nFor all currency pairs\n"
+     "negative pips 1134\ntotal lots in play 10.08\nmargin required ￥2,016\ndrawdown ￥2,117\n"
+     "safety net ￥4,133\ntotal equity required ￥8,266\n"},
+};
+
+class CliLocale : public ::testing::TestWithParam<locale_report> {};
+
+TEST_P(CliLocale, ThreePairsInTheUsersMoneyFormat) {
+    const process_result r = run_cli({"--numpairs", "3"}, GetParam().locale);
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.out, banner_text() + GetParam().report);
+    EXPECT_EQ(r.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, CliLocale, ::testing::ValuesIn(three_pairs_by_locale),
+                         [](const auto& p) { return test::test_name(p.param.locale); });
+
+TEST(Cli, DefaultsAreTheWindowsDefaults) {
+    const process_result r = run_cli({}, "en_US.UTF-8");
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.out, banner_text() +
+                         "Values per currency pair\nnegative pips 378\ntotal lots is play 3.36\n"
+                         "margin required $672.00\ndrawdown $705.60\nsafety net $1,377.60\n"
+                         "total equity required $2,755.20\n");
+}
+
+TEST(Cli, TextsAreTakenAsTyped) {
+    const struct {
+        std::vector<std::string> args;
+        const char* line;
+    } cases[] = {
+        {{"--maxorders", "x"}, "max orders is not a valid number"},
+        {{"--maxorders=x"}, "max orders is not a valid number"},
+        {{"--numpairs="}, "number of currency pairs is not a valid number"},
+        {{"--numpairs", ""}, "number of currency pairs is not a valid number"},
+        {{"--numpairs", "-5"}, "number of currency pairs is out of range"},
+        {{"--numpairs", "--booster"}, "number of currency pairs is not a valid number"},
+        {{"--booster=a=b"}, "booster is not a valid number"},
+        {{"--startlot", std::string(10000, '7')}, "starting lot size is not a valid number"},
+        {{"--pipstarter", "\xff\xfe"}, "pipstarter is not a valid number"},
+        {{"--safetynet", " \t1001\n"}, "safety net percent is out of range"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const process_result r = run_cli(c.args);
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_EQ(r.out, banner_text() + c.line + "\n");
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+TEST(Cli, LastOfARepeatedOptionWins) {
+    const process_result r = run_cli({"--numpairs", "x", "--numpairs", "1"});
+    EXPECT_EQ(r.exit_code, 0);
+}
+
+TEST(Cli, UsageErrors) {
+    const struct {
+        std::vector<std::string> args;
+        const char* reason;
+    } cases[] = {
+        {{"--colour", "red"}, "dadavuziri-cli: unknown option '--colour'\n"},
+        {{"--booster"}, "dadavuziri-cli: option '--booster' needs a TEXT\n"},
+        {{"1.7"}, "dadavuziri-cli: unexpected argument '1.7'\n"},
+        {{"-h"}, "dadavuziri-cli: unexpected argument '-h'\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        const process_result r = run_cli(c.args);
+        EXPECT_EQ(r.exit_code, 64);
+        EXPECT_EQ(r.out, "");
+        ASSERT_TRUE(r.err.starts_with(c.reason)) << r.err;
+        const std::string usage = r.err.substr(std::string(c.reason).size());
+        EXPECT_TRUE(usage.starts_with("usage: dadavuziri-cli [--fileoutput TEXT]")) << usage;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2);
+    }
+}
+
+TEST(Cli, HelpGoesToStandardOutput) {
+    const process_result r = run_cli({"--help"});
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_TRUE(r.out.starts_with("usage: dadavuziri-cli [--fileoutput TEXT] [--standardlot TEXT]")) << r.out;
+    EXPECT_EQ(r.err, "");
+}
+
+}  // namespace
+}  // namespace dz

@@ -1,0 +1,65 @@
+#include "locale_money.h"
+
+#include "test_name.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace dz {
+namespace {
+
+struct locale_case {
+    const char* name;
+    money_settings expected;
+};
+
+void PrintTo(const locale_case& c, std::ostream* os) { *os << c.name; }
+
+
+// What the installed locales say, as the report uses it (UTF-8).
+const locale_case cases[] = {
+    {"C", {"", symbol_before, "", ".", 2}},
+    {"en_US.UTF-8", {"$", symbol_before, ",", ".", 2}},
+    {"de_DE.UTF-8", {"\xe2\x82\xac", symbol_after_spaced, ".", ",", 2}},
+    {"fr_FR.UTF-8", {"\xe2\x82\xac", symbol_after_spaced, "\xe2\x80\xaf", ",", 2}},
+    {"de_CH.UTF-8", {"CHF", symbol_before_spaced, "\xe2\x80\x99", ".", 2}},
+    {"ja_JP.UTF-8", {"\xef\xbf\xa5", symbol_before, ",", ".", 0}},
+    {"de_DE.ISO-8859-15", {"\xe2\x82\xac", symbol_after_spaced, ".", ",", 2}},  // converted from 0xA4
+};
+
+class LocaleMoney : public ::testing::TestWithParam<locale_case> {};
+
+TEST_P(LocaleMoney, ReadsTheLocale) {
+    const locale_case& c = GetParam();
+    locale_t locale = newlocale(LC_ALL_MASK, c.name, static_cast<locale_t>(nullptr));
+    ASSERT_NE(locale, static_cast<locale_t>(nullptr)) << c.name << " missing: run scripts/test-locales.sh";
+    const money_settings s = money_settings_of(locale);
+    freelocale(locale);
+    EXPECT_EQ(s.currency_symbol, c.expected.currency_symbol);
+    EXPECT_EQ(s.layout, c.expected.layout);
+    EXPECT_EQ(s.thousands_separator, c.expected.thousands_separator);
+    EXPECT_EQ(s.decimal_separator, c.expected.decimal_separator);
+    EXPECT_EQ(s.currency_decimals, c.expected.currency_decimals);
+}
+
+INSTANTIATE_TEST_SUITE_P(Installed, LocaleMoney, ::testing::ValuesIn(cases),
+                         [](const auto& p) { return test::test_name(p.param.name); });
+
+TEST(LocaleMoneyEnvironment, FollowsLcAllAndFallsBackToC) {
+    const char* saved = std::getenv("LC_ALL");
+    const std::string restore = saved ? saved : "";
+
+    setenv("LC_ALL", "de_CH.UTF-8", 1);
+    EXPECT_EQ(money_settings_from_environment().currency_symbol, "CHF");
+    setenv("LC_ALL", "xx_NOWHERE.UTF-8", 1);
+    const money_settings fallback = money_settings_from_environment();
+    EXPECT_EQ(fallback.currency_symbol, "");
+    EXPECT_EQ(fallback.decimal_separator, ".");
+
+    if (saved) setenv("LC_ALL", restore.c_str(), 1); else unsetenv("LC_ALL");
+}
+
+}  // namespace
+}  // namespace dz

@@ -1,0 +1,40 @@
+#pragma once
+// A window stand-in for driving runs: control texts in, report lines out.
+
+#include "run.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace dz::test {
+
+class fake_view final : public run_view {
+public:
+    // The texts a freshly opened window shows.
+    std::map<std::string, std::string, std::less<>> texts = {
+        {"fileoutput", "No"}, {"standardlot", "Yes"}, {"numpairs", "1"},
+        {"startlot", "0.01"}, {"booster", "1.7"},     {"pipstarter", "21"},
+        {"maxorders", "9"},   {"accountleverage", "500"}, {"safetynet", "100"},
+    };
+    std::vector<std::string> notes;
+
+    std::string control_text(std::string_view control) const override {
+        const auto it = texts.find(control);
+        return it == texts.end() ? std::string() : it->second;
+    }
+    void clear_notes() override { notes.clear(); }
+    void append_note(std::string_view line) override { notes.emplace_back(line); }
+};
+
+// Money settings as an English (United States) desktop has them.
+inline money_settings us_money() { return {"$", symbol_before, ",", ".", 2}; }
+
+// The banner followed by the given lines.
+inline std::vector<std::string> after_banner(std::vector<std::string> lines) {
+    std::vector<std::string> all(banner_lines.begin(), banner_lines.end());
+    all.insert(all.end(), lines.begin(), lines.end());
+    return all;
+}
+
+}  // namespace dz::test

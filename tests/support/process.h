@@ -1,0 +1,19 @@
+#pragma once
+// Runs a program to completion and collects its exit status and output.
+
+#include <string>
+#include <vector>
+
+namespace dz::test {
+
+struct process_result {
+    int exit_code = -1;  // -1 when it did not exit normally
+    std::string out;
+    std::string err;
+};
+
+// `env` entries ("NAME=value") are added to, or replace, this process's environment.
+process_result run_process(const std::string& program, const std::vector<std::string>& args,
+                           const std::vector<std::string>& env = {});
+
+}  // namespace dz::test
