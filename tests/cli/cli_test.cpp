@@ -2,11 +2,13 @@
 
 #include "process.h"
 #include "run.h"
+#include "temp_dir.h"
 
 #include "test_name.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -146,6 +148,63 @@ TEST(Cli, HelpGoesToStandardOutput) {
     EXPECT_EQ(r.exit_code, 0);
     EXPECT_TRUE(r.out.starts_with("usage: dadavuziri-cli [--fileoutput TEXT] [--standardlot TEXT]")) << r.out;
     EXPECT_EQ(r.err, "");
+}
+
+}  // namespace
+}  // namespace dz
+
+namespace dz {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A copy of the program in a scratch directory, started from elsewhere: the
+// report file must land beside the program, not in the working directory.
+class CliReportFile : public ::testing::Test {
+protected:
+    test::temp_dir dir;
+    fs::path program = dir.path() / "dadavuziri-cli";
+    fs::path report = dir.path() / "DadavuZiri.txt";
+
+    void SetUp() override { fs::copy_file(cli, program); }
+    process_result run(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--fileoutput", "Yes"});
+        return test::run_process(program.string(), args, {"LC_ALL=en_US.UTF-8"});
+    }
+};
+
+TEST_F(CliReportFile, WritesBesideTheProgram) {
+    const process_result r = run({"--numpairs", "2"});
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_TRUE(r.out.ends_with("results also output to file DadavuZiri.txt\n"
+                                "located in the same directory as this program\n"))
+        << r.out;
+    const std::string text = test::file_bytes(report);
+    EXPECT_NE(text.find("\r\nInput values:\r\nstandard account(1.0 lot is 100K)\r\n2 currency pairs\r\n"),
+              std::string::npos);
+    EXPECT_TRUE(text.ends_with("\r\ntotal equity required $5,510.40\r\n")) << text;
+    EXPECT_FALSE(fs::exists(fs::current_path() / "DadavuZiri.txt"));
+}
+
+TEST_F(CliReportFile, FailureGoesToStandardErrorWithStatusTwo) {
+    fs::create_directory(report);
+    const process_result r = run({});
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_EQ(r.err, "I/O error 21.\n");
+    EXPECT_EQ(r.out, banner_text());  // the notes as the window opened them
+
+    fs::remove(report);
+    fs::create_symlink("/dev/full", report);
+    const process_result full = run({});
+    EXPECT_EQ(full.exit_code, 2);
+    EXPECT_EQ(full.err, "I/O error 28.\n");
+    EXPECT_EQ(full.out, std::string(banner_lines[0]) + "\n");
+}
+
+TEST_F(CliReportFile, RefusedFieldStillWritesTheFile) {
+    const process_result r = run({"--booster", "9"});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_TRUE(test::file_bytes(report).ends_with("\r\n\r\nbooster is out of range\r\n"));
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// Runs a piece of a test in a forked child, for faults that change the
+// process itself (resource limits, dropped privileges).
+
+#include <functional>
+#include <string>
+
+namespace dz::test {
+
+// Returns the text `body` returned in the child, or a note that it died.
+std::string in_child(const std::function<std::string()>& body);
+
+// In a child running as root, becomes the unprivileged user "nobody" so that
+// file permissions apply. Returns false when that is impossible.
+bool drop_privileges();
+
+// The number of descriptors this process has open.
+int open_descriptor_count();
+
+}  // namespace dz::test
