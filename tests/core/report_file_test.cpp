@@ -213,11 +213,22 @@ TEST_F(ReportFile, ReadOnlyDirectoryIsAccessDenied) {
 
 TEST_F(ReportFile, TooManyOpenFiles) {
     const std::string result = test::in_child([&] {
+        // Use up every descriptor the limit allows, and give them back only
+        // once the run has failed (the sanitizers' runtime needs some too).
         const int lowest_free = dup(0);
         close(lowest_free);
-        const rlimit limit{static_cast<rlim_t>(lowest_free), static_cast<rlim_t>(lowest_free)};
+        const rlimit limit{static_cast<rlim_t>(lowest_free) + 16, static_cast<rlim_t>(lowest_free) + 16};
         if (setrlimit(RLIMIT_NOFILE, &limit) != 0) return std::string("setrlimit failed");
-        return failure_of(run);
+        std::vector<int> fillers;
+        for (int fd = dup(0); fd >= 0; fd = dup(0)) fillers.push_back(fd);
+        std::string message = "no failure";
+        try {
+            run.calculateClick();
+        } catch (const report_file_error& e) {
+            for (const int fd : fillers) close(fd);
+            message = run.state().report_file.is_open() ? "left open" : e.what();
+        }
+        return message;
     });
     EXPECT_EQ(result, "Too many open files");
 }
