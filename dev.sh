@@ -10,7 +10,7 @@ run)
     scripts/install-deps.sh
     cmake --preset default
     cmake --build --preset default
-    exec build/default/src/cli/dadavuziri-cli
+    exec build/default/src/gui/DadavuZiri
     ;;
 test)
     scripts/install-deps.sh

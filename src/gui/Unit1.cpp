@@ -1,0 +1,178 @@
+#include "Unit1.h"
+
+#include "app_title.h"
+#include "locale_money.h"
+#include "notes_memo.h"
+#include "push_button.h"
+#include "yes_no_box.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QShowEvent>
+#include <QTimer>
+
+namespace {
+
+constexpr QPoint designed_position{192, 124};
+constexpr QSize designed_frame_size{373, 552};
+
+QFont window_font() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSize(8);
+    if (QFontInfo(font).family() == font.family()) return font;
+    QFont sans = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    sans.setPointSize(8);
+    return sans;
+}
+
+// The layout is designed for a text height of 13 pixels; with another
+// desktop font the controls scale with it, the window's outer size does not.
+constexpr int designed_text_height = 13;
+
+int scaled(int pixels, int text_height) {
+    return (pixels * text_height + designed_text_height / 2) / designed_text_height;
+}
+
+template <typename W>
+W* place(W* widget, int left, int top, int width, int height) {
+    const int h = QFontMetrics(widget->font()).height();
+    widget->setGeometry(scaled(left, h), scaled(top, h), scaled(width, h), scaled(height, h));
+    return widget;
+}
+
+// Labels take the width of their text, as the designed widths were taken
+// from the text in the designed font; a wider desktop font would cut off the
+// ranges at the end of the texts.
+QLabel* label(QWidget* parent, const char* text, int left, int top, int /*designed width*/, int height) {
+    auto* l = new QLabel(QString::fromLatin1(text), parent);
+    place(l, left, top, 0, height);
+    l->resize(l->fontMetrics().horizontalAdvance(l->text()), l->height());
+    return l;
+}
+
+QLineEdit* edit(QWidget* parent, const char* name, const char* text, int max_length, int left, int top, int width) {
+    auto* e = place(new QLineEdit(QString::fromLatin1(text), parent), left, top, width, 21);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setMaxLength(max_length);
+    return e;
+}
+
+yes_no_box* choice(QWidget* parent, const char* name, const char* text, int left, int top) {
+    auto* box = place(new yes_no_box(parent), left, top, 49, 21);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setEditText(QString::fromLatin1(text));
+    return box;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const char* text, int left, int top) {
+    auto* b = place(new push_button(QString::fromLatin1(text), parent), left, top, 75, 25);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setDefault(false);
+    return b;
+}
+
+}  // namespace
+
+TForm1::TForm1(const std::string& report_directory, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Dadavu Ziri"));
+    setFont(window_font());
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
+
+    // In declaration order, which is also the stacking order.
+    Label1 = label(this, "also output results to a file", 8, 8, 122, 13);
+    fileoutput = choice(this, "fileoutput", "No", 240, 8);
+    cancel = button(this, "cancel", "Cancel", 96, 296);
+    Label2 = label(this, "is this a standard lot account(1.0 lot is 100K)", 8, 40, 208, 13);
+    standardlot = choice(this, "standardlot", "Yes", 240, 40);
+    Label3 = label(this, "number of currency pairsn(1-20)", 8, 72, 149, 13);
+    numpairs = edit(this, "numpairs", "1", 2, 240, 72, 25);
+    Label4 = label(this, "starting lot size(0.01-100)", 8, 104, 117, 13);
+    startlot = edit(this, "startlot", "0.01", 5, 240, 104, 33);
+    Label5 = label(this, "booster(1-2)", 8, 136, 56, 13);
+    booster = edit(this, "booster", "1.7", 5, 240, 136, 33);
+    Label6 = label(this, "pipstarter(10-200)", 8, 168, 82, 13);
+    pipstarter = edit(this, "pipstarter", "21", 3, 240, 168, 25);
+    Label7 = label(this, "max orders(2-20)", 8, 200, 78, 13);
+    maxorders = edit(this, "maxorders", "9", 2, 240, 200, 25);
+    Label8 = label(this, "account leverage(1-1000)", 8, 232, 122, 13);
+    accountleverage = edit(this, "accountleverage", "500", 4, 240, 232, 33);
+    Label9 = label(this, "percent of account used for safety net(0-1000)", 8, 264, 219, 13);
+    safetynet = edit(this, "safetynet", "100", 4, 240, 264, 33);
+    calculate = button(this, "calculate", "Calculate", 8, 296);
+    notes = place(new notes_memo(this), 8, 336, 337, 169);
+    notes->setObjectName(QStringLiteral("notes"));
+
+    QWidget* const tab_order[] = {fileoutput, cancel,    standardlot,     numpairs,  startlot,  booster,
+                                  pipstarter, maxorders, accountleverage, safetynet, calculate, notes};
+    for (std::size_t i = 1; i < std::size(tab_order); ++i) setTabOrder(tab_order[i - 1], tab_order[i]);
+
+    connect(calculate, &QPushButton::clicked, this, &TForm1::calculateClick);
+    connect(cancel, &QPushButton::clicked, this, &TForm1::cancelClick);
+
+    move(designed_position);
+    resize(designed_frame_size);  // the frame is added once the window is shown
+    run_.emplace(*this, dz::money_settings_from_environment(), report_directory);
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate() { run_->on_create(); }
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shown_once_) return;
+    shown_once_ = true;
+    fileoutput->setFocus(Qt::TabFocusReason);
+    fileoutput->lineEdit()->selectAll();
+    // Frame margins are known only once the window manager has framed the window.
+    QTimer::singleShot(0, this, &TForm1::fit_frame);
+}
+
+void TForm1::fit_frame() {
+    const QSize margins = frameGeometry().size() - geometry().size();
+    if (!margins.isEmpty()) resize(designed_frame_size - margins);
+}
+
+std::string TForm1::control_text(std::string_view control) const {
+    const auto text_of = [&]() -> QString {
+        if (control == "fileoutput") return fileoutput->currentText();
+        if (control == "standardlot") return standardlot->currentText();
+        const auto* e = findChild<QLineEdit*>(QString::fromLatin1(control.data(), static_cast<qsizetype>(control.size())),
+                                              Qt::FindDirectChildrenOnly);
+        return e ? e->text() : QString();
+    };
+    return text_of().toStdString();
+}
+
+void TForm1::clear_notes() { notes->clear(); }
+
+void TForm1::append_note(std::string_view line) {
+    notes->append_line(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+}
+
+void TForm1::calculateClick() {
+    // A failure must not cross Qt's event loop; the run has already closed
+    // the file, and the next run starts afresh.
+    try {
+        run_->calculateClick();
+    } catch (const dz::report_file_error& e) {
+        show_error_box(QString::fromStdString(dz::error_box_text(e.what())));
+    }
+}
+
+void TForm1::cancelClick() { close(); }
+
+void TForm1::show_error_box(const QString& message) {
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const QString title = QString::fromStdString(dz::application_title(program.toStdString()));
+    QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("error_box"));
+    box.exec();
+}

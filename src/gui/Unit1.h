@@ -1,0 +1,68 @@
+#pragma once
+// The main window: the inputs, Calculate and Cancel, and the report area.
+// It only hands control texts to the calculation run, shows the lines the run
+// writes and shows the error box when the report file fails.
+
+#include "program_dir.h"
+#include "run.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include <optional>
+
+class notes_memo;
+class yes_no_box;
+
+class TForm1 : public QWidget, public dz::run_view {
+    Q_OBJECT
+public:
+    // The report file goes to `report_directory`: by default the directory
+    // that holds the program.
+    explicit TForm1(const std::string& report_directory = dz::program_directory(), QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // run_view
+    std::string control_text(std::string_view control) const override;
+    void clear_notes() override;
+    void append_note(std::string_view line) override;
+
+    QLabel* Label1;
+    yes_no_box* fileoutput;
+    QPushButton* cancel;
+    QLabel* Label2;
+    yes_no_box* standardlot;
+    QLabel* Label3;
+    QLineEdit* numpairs;
+    QLabel* Label4;
+    QLineEdit* startlot;
+    QLabel* Label5;
+    QLineEdit* booster;
+    QLabel* Label6;
+    QLineEdit* pipstarter;
+    QLabel* Label7;
+    QLineEdit* maxorders;
+    QLabel* Label8;
+    QLineEdit* accountleverage;
+    QLabel* Label9;
+    QLineEdit* safetynet;
+    QPushButton* calculate;
+    notes_memo* notes;
+
+public slots:
+    void calculateClick();
+    void cancelClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormCreate();
+    void show_error_box(const QString& message);
+    void fit_frame();
+
+    std::optional<dz::calc_run> run_;
+    bool shown_once_ = false;
+};

@@ -1,0 +1,12 @@
+// DadavuZiri: the lot ladder calculator's window.
+
+#include "Unit1.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    TForm1 Form1;
+    Form1.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,27 @@
+#include "notes_memo.h"
+
+#include <QScrollBar>
+#include <QTextCursor>
+
+notes_memo::notes_memo(QWidget* parent) : QPlainTextEdit(parent) {
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setTabChangesFocus(true);
+}
+
+void notes_memo::append_line(const QString& line) {
+    // appendPlainText() would drop an empty first line and start new blocks
+    // itself; inserting "line\n" at the end keeps one line per append.
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(line + QLatin1Char('\n'));
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+QStringList notes_memo::lines() const {
+    QStringList all = toPlainText().split(QLatin1Char('\n'));
+    all.removeLast();
+    return all;
+}

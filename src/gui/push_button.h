@@ -1,0 +1,14 @@
+#pragma once
+// A button that Enter and Return press while it has the focus, as Space does.
+// Outside dialogs Qt leaves Enter to a default button, and this window has none.
+
+#include <QPushButton>
+
+class push_button : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};

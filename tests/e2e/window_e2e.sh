@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The real DadavuZiri under Xvfb, used as a person would: keys typed into the
+# focused window, Enter on Calculate, a click on Cancel. Leaves a screenshot
+# of the window in the artefact directory.
+#   window_e2e.sh PATH/TO/DadavuZiri ARTEFACT_DIR
+set -euo pipefail
+program=$1
+artefacts=$2
+mkdir -p "$artefacts"
+
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# A copy in a scratch directory: the report file must land beside it.
+cp "$program" "$work/DadavuZiri"
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+
+cd /  # not the program's directory
+LC_ALL=C QT_QPA_PLATFORM=xcb "$work/DadavuZiri" 2>"$work/app.log" &
+app_pid=$!
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Dadavu Ziri$' | head -n 1) || fail "no window"
+# Without a window manager nobody gives the new window the focus; do what one would.
+xdotool windowfocus "$wid"
+sleep 0.5
+
+xdotool type --delay 40 "Yes"           # fileoutput: completes to Yes
+xdotool key Tab Tab Tab                  # cancel, standardlot, numpairs
+xdotool type --delay 40 "3"
+xdotool key Tab Tab                      # startlot, booster
+xdotool type --delay 40 "1.5"
+xdotool key Tab Tab Tab Tab Tab          # ... safetynet, calculate
+xdotool key Return
+
+report="$work/DadavuZiri.txt"
+for _ in $(seq 100); do grep -q "total equity required 3640.80" "$report" 2>/dev/null && break; sleep 0.1; done
+[ -f "$report" ] || fail "no report file beside the program"
+grep -q $'^3 currency pairs\r$' "$report" || fail "echo lacks the pair count"
+grep -q $'^booster 1.5\r$' "$report" || fail "echo lacks the booster"
+[ "$(tail -n 1 "$report")" = $'total equity required 3640.80\r' ] || fail "unexpected last line: $(tail -n 1 "$report")"
+[ "$(wc -l <"$report")" = 30 ] || fail "expected 30 lines, found $(wc -l <"$report")"
+[ ! -e /DadavuZiri.txt ] || fail "report written to the working directory"
+
+sleep 0.3
+import -window "$wid" "$artefacts/window.png" || fail "no screenshot"
+
+# Cancel ends the program at once.
+xdotool mousemove --window "$wid" 133 308 click 1
+for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$app_pid" 2>/dev/null; then fail "still running after Cancel"; fi
+wait "$app_pid" || fail "exit status $?"
+app_pid=
+echo "window end-to-end: report file and Cancel as expected; screenshot in $artefacts/window.png"

@@ -1,0 +1,314 @@
+// The main window on Qt's offscreen platform, driven with keys and clicks.
+
+#include "Unit1.h"
+#include "notes_memo.h"
+#include "yes_no_box.h"
+
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+namespace fs = std::filesystem;
+
+QStringList banner() {
+    QStringList lines;
+    for (const std::string_view line : dz::banner_lines) lines << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    return lines;
+}
+
+class Window : public ::testing::Test {
+protected:
+    dz::test::temp_dir dir;
+    std::unique_ptr<TForm1> form;
+
+    void open(const std::string& report_directory) {
+        form = std::make_unique<TForm1>(report_directory);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QApplication::processEvents();
+    }
+    void SetUp() override { open(dir.str()); }
+
+    QWidget* focused() const { return QApplication::focusWidget(); }
+    // The focused control, a Yes/No box standing for its own line edit.
+    QWidget* focused_control() const {
+        QWidget* w = focused();
+        if (w && qobject_cast<yes_no_box*>(w->parentWidget())) return w->parentWidget();
+        return w;
+    }
+    void type_into(QWidget* w, const QString& text) {
+        w->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(w, text);
+    }
+};
+
+TEST_F(Window, ControlsAsDesigned) {
+    EXPECT_EQ(form->objectName(), "Form1");
+    EXPECT_EQ(form->windowTitle(), "Dadavu Ziri");
+    EXPECT_EQ(form->frameGeometry().topLeft(), QPoint(192, 124));
+    EXPECT_EQ(form->frameGeometry().size(), QSize(373, 552));
+
+    const struct {
+        QLineEdit* edit;
+        QRect geometry;
+        const char* text;
+        int max_length;
+    } edits[] = {
+        {form->numpairs, {240, 72, 25, 21}, "1", 2},        {form->startlot, {240, 104, 33, 21}, "0.01", 5},
+        {form->booster, {240, 136, 33, 21}, "1.7", 5},      {form->pipstarter, {240, 168, 25, 21}, "21", 3},
+        {form->maxorders, {240, 200, 25, 21}, "9", 2},      {form->accountleverage, {240, 232, 33, 21}, "500", 4},
+        {form->safetynet, {240, 264, 33, 21}, "100", 4},
+    };
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.edit->objectName().toStdString());
+        EXPECT_EQ(e.edit->geometry(), e.geometry);
+        EXPECT_EQ(e.edit->text(), e.text);
+        EXPECT_EQ(e.edit->maxLength(), e.max_length);
+    }
+
+    const struct {
+        yes_no_box* box;
+        QRect geometry;
+        const char* text;
+    } boxes[] = {{form->fileoutput, {240, 8, 49, 21}, "No"}, {form->standardlot, {240, 40, 49, 21}, "Yes"}};
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.box->objectName().toStdString());
+        EXPECT_EQ(b.box->geometry(), b.geometry);
+        EXPECT_EQ(b.box->currentText(), b.text);
+        EXPECT_EQ(b.box->currentIndex(), -1);
+        ASSERT_EQ(b.box->count(), 2);
+        EXPECT_EQ(b.box->itemText(0), "No");
+        EXPECT_EQ(b.box->itemText(1), "Yes");
+        EXPECT_TRUE(b.box->isEditable());
+    }
+
+    const struct {
+        QPushButton* button;
+        QRect geometry;
+        const char* text;
+    } buttons[] = {{form->calculate, {8, 296, 75, 25}, "Calculate"}, {form->cancel, {96, 296, 75, 25}, "Cancel"}};
+    for (const auto& b : buttons) {
+        EXPECT_EQ(b.button->geometry(), b.geometry);
+        EXPECT_EQ(b.button->text(), b.text);
+        EXPECT_FALSE(b.button->isDefault());
+    }
+
+    const struct {
+        QLabel* label;
+        QPoint at;
+        const char* text;
+    } labels[] = {
+        {form->Label1, {8, 8}, "also output results to a file"},
+        {form->Label2, {8, 40}, "is this a standard lot account(1.0 lot is 100K)"},
+        {form->Label3, {8, 72}, "number of currency pairsn(1-20)"},
+        {form->Label4, {8, 104}, "starting lot size(0.01-100)"},
+        {form->Label5, {8, 136}, "booster(1-2)"},
+        {form->Label6, {8, 168}, "pipstarter(10-200)"},
+        {form->Label7, {8, 200}, "max orders(2-20)"},
+        {form->Label8, {8, 232}, "account leverage(1-1000)"},
+        {form->Label9, {8, 264}, "percent of account used for safety net(0-1000)"},
+    };
+    for (const auto& l : labels) {
+        SCOPED_TRACE(l.text);
+        EXPECT_EQ(l.label->text(), l.text);
+        EXPECT_EQ(l.label->pos(), l.at);
+        EXPECT_EQ(l.label->height(), 13);
+        EXPECT_GE(l.label->width(), l.label->fontMetrics().horizontalAdvance(l.label->text()));  // nothing cut off
+        EXPECT_EQ(l.label->focusPolicy(), Qt::NoFocus);
+    }
+
+    notes_memo* notes = form->notes;
+    EXPECT_EQ(notes->geometry(), QRect(8, 336, 337, 169));
+    EXPECT_FALSE(notes->isReadOnly());
+    EXPECT_EQ(notes->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(notes->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(notes->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+TEST_F(Window, OpensWithTheBannerAndFocusInFileOutput) {
+    EXPECT_EQ(form->notes->lines(), banner());
+    EXPECT_EQ(focused_control(), form->fileoutput);
+    EXPECT_EQ(form->fileoutput->lineEdit()->selectedText(), "No");
+}
+
+TEST_F(Window, TabWalksTheTabOrder) {
+    const QWidget* const order[] = {form->fileoutput, form->cancel,    form->standardlot,     form->numpairs,
+                                    form->startlot,   form->booster,   form->pipstarter,      form->maxorders,
+                                    form->accountleverage, form->safetynet, form->calculate, form->notes};
+    for (std::size_t i = 1; i <= std::size(order); ++i) {
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        EXPECT_EQ(focused_control(), order[i % std::size(order)]) << "after " << i << " tabs";
+    }
+    QTest::keyClick(focused(), Qt::Key_Backtab);
+    EXPECT_EQ(focused_control(), form->notes);
+    EXPECT_EQ(form->notes->toPlainText().count(QLatin1Char('\t')), 0);  // Tab never typed into the notes
+}
+
+TEST_F(Window, EditsStopAtTheirLimits) {
+    const struct {
+        QLineEdit* edit;
+        int limit;
+    } edits[] = {{form->numpairs, 2},  {form->startlot, 5},        {form->booster, 5},  {form->pipstarter, 3},
+                 {form->maxorders, 2}, {form->accountleverage, 4}, {form->safetynet, 4}};
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.edit->objectName().toStdString());
+        type_into(e.edit, "1234567890abc");
+        EXPECT_EQ(e.edit->text(), QString("1234567890abc").left(e.limit));
+    }
+    type_into(form->standardlot, "Ab" + QString(40, 'x'));
+    EXPECT_EQ(form->standardlot->currentText(), "Ab" + QString(40, 'x'));  // no limit, case kept
+}
+
+TEST_F(Window, TypingCompletesButKeepsTheCaseTyped) {
+    QTest::keyClick(focused(), Qt::Key_Y);
+    EXPECT_EQ(form->fileoutput->currentText(), "yes");
+    EXPECT_EQ(form->fileoutput->lineEdit()->selectedText(), "es");
+
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    EXPECT_EQ(form->fileoutput->currentText(), "yes");
+    QTest::mouseClick(form->calculate, Qt::LeftButton);
+    EXPECT_EQ(form->fileoutput->currentText(), "yes");
+    EXPECT_EQ(form->fileoutput->count(), 2);
+    EXPECT_EQ(form->notes->lines().size(), 12);  // a run, without file lines
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+
+    type_into(form->standardlot, "N");
+    EXPECT_EQ(form->standardlot->currentText(), "No");
+    form->standardlot->lineEdit()->selectAll();
+    QTest::keyClicks(form->standardlot->lineEdit(), "Ye");
+    EXPECT_EQ(form->standardlot->currentText(), "Yes");
+    EXPECT_EQ(form->standardlot->lineEdit()->selectedText(), "s");
+    QTest::keyClicks(form->standardlot->lineEdit(), "sy");  // no item starts with "Yesy"
+    EXPECT_EQ(form->standardlot->currentText(), "Yesy");
+}
+
+TEST_F(Window, PickingAnItemSetsExactlyThatText) {
+    type_into(form->standardlot, "nO");
+    ASSERT_EQ(form->standardlot->currentText(), "nO");
+    form->standardlot->showPopup();
+    QAbstractItemView* view = form->standardlot->view();
+    view->setCurrentIndex(view->model()->index(1, 0));
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(form->standardlot->currentText(), "Yes");
+}
+
+TEST_F(Window, EnterRunsOnlyOnTheButton) {
+    form->numpairs->setText("3");
+    for (QWidget* w : std::initializer_list<QWidget*>{form->numpairs, form->fileoutput, form->safetynet}) {
+        w->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QTest::keyClick(focused(), Qt::Key_Escape);
+    }
+    EXPECT_EQ(form->notes->lines(), banner());
+    EXPECT_TRUE(form->isVisible());
+
+    form->calculate->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->calculate, Qt::Key_Return);
+    EXPECT_EQ(form->notes->lines().size(), 5 + 7 + 8);
+    QTest::keyClick(form->calculate, Qt::Key_Space);
+    EXPECT_EQ(form->notes->lines().size(), 5 + 7 + 8);
+}
+
+TEST_F(Window, EachRunShowsOnlyItsOwnReport) {
+    form->numpairs->setText("3");
+    form->calculate->click();
+    form->numpairs->setText("1");
+    form->maxorders->setText("x");
+    form->calculate->click();
+    EXPECT_EQ(form->notes->lines(), banner() << "max orders is not a valid number");
+    EXPECT_TRUE(form->notes->textCursor().atEnd());
+}
+
+TEST_F(Window, ReportFileWritesBesideTheGivenDirectory) {
+    form->fileoutput->setEditText("Yes");
+    form->calculate->click();
+    const QStringList lines = form->notes->lines();
+    ASSERT_EQ(lines.size(), 5 + 7 + 2);
+    EXPECT_EQ(lines.last(), "located in the same directory as this program");
+    const std::string text = dz::test::file_bytes(dir.path() / "DadavuZiri.txt");
+    EXPECT_NE(text.find("\r\nInput values:\r\n"), std::string::npos);
+}
+
+struct box_seen {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    bool modal = false;
+};
+
+// Presses Calculate, and reads and closes the error box it opens.
+box_seen calculate_expecting_a_box(TForm1& form) {
+    box_seen seen;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->isModal()};
+        box->button(QMessageBox::Ok)->click();
+    });
+    form.calculate->click();
+    return seen;
+}
+
+TEST_F(Window, FileFailureShowsTheErrorBox) {
+    const struct {
+        const char* fault;
+        const char* message;
+        QStringList notes_after;
+    } cases[] = {
+        {"directory", "I/O error 21.", QStringList{} << "before"},  // nothing of the run shown
+        {"full", "I/O error 28.", QStringList{banner().first()}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        dz::test::temp_dir d;
+        if (std::string(c.fault) == "directory") fs::create_directory(d.path() / "DadavuZiri.txt");
+        else fs::create_symlink("/dev/full", d.path() / "DadavuZiri.txt");
+        open(d.str());
+        form->notes->clear();
+        form->notes->append_line("before");
+        form->fileoutput->setEditText("Yes");
+
+        const box_seen seen = calculate_expecting_a_box(*form);
+        EXPECT_EQ(seen.title, "window_tests");  // the test program's own file name, first letter kept
+        EXPECT_EQ(seen.text, c.message);
+        EXPECT_EQ(seen.icon, QMessageBox::Critical);
+        EXPECT_EQ(seen.buttons, QMessageBox::Ok);
+        EXPECT_TRUE(seen.modal);
+        EXPECT_EQ(form->notes->lines(), c.notes_after);
+        EXPECT_TRUE(form->isVisible());
+
+        fs::remove(d.path() / "DadavuZiri.txt");
+        form->calculate->click();  // the fault is gone: the next run succeeds
+        EXPECT_TRUE(fs::is_regular_file(d.path() / "DadavuZiri.txt"));
+    }
+}
+
+TEST_F(Window, CancelClosesWithoutAQuestion) {
+    form->numpairs->setText("7");
+    QTest::mouseClick(form->cancel, Qt::LeftButton);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
