@@ -71,6 +71,7 @@ yes_no_box* choice(QWidget* parent, const char* name, const char* text, int left
 QPushButton* button(QWidget* parent, const char* name, const char* text, int left, int top) {
     auto* b = place(new push_button(QString::fromLatin1(text), parent), left, top, 75, 25);
     b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(true);
     b->setDefault(false);
     return b;
 }

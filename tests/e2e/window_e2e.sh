@@ -60,6 +60,22 @@ grep -q $'^booster 1.5\r$' "$report" || fail "echo lacks the booster"
 sleep 0.3
 import -window "$wid" "$artefacts/window.png" || fail "no screenshot"
 
+# A report file that cannot be written: the error box, captioned with the
+# application title, and the program goes on.
+rm "$report"
+mkdir "$report"
+xdotool key Return                       # the focus is still on Calculate
+box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Dadavuziri$' | head -n 1) || fail "no error box"
+sleep 0.3
+import -window "$box" "$artefacts/error-box.png" || true
+xdotool windowfocus "$box"
+sleep 0.2
+xdotool key Return                       # OK
+for _ in $(seq 50); do xdotool search --onlyvisible --name '^Dadavuziri$' >/dev/null || break; sleep 0.1; done
+if xdotool search --onlyvisible --name '^Dadavuziri$' >/dev/null; then fail "error box still open"; fi
+kill -0 "$app_pid" 2>/dev/null || fail "the program ended with the error box"
+xdotool windowfocus "$wid"
+
 # Cancel ends the program at once.
 xdotool mousemove --window "$wid" 133 308 click 1
 for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done

@@ -105,6 +105,7 @@ TEST_F(Window, ControlsAsDesigned) {
         EXPECT_EQ(b.button->geometry(), b.geometry);
         EXPECT_EQ(b.button->text(), b.text);
         EXPECT_FALSE(b.button->isDefault());
+        EXPECT_TRUE(b.button->autoDefault());
     }
 
     const struct {
@@ -137,6 +138,11 @@ TEST_F(Window, ControlsAsDesigned) {
     EXPECT_EQ(notes->lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_EQ(notes->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(notes->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+    form->resize(700, 300);  // controls keep their place and size
+    QApplication::processEvents();
+    EXPECT_EQ(notes->geometry(), QRect(8, 336, 337, 169));
+    EXPECT_EQ(form->safetynet->geometry(), QRect(240, 264, 33, 21));
 }
 
 TEST_F(Window, OpensWithTheBannerAndFocusInFileOutput) {
