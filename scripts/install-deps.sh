@@ -5,7 +5,8 @@ set -euo pipefail
 . "$(dirname "$0")/as-root.sh"
 
 packages=(
-    g++ cmake make pkg-config     # build
+    g++ cmake make pkg-config git  # build
+    clang-format clang-tidy cppcheck  # source checks
     libgtest-dev                  # unit tests
     locales                       # localedef for the locale tests
     qt6-base-dev fonts-dejavu-core  # the window

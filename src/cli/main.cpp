@@ -24,9 +24,8 @@ enum exit_status : int {
 
 // The controls in window order, with the text each shows when the window opens.
 const std::vector<std::pair<std::string, std::string>> control_defaults = {
-    {"fileoutput", "No"}, {"standardlot", "Yes"}, {"numpairs", "1"},
-    {"startlot", "0.01"}, {"booster", "1.7"},     {"pipstarter", "21"},
-    {"maxorders", "9"},   {"accountleverage", "500"}, {"safetynet", "100"},
+    {"fileoutput", "No"}, {"standardlot", "Yes"}, {"numpairs", "1"},          {"startlot", "0.01"}, {"booster", "1.7"},
+    {"pipstarter", "21"}, {"maxorders", "9"},     {"accountleverage", "500"}, {"safetynet", "100"},
 };
 
 std::string usage_line() {

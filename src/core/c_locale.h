@@ -2,8 +2,8 @@
 // A fixed "C" locale for the program's own number conversions, so that they
 // mean the same whatever locale the process has been switched to.
 
-#include <clocale>
 #include <locale.h>
+#include <clocale>
 
 namespace dz {
 

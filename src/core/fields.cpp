@@ -25,9 +25,12 @@ int read_real_field(std::string_view text, double& out, double lower, double upp
 std::string field_message(int code, std::string_view name) {
     std::string line(name);
     switch (code) {
-    case field_out_of_range: return line + " is out of range";
-    case field_not_a_number: return line + " is not a valid number";
-    default: return {};
+        case field_out_of_range:
+            return line + " is out of range";
+        case field_not_a_number:
+            return line + " is not a valid number";
+        default:
+            return {};
     }
 }
 

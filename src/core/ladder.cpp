@@ -49,12 +49,9 @@ double total_equity_one_pair(const calc_state& s) {
 all_pairs_figures all_pairs(const calc_state& s) {
     const ext pairs = s.numpairs;
     return {
-        s.negative_pips * s.numpairs,
-        pairs * s.total_lots,
-        pairs * s.margin_required,
-        pairs * s.drawdown,
-        pairs * s.safety_amount,
-        (static_cast<ext>(s.margin_required) + s.drawdown + s.safety_amount) * pairs,
+        s.negative_pips * s.numpairs, pairs * s.total_lots,
+        pairs * s.margin_required,    pairs * s.drawdown,
+        pairs * s.safety_amount,      (static_cast<ext>(s.margin_required) + s.drawdown + s.safety_amount) * pairs,
     };
 }
 

@@ -1,25 +1,23 @@
 #include "locale_money.h"
 
+#include <iconv.h>
+#include <langinfo.h>
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <iconv.h>
-#include <langinfo.h>
 #include <string>
 
 namespace dz {
 namespace {
 
-bool is_utf8(const char* codeset) {
-    return std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0;
-}
+bool is_utf8(const char* codeset) { return std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0; }
 
 // Locale strings come in the locale's own charset; the report is UTF-8.
 std::string to_utf8(const char* text, const char* codeset) {
     std::string in(text);
     if (in.empty() || is_utf8(codeset)) return in;
     iconv_t cd = iconv_open("UTF-8", codeset);
-    if (cd == reinterpret_cast<iconv_t>(-1)) return in;
+    if (cd == reinterpret_cast<iconv_t>(-1)) return in;  // NOLINT(performance-no-int-to-ptr): iconv's failure value
     std::string out(in.size() * 4 + 4, '\0');
     char* src = in.data();
     std::size_t src_left = in.size();

@@ -125,10 +125,14 @@ std::string render_money(ext value, const money_settings& settings) {
     const std::string number = fixed(value, decimals, thousands_of(settings), decimal_of(settings));
     const std::string& symbol = settings.currency_symbol;
     switch (settings.layout) {
-    case symbol_before: return symbol + number;
-    case symbol_after: return number + symbol;
-    case symbol_before_spaced: return symbol + " " + number;
-    default: return number + " " + symbol;
+        case symbol_before:
+            return symbol + number;
+        case symbol_after:
+            return number + symbol;
+        case symbol_before_spaced:
+            return symbol + " " + number;
+        default:
+            return number + " " + symbol;
     }
 }
 

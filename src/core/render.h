@@ -12,10 +12,10 @@ namespace dz {
 
 // Where the currency symbol stands against the number.
 enum currency_layout : int {
-    symbol_before = 0,           // $1.00
-    symbol_after = 1,            // 1.00$
-    symbol_before_spaced = 2,    // $ 1.00
-    symbol_after_spaced = 3,     // 1.00 $  (and every higher value)
+    symbol_before = 0,         // $1.00
+    symbol_after = 1,          // 1.00$
+    symbol_before_spaced = 2,  // $ 1.00
+    symbol_after_spaced = 3,   // 1.00 $  (and every higher value)
 };
 
 // Texts are UTF-8. A separator of more than one character is not used:

@@ -1,23 +1,28 @@
 #include "report_file.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
+#include <cerrno>
 
 namespace dz {
 
 std::string report_file_message(int error_number) {
     switch (error_number) {
-    case ENOENT: return "File not found";
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP: return "Invalid filename";
-    case EMFILE:
-    case ENFILE: return "Too many open files";
-    case EACCES:
-    case EPERM:
-    case EROFS: return "File access denied";
-    default: return "I/O error " + std::to_string(error_number);
+        case ENOENT:
+            return "File not found";
+        case ENOTDIR:
+        case ENAMETOOLONG:
+        case ELOOP:
+            return "Invalid filename";
+        case EMFILE:
+        case ENFILE:
+            return "Too many open files";
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return "File access denied";
+        default:
+            return "I/O error " + std::to_string(error_number);
     }
 }
 

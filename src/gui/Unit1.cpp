@@ -13,7 +13,6 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QShowEvent>
-#include <QTimer>
 
 namespace {
 
@@ -133,7 +132,7 @@ void TForm1::showEvent(QShowEvent* event) {
     fileoutput->setFocus(Qt::TabFocusReason);
     fileoutput->lineEdit()->selectAll();
     // Frame margins are known only once the window manager has framed the window.
-    QTimer::singleShot(0, this, &TForm1::fit_frame);
+    QMetaObject::invokeMethod(this, "fit_frame", Qt::QueuedConnection);
 }
 
 void TForm1::fit_frame() {
@@ -145,8 +144,8 @@ std::string TForm1::control_text(std::string_view control) const {
     const auto text_of = [&]() -> QString {
         if (control == "fileoutput") return fileoutput->currentText();
         if (control == "standardlot") return standardlot->currentText();
-        const auto* e = findChild<QLineEdit*>(QString::fromLatin1(control.data(), static_cast<qsizetype>(control.size())),
-                                              Qt::FindDirectChildrenOnly);
+        const auto* e = findChild<QLineEdit*>(
+            QString::fromLatin1(control.data(), static_cast<qsizetype>(control.size())), Qt::FindDirectChildrenOnly);
         return e ? e->text() : QString();
     };
     return text_of().toStdString();

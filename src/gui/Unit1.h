@@ -58,10 +58,12 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
 
+private slots:
+    void fit_frame();
+
 private:
     void FormCreate();
     void show_error_box(const QString& message);
-    void fit_frame();
 
     std::optional<dz::calc_run> run_;
     bool shown_once_ = false;

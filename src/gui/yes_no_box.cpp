@@ -46,7 +46,8 @@ bool yes_no_box::complete(const QString& typed) {
         if (item.startsWith(candidate, Qt::CaseInsensitive)) {
             const QString completed = candidate + item.mid(candidate.size());
             edit->setText(completed);
-            edit->setSelection(static_cast<int>(candidate.size()), static_cast<int>(completed.size() - candidate.size()));
+            edit->setSelection(static_cast<int>(candidate.size()),
+                               static_cast<int>(completed.size() - candidate.size()));
             emit edit->textEdited(completed);
             return true;
         }

@@ -31,11 +31,11 @@ std::string banner_text() {
 
 struct locale_report {
     const char* locale;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
     const char* report;  // after the banner
 };
 
 void PrintTo(const locale_report& c, std::ostream* os) { *os << c.locale; }
-
 
 const locale_report three_pairs_by_locale[] = {
     {"C",
@@ -176,8 +176,9 @@ protected:
 TEST_F(CliReportFile, WritesBesideTheProgram) {
     const process_result r = run({"--numpairs", "2"});
     EXPECT_EQ(r.exit_code, 0);
-    EXPECT_TRUE(r.out.ends_with("results also output to file DadavuZiri.txt\n"
-                                "located in the same directory as this program\n"))
+    EXPECT_TRUE(
+        r.out.ends_with("results also output to file DadavuZiri.txt\n"
+                        "located in the same directory as this program\n"))
         << r.out;
     const std::string text = test::file_bytes(report);
     EXPECT_NE(text.find("\r\nInput values:\r\nstandard account(1.0 lot is 100K)\r\n2 currency pairs\r\n"),

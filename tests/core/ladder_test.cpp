@@ -1,5 +1,5 @@
-#include "flmath.h"
 #include "ladder.h"
+#include "flmath.h"
 #include "render.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +14,10 @@ TEST(RoundPlaces, HalfUpOnTheValueTheDoubleHolds) {
         double x;
         double rounded;
     } cases[] = {
-        {0.017, 0.02}, {0.0289, 0.03}, {0.083521, 0.08},
-        {0.015, 0.01},    // the double lies just below the half
-        {0.125, 0.13},    // an exact half rounds up
-        {2755.2, 2755.2}, {0.0, 0.0}, {52428800.0, 52428800.0},
+        {0.017, 0.02},    {0.0289, 0.03}, {0.083521, 0.08},
+        {0.015, 0.01},  // the double lies just below the half
+        {0.125, 0.13},  // an exact half rounds up
+        {2755.2, 2755.2}, {0.0, 0.0},     {52428800.0, 52428800.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
@@ -45,6 +45,7 @@ struct scenario {
 
 // The figures as the report shows them, with plain settings: no symbol, no
 // grouping, '.' and 2 decimals.
+// clang-format off
 const scenario scenarios[] = {
     {"defaults", true, 1, 0.01, 1.7, 21, 9, 500, 100,
      378, "3.36", "672.00", "705.60", "1377.60", "2755.20", 0, "", "", "", "", ""},
@@ -64,6 +65,7 @@ const scenario scenarios[] = {
      8000, "209715000.00", "20971500000000.00", "419430000000.00", "213909300000000.00", "235300230000000.00",
      160000, "4194300000.00", "419430000000000.00", "8388600000000.00", "4278186000000000.00", "4706004600000000.00"},
 };
+// clang-format on
 
 TEST(Ladder, Scenarios) {
     const money_settings plain{"", symbol_before, "", ".", 2};

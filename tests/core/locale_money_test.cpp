@@ -17,7 +17,6 @@ struct locale_case {
 
 void PrintTo(const locale_case& c, std::ostream* os) { *os << c.name; }
 
-
 // What the installed locales say, as the report uses it (UTF-8).
 const locale_case cases[] = {
     {"C", {"", symbol_before, "", ".", 2}},
@@ -58,7 +57,10 @@ TEST(LocaleMoneyEnvironment, FollowsLcAllAndFallsBackToC) {
     EXPECT_EQ(fallback.currency_symbol, "");
     EXPECT_EQ(fallback.decimal_separator, ".");
 
-    if (saved) setenv("LC_ALL", restore.c_str(), 1); else unsetenv("LC_ALL");
+    if (saved)
+        setenv("LC_ALL", restore.c_str(), 1);
+    else
+        unsetenv("LC_ALL");
 }
 
 }  // namespace

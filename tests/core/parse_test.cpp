@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
-#include <algorithm>
 
 namespace dz {
 namespace {
@@ -46,7 +46,9 @@ TEST(ParseInt, SyntaxAndConversion) {
         {"5.0", false, false, 0},
         {"1e3", false, false, 0},
         {"0x10", false, false, 0},
-        {"\xc2\xa0" "5", false, false, 0},  // a no-break space is not trimmed
+        {"\xc2\xa0"
+         "5",
+         false, false, 0},  // a no-break space is not trimmed
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("text '" + c.text.substr(0, 40) + "'");
@@ -113,7 +115,9 @@ TEST(ParseReal, ShortTextsGiveTheNearestDouble) {
         std::string text(static_cast<std::size_t>(length), '0');
         std::vector<int> index(static_cast<std::size_t>(length), 0);
         while (true) {
-            for (int i = 0; i < length; ++i) text[static_cast<std::size_t>(i)] = alphabet[static_cast<std::size_t>(index[static_cast<std::size_t>(i)])];
+            for (int i = 0; i < length; ++i)
+                text[static_cast<std::size_t>(i)] =
+                    alphabet[static_cast<std::size_t>(index[static_cast<std::size_t>(i)])];
             if (std::count(text.begin(), text.end(), '.') <= 1) {
                 double out = 0;
                 ASSERT_TRUE(get_real(text, out)) << text;
@@ -121,7 +125,8 @@ TEST(ParseReal, ShortTextsGiveTheNearestDouble) {
                 ++checked;
             }
             int i = length - 1;
-            while (i >= 0 && ++index[static_cast<std::size_t>(i)] == static_cast<int>(alphabet.size())) index[static_cast<std::size_t>(i--)] = 0;
+            while (i >= 0 && ++index[static_cast<std::size_t>(i)] == static_cast<int>(alphabet.size()))
+                index[static_cast<std::size_t>(i--)] = 0;
             if (i < 0) break;
         }
     }

@@ -27,11 +27,11 @@ TEST(RenderFixed, TwoDecimalsNoGrouping) {
         {0, "0.00"},
         {-0.0, "0.00"},
         {1234567.891, "1234567.89"},
-        {0.125, "0.13"},                  // exact half: up
-        {0.005, "0.01"},                  // the double lies just above the half
-        {2.675, "2.67"},                  // the double lies below the half
-        {999.995, "1000.00"},             // 999.995000000000004547... rounds up and carries
-        {0.015L - 1e-20L, "0.02"},        // 18 digits read 0.0150000..., then half up
+        {0.125, "0.13"},                                   // exact half: up
+        {0.005, "0.01"},                                   // the double lies just above the half
+        {2.675, "2.67"},                                   // the double lies below the half
+        {999.995, "1000.00"},                              // 999.995000000000004547... rounds up and carries
+        {0.015L - 1e-20L, "0.02"},                         // 18 digits read 0.0150000..., then half up
         {123456789012345678.5L, "123456789012345678.00"},  // 18-digit tie goes to even
         {123456789012345677.5L, "123456789012345678.00"},
         {209715000, "209715000.00"},
@@ -62,10 +62,10 @@ TEST(RenderMoney, GroupsAndPlacesTheSymbol) {
 }
 
 TEST(RenderMoney, CurrencyDecimals) {
-    money_settings yen{"\xef\xbf\xa5", symbol_before, ",", ".", 0};
-    EXPECT_EQ(render_money(2755.2, yen), "\xef\xbf\xa5" "2,755");
-    EXPECT_EQ(render_money(705.6, yen), "\xef\xbf\xa5" "706");
-    EXPECT_EQ(render_money(0.5, yen), "\xef\xbf\xa5" "1");
+    money_settings yen{"\uffe5", symbol_before, ",", ".", 0};
+    EXPECT_EQ(render_money(2755.2, yen), "\uffe52,755");
+    EXPECT_EQ(render_money(705.6, yen), "\uffe5706");
+    EXPECT_EQ(render_money(0.5, yen), "\uffe51");
     money_settings three = us;
     three.currency_decimals = 3;
     EXPECT_EQ(render_money(70.56, three), "$70.560");
@@ -78,8 +78,8 @@ TEST(RenderMoney, Separators) {
         const char* text;
     } cases[] = {
         {".", ",", "1.377,60"},
-        {"\xe2\x80\xaf", ",", "1\xe2\x80\xaf" "377,60"},  // one character, three bytes
-        {"\xe2\x80\x99", ".", "1\xe2\x80\x99" "377.60"},
+        {"\u202f", ",", "1\u202f377,60"},  // one character, three bytes
+        {"\u2019", ".", "1\u2019377.60"},
         {"", ".", "1377.60"},
         {"ab", "::", "1,377.60"},  // longer settings fall back
         {" ", "", "1 377.60"},
@@ -95,10 +95,21 @@ TEST(RenderGeneral, ShortestUpToFifteenDigits) {
         double value;
         const char* text;
     } cases[] = {
-        {0.01, "0.01"},   {1.7, "1.7"},       {100, "100"},     {1.5, "1.5"},
-        {0, "0"},         {-0.0, "0"},        {0.0001, "0.0001"}, {0.00001, "1E-5"},
-        {0.000015, "1.5E-5"}, {1e15, "1E15"}, {123456789012345.0, "123456789012345"},
-        {0.1 + 0.2, "0.3"}, {999999999999999.9, "1E15"}, {1000, "1000"}, {-2.5, "-2.5"},
+        {0.01, "0.01"},
+        {1.7, "1.7"},
+        {100, "100"},
+        {1.5, "1.5"},
+        {0, "0"},
+        {-0.0, "0"},
+        {0.0001, "0.0001"},
+        {0.00001, "1E-5"},
+        {0.000015, "1.5E-5"},
+        {1e15, "1E15"},
+        {123456789012345.0, "123456789012345"},
+        {0.1 + 0.2, "0.3"},
+        {999999999999999.9, "1E15"},
+        {1000, "1000"},
+        {-2.5, "-2.5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

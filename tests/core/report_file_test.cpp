@@ -10,12 +10,12 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <filesystem>
-#include <fstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 
 namespace dz {
 namespace {
@@ -39,16 +39,21 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
 }
 
 const std::vector<std::string> default_echo = {
-    "Input values:",         "standard account(1.0 lot is 100K)", "one currency pair",
-    "starting lot size 0.01", "booster 1.7",                      "pipstarter 21",
-    "max orders 9",          "account leverage 500",              "safety net percent 100",
+    "Input values:",
+    "standard account(1.0 lot is 100K)",
+    "one currency pair",
+    "starting lot size 0.01",
+    "booster 1.7",
+    "pipstarter 21",
+    "max orders 9",
+    "account leverage 500",
+    "safety net percent 100",
     "",
 };
 
 const std::vector<std::string> default_report = {
-    "Values per currency pair", "negative pips 378",     "total lots is play 3.36",
-    "margin required $672.00",  "drawdown $705.60",      "safety net $1,377.60",
-    "total equity required $2,755.20",
+    "Values per currency pair", "negative pips 378",    "total lots is play 3.36",         "margin required $672.00",
+    "drawdown $705.60",         "safety net $1,377.60", "total equity required $2,755.20",
 };
 
 const std::vector<std::string> file_named = {
@@ -80,32 +85,32 @@ TEST_F(ReportFile, TwoPairsEchoAndAllPairsSection) {
     view.texts["safetynet"] = ".5";
     run.calculateClick();
     EXPECT_EQ(file_bytes(report()), crlf_lines(banner() + std::vector<std::string>{
-                                                               "Input values:",
-                                                               "nano account(1.0 lot is 10K)",
-                                                               "2 currency pairs",
-                                                               "starting lot size 0.01",
-                                                               "booster 1.5",
-                                                               "pipstarter 21",
-                                                               "max orders 9",
-                                                               "account leverage 500",
-                                                               "safety net percent 0.5",
-                                                               "",
-                                                               "Values per currency pair",
-                                                               "negative pips 378",
-                                                               "total lots is play 1.48",
-                                                               "margin required $29.60",
-                                                               "drawdown $31.08",
-                                                               "safety net $0.30",
-                                                               "total equity required $60.98",
-                                                               "",
-                                                               "For all currency pairs",
-                                                               "negative pips 756",
-                                                               "total lots in play 2.96",
-                                                               "margin required $59.20",
-                                                               "drawdown $62.16",
-                                                               "safety net $0.61",
-                                                               "total equity required $121.97",
-                                                           }));
+                                                              "Input values:",
+                                                              "nano account(1.0 lot is 10K)",
+                                                              "2 currency pairs",
+                                                              "starting lot size 0.01",
+                                                              "booster 1.5",
+                                                              "pipstarter 21",
+                                                              "max orders 9",
+                                                              "account leverage 500",
+                                                              "safety net percent 0.5",
+                                                              "",
+                                                              "Values per currency pair",
+                                                              "negative pips 378",
+                                                              "total lots is play 1.48",
+                                                              "margin required $29.60",
+                                                              "drawdown $31.08",
+                                                              "safety net $0.30",
+                                                              "total equity required $60.98",
+                                                              "",
+                                                              "For all currency pairs",
+                                                              "negative pips 756",
+                                                              "total lots in play 2.96",
+                                                              "margin required $59.20",
+                                                              "drawdown $62.16",
+                                                              "safety net $0.61",
+                                                              "total equity required $121.97",
+                                                          }));
 }
 
 TEST_F(ReportFile, EchoUsesTheLocaleDecimalSeparator) {

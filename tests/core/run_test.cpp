@@ -14,13 +14,8 @@ using test::after_banner;
 using test::fake_view;
 
 const std::vector<std::string> default_report = {
-    "Values per currency pair",
-    "negative pips 378",
-    "total lots is play 3.36",
-    "margin required $672.00",
-    "drawdown $705.60",
-    "safety net $1,377.60",
-    "total equity required $2,755.20",
+    "Values per currency pair", "negative pips 378",    "total lots is play 3.36",         "margin required $672.00",
+    "drawdown $705.60",         "safety net $1,377.60", "total equity required $2,755.20",
 };
 
 std::vector<std::string> with(std::vector<std::string> a, const std::vector<std::string>& b) {
@@ -136,8 +131,8 @@ TEST_F(Run, FieldsAfterARefusedOneKeepThePreviousRun) {
     const calc_state& s = run.state();
     EXPECT_EQ(s.numpairs, 4);
     EXPECT_EQ(s.startlot, 0.02);
-    EXPECT_EQ(s.booster, 0.0);      // refused: left at 0
-    EXPECT_EQ(s.pipstarter, 21);    // not read: the previous run's value
+    EXPECT_EQ(s.booster, 0.0);    // refused: left at 0
+    EXPECT_EQ(s.pipstarter, 21);  // not read: the previous run's value
     EXPECT_EQ(s.negative_pips, 378);
 }
 

@@ -26,7 +26,8 @@ namespace fs = std::filesystem;
 
 QStringList banner() {
     QStringList lines;
-    for (const std::string_view line : dz::banner_lines) lines << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    for (const std::string_view line : dz::banner_lines)
+        lines << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
     return lines;
 }
 
@@ -68,9 +69,9 @@ TEST_F(Window, ControlsAsDesigned) {
         const char* text;
         int max_length;
     } edits[] = {
-        {form->numpairs, {240, 72, 25, 21}, "1", 2},        {form->startlot, {240, 104, 33, 21}, "0.01", 5},
-        {form->booster, {240, 136, 33, 21}, "1.7", 5},      {form->pipstarter, {240, 168, 25, 21}, "21", 3},
-        {form->maxorders, {240, 200, 25, 21}, "9", 2},      {form->accountleverage, {240, 232, 33, 21}, "500", 4},
+        {form->numpairs, {240, 72, 25, 21}, "1", 2},     {form->startlot, {240, 104, 33, 21}, "0.01", 5},
+        {form->booster, {240, 136, 33, 21}, "1.7", 5},   {form->pipstarter, {240, 168, 25, 21}, "21", 3},
+        {form->maxorders, {240, 200, 25, 21}, "9", 2},   {form->accountleverage, {240, 232, 33, 21}, "500", 4},
         {form->safetynet, {240, 264, 33, 21}, "100", 4},
     };
     for (const auto& e : edits) {
@@ -152,9 +153,9 @@ TEST_F(Window, OpensWithTheBannerAndFocusInFileOutput) {
 }
 
 TEST_F(Window, TabWalksTheTabOrder) {
-    const QWidget* const order[] = {form->fileoutput, form->cancel,    form->standardlot,     form->numpairs,
-                                    form->startlot,   form->booster,   form->pipstarter,      form->maxorders,
-                                    form->accountleverage, form->safetynet, form->calculate, form->notes};
+    const QWidget* const order[] = {form->fileoutput,      form->cancel,    form->standardlot, form->numpairs,
+                                    form->startlot,        form->booster,   form->pipstarter,  form->maxorders,
+                                    form->accountleverage, form->safetynet, form->calculate,   form->notes};
     for (std::size_t i = 1; i <= std::size(order); ++i) {
         QTest::keyClick(focused(), Qt::Key_Tab);
         EXPECT_EQ(focused_control(), order[i % std::size(order)]) << "after " << i << " tabs";
@@ -281,8 +282,10 @@ TEST_F(Window, FileFailureShowsTheErrorBox) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
         dz::test::temp_dir d;
-        if (std::string(c.fault) == "directory") fs::create_directory(d.path() / "DadavuZiri.txt");
-        else fs::create_symlink("/dev/full", d.path() / "DadavuZiri.txt");
+        if (std::string(c.fault) == "directory")
+            fs::create_directory(d.path() / "DadavuZiri.txt");
+        else
+            fs::create_symlink("/dev/full", d.path() / "DadavuZiri.txt");
         open(d.str());
         form->notes->clear();
         form->notes->append_line("before");

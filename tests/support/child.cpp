@@ -1,9 +1,10 @@
 #include "child.h"
 
-#include <filesystem>
 #include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <filesystem>
+#include <iterator>
 
 namespace dz::test {
 
@@ -48,9 +49,9 @@ bool drop_privileges() {
 }
 
 int open_descriptor_count() {
-    int count = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
-    return count - 1;  // the iterator's own descriptor
+    const auto entries =
+        std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator());
+    return static_cast<int>(entries) - 1;  // the iterator's own descriptor
 }
 
 }  // namespace dz::test

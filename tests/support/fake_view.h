@@ -13,8 +13,8 @@ class fake_view final : public run_view {
 public:
     // The texts a freshly opened window shows.
     std::map<std::string, std::string, std::less<>> texts = {
-        {"fileoutput", "No"}, {"standardlot", "Yes"}, {"numpairs", "1"},
-        {"startlot", "0.01"}, {"booster", "1.7"},     {"pipstarter", "21"},
+        {"fileoutput", "No"}, {"standardlot", "Yes"},     {"numpairs", "1"},
+        {"startlot", "0.01"}, {"booster", "1.7"},         {"pipstarter", "21"},
         {"maxorders", "9"},   {"accountleverage", "500"}, {"safetynet", "100"},
     };
     std::vector<std::string> notes;

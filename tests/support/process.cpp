@@ -1,12 +1,14 @@
 #include "process.h"
 
-#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
-#include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <stdexcept>
 
 extern char** environ;
 
@@ -28,7 +30,7 @@ std::vector<std::string> merged_environment(const std::vector<std::string>& over
 
 std::vector<char*> c_strings(std::vector<std::string>& strings) {
     std::vector<char*> out;
-    for (std::string& s : strings) out.push_back(s.data());
+    std::transform(strings.begin(), strings.end(), std::back_inserter(out), [](std::string& s) { return s.data(); });
     out.push_back(nullptr);
     return out;
 }

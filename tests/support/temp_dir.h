@@ -1,12 +1,12 @@
 #pragma once
 // A scratch directory removed with everything in it when the test ends.
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
-#include <cstdlib>
 
 namespace dz::test {
 

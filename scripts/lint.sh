@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Source checks, one per mode, run from the test suite:
+#   lint.sh format            every C++ file as .clang-format has it
+#   lint.sh tidy BUILD_DIR    clang-tidy with .clang-tidy on our sources
+#   lint.sh cppcheck          cppcheck on our sources
+set -euo pipefail
+cd "$(dirname "$0")/.."
+sources() { git ls-files "$@" 2>/dev/null || find src tests bench fuzz -name "$1" 2>/dev/null; }
+
+case "${1:-}" in
+format)
+    mapfile -t files < <(sources '*.cpp' '*.h')
+    clang-format --dry-run --Werror "${files[@]}"
+    echo "format: ${#files[@]} files clean"
+    ;;
+tidy)
+    build=${2:?build directory with compile_commands.json}
+    mapfile -t files < <(sources 'src/*.cpp' 'tests/*.cpp' 'bench/*.cpp')
+    # Two at a time, as the machine has two cores; any finding fails (WarningsAsErrors).
+    printf '%s\n' "${files[@]}" | xargs -P 2 -n 4 clang-tidy -p "$build" --quiet
+    echo "clang-tidy: ${#files[@]} files clean"
+    ;;
+cppcheck)
+    cppcheck --enable=warning,style,performance,portability --std=c++20 --language=c++ \
+        --library=googletest --library=qt --library=posix --inline-suppr --error-exitcode=1 --quiet \
+        -I src/core -I src/gui -I tests/support src tests bench
+    echo "cppcheck: clean"
+    ;;
+*)
+    echo "usage: lint.sh format|tidy BUILD_DIR|cppcheck" >&2
+    exit 64
+    ;;
+esac
