@@ -11,6 +11,7 @@ packages=(
     locales                       # localedef for the locale tests
     qt6-base-dev fonts-dejavu-core  # the window
     xvfb xauth xdotool imagemagick  # end-to-end runs of the window
+    desktop-file-utils appstream dpkg-dev  # install and package checks
 )
 
 missing=()
