@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Build entry points: "./dev.sh run" builds and starts the program,
-# "./dev.sh test" builds and runs every test. Both first install the Debian
+# "./dev.sh test" builds and runs every test, "./dev.sh bench" measures. Both first install the Debian
 # packages they need (as root, or through sudo).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -15,9 +15,13 @@ run)
 test)
     scripts/install-deps.sh
     scripts/test-locales.sh
-    cmake --preset default
-    cmake --build --preset default
-    ctest --preset default
+    # Every suite, then the fuzzer for a bounded time, then every suite
+    # again under AddressSanitizer and UndefinedBehaviorSanitizer.
+    for preset in default fuzz asan; do
+        cmake --preset "$preset"
+        cmake --build --preset "$preset"
+        ctest --preset "$preset"
+    done
     ;;
 *)
     echo "usage: ./dev.sh run|test" >&2

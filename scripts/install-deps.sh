@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
     g++ cmake make pkg-config git  # build
     clang-format clang-tidy cppcheck  # source checks
+    clang libclang-rt-14-dev      # the fuzzer
     libgtest-dev                  # unit tests
     locales                       # localedef for the locale tests
     qt6-base-dev fonts-dejavu-core  # the window

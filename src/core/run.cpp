@@ -1,6 +1,7 @@
 #include "run.h"
 
 #include "fields.h"
+#include "input_fields.h"
 #include "ladder.h"
 
 #include <utility>
@@ -67,30 +68,17 @@ run_outcome calc_run::calculateClick() {
     return run_outcome::completed;
 }
 
-bool calc_run::read_int(std::string_view control, std::int32_t lower, std::int32_t upper, std::int32_t& out,
-                        std::string_view name) {
-    const int code = read_int_field(view_.control_text(control), lower, upper, out);
-    err(code, name);
-    return code == field_ok;
-}
-
-bool calc_run::read_real(std::string_view control, double lower, double upper, double& out, std::string_view name) {
-    const int code = read_real_field(view_.control_text(control), out, lower, upper);
-    err(code, name);
-    return code == field_ok;
-}
-
 // Reads the seven numeric fields in order and stops at the first refused
 // one; later fields keep what the previous run left in them.
 bool calc_run::read_inputs() {
-    calc_state& s = state_;
-    return read_int("numpairs", 1, 20, s.numpairs, "number of currency pairs") &&
-           read_real("startlot", 0.01, 100, s.startlot, "starting lot size") &&
-           read_real("booster", 1, 2, s.booster, "booster") &&
-           read_int("pipstarter", 10, 200, s.pipstarter, "pipstarter") &&
-           read_int("maxorders", 2, 20, s.maxorders, "max orders") &&
-           read_int("accountleverage", 1, 1000, s.accountleverage, "account leverage") &&
-           read_real("safetynet", 0, 1000, s.safetynet, "safety net percent");
+    for (const numeric_field& field : numeric_fields) {
+        const int code = read_field(field, view_.control_text(field.control), state_);
+        if (code != field_ok) {
+            err(code, field.name);
+            return false;
+        }
+    }
+    return true;
 }
 
 // The accepted inputs, for the file only: the notes never show them.

@@ -51,9 +51,6 @@ public:
 
 private:
     bool read_inputs();
-    bool read_int(std::string_view control, std::int32_t lower, std::int32_t upper, std::int32_t& out,
-                  std::string_view name);
-    bool read_real(std::string_view control, double lower, double upper, double& out, std::string_view name);
     void write_input_echo();
     void write_report();
 
