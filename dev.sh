@@ -23,8 +23,11 @@ test)
         ctest --preset "$preset"
     done
     ;;
+bench)
+    exec bench/run-benchmarks.sh
+    ;;
 *)
-    echo "usage: ./dev.sh run|test" >&2
+    echo "usage: ./dev.sh run|test|bench" >&2
     exit 64
     ;;
 esac

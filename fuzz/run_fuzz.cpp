@@ -98,8 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t file_notes = s.fileoutput ? 2 : 0;
     if (outcome == dz::run_outcome::field_refused) {
         require(view.notes.size() == 6, "refusal is one line");
-        require(ends_with(view.notes.back(), " is out of range") || ends_with(view.notes.back(), " is not a valid number"),
-                "refusal message");
+        require(
+            ends_with(view.notes.back(), " is out of range") || ends_with(view.notes.back(), " is not a valid number"),
+            "refusal message");
         if (s.fileoutput) require(file_lines() == 6, "file of a refusal");
     } else {
         const std::size_t safety = s.safetynet > 0 ? 1 : 0;

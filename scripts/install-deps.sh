@@ -8,7 +8,7 @@ packages=(
     g++ cmake make pkg-config git  # build
     clang-format clang-tidy cppcheck  # source checks
     clang libclang-rt-14-dev      # the fuzzer
-    libgtest-dev                  # unit tests
+    libgtest-dev libbenchmark-dev  # unit tests, benchmarks
     locales                       # localedef for the locale tests
     qt6-base-dev fonts-dejavu-core  # the window
     xvfb xauth xdotool imagemagick  # end-to-end runs of the window

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QShowEvent>
@@ -19,13 +18,14 @@ namespace {
 constexpr QPoint designed_position{192, 124};
 constexpr QSize designed_frame_size{373, 552};
 
+// "MS Sans Serif" at 8 points where it is installed, otherwise the desktop's
+// sans serif at 8 points. Qt resolves the family list when the font is first
+// used, so nothing is looked up here.
 QFont window_font() {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setFamilies({QStringLiteral("MS Sans Serif"), font.family()});
     font.setPointSize(8);
-    if (QFontInfo(font).family() == font.family()) return font;
-    QFont sans = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    sans.setPointSize(8);
-    return sans;
+    return font;
 }
 
 // The layout is designed for a text height of 13 pixels; with another

@@ -62,6 +62,9 @@ TEST_F(Window, ControlsAsDesigned) {
     EXPECT_EQ(form->windowTitle(), "Dadavu Ziri");
     EXPECT_EQ(form->frameGeometry().topLeft(), QPoint(192, 124));
     EXPECT_EQ(form->frameGeometry().size(), QSize(373, 552));
+    EXPECT_EQ(form->font().families().value(0), "MS Sans Serif");  // where installed; else the desktop's sans
+    EXPECT_EQ(form->font().pointSize(), 8);
+    EXPECT_EQ(form->numpairs->font().pointSize(), 8);
 
     const struct {
         QLineEdit* edit;

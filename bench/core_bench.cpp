@@ -1,0 +1,77 @@
+// The core on its own: whole runs from the nine texts to the report lines,
+// against an in-memory report area, and the money rendering alone.
+
+#include "run.h"
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+class memory_view final : public dz::run_view {
+public:
+    explicit memory_view(std::map<std::string, std::string, std::less<>> texts) : texts_(std::move(texts)) {}
+    std::string control_text(std::string_view control) const override { return texts_.find(control)->second; }
+    void clear_notes() override { notes_.clear(); }
+    void append_note(std::string_view line) override { notes_.emplace_back(line); }
+    std::size_t lines() const { return notes_.size(); }
+
+private:
+    std::map<std::string, std::string, std::less<>> texts_;
+    std::vector<std::string> notes_;
+};
+
+const dz::money_settings us{"$", dz::symbol_before, ",", ".", 2};
+
+void run_with(benchmark::State& state, std::map<std::string, std::string, std::less<>> texts, std::size_t lines) {
+    memory_view view(std::move(texts));
+    dz::calc_run run(view, us, "/nonexistent");
+    for (auto _ : state) {
+        run.calculateClick();
+        benchmark::DoNotOptimize(view.lines());
+    }
+    if (view.lines() != lines) state.SkipWithError("unexpected report");
+}
+
+void run_defaults(benchmark::State& state) {
+    run_with(state,
+             {{"fileoutput", "No"},
+              {"standardlot", "Yes"},
+              {"numpairs", "1"},
+              {"startlot", "0.01"},
+              {"booster", "1.7"},
+              {"pipstarter", "21"},
+              {"maxorders", "9"},
+              {"accountleverage", "500"},
+              {"safetynet", "100"}},
+             12);
+}
+BENCHMARK(run_defaults);
+
+void run_largest_twenty_pairs(benchmark::State& state) {
+    run_with(state,
+             {{"fileoutput", "No"},
+              {"standardlot", "Yes"},
+              {"numpairs", "20"},
+              {"startlot", "100"},
+              {"booster", "2"},
+              {"pipstarter", "200"},
+              {"maxorders", "20"},
+              {"accountleverage", "1"},
+              {"safetynet", "1000"}},
+             20);
+}
+BENCHMARK(run_largest_twenty_pairs);
+
+void render_money_alone(benchmark::State& state) {
+    const dz::ext amount = 4706004600000000.0L;
+    for (auto _ : state) benchmark::DoNotOptimize(dz::render_money(amount, us));
+}
+BENCHMARK(render_money_alone);
+
+}  // namespace
+
+BENCHMARK_MAIN();
