@@ -66,6 +66,7 @@ void run_largest_twenty_pairs(benchmark::State& state) {
 }
 BENCHMARK(run_largest_twenty_pairs);
 
+// cppcheck-suppress constParameterCallback ; the benchmark loop needs a mutable State
 void render_money_alone(benchmark::State& state) {
     const dz::ext amount = 4706004600000000.0L;
     for (auto _ : state) benchmark::DoNotOptimize(dz::render_money(amount, us));
