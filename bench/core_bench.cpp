@@ -29,7 +29,8 @@ const dz::money_settings us{"$", dz::symbol_before, ",", ".", 2};
 void run_with(benchmark::State& state, std::map<std::string, std::string, std::less<>> texts, std::size_t lines) {
     memory_view view(std::move(texts));
     dz::calc_run run(view, us, "/nonexistent");
-    for (auto _ : state) {
+    // The loop variable only counts iterations; the analyser sees it as a dead store.
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
         run.calculateClick();
         benchmark::DoNotOptimize(view.lines());
     }
@@ -69,7 +70,8 @@ BENCHMARK(run_largest_twenty_pairs);
 // cppcheck-suppress constParameterCallback ; the benchmark loop needs a mutable State
 void render_money_alone(benchmark::State& state) {
     const dz::ext amount = 4706004600000000.0L;
-    for (auto _ : state) benchmark::DoNotOptimize(dz::render_money(amount, us));
+    for (auto _ : state)  // NOLINT(clang-analyzer-deadcode.DeadStores)
+        benchmark::DoNotOptimize(dz::render_money(amount, us));
 }
 BENCHMARK(render_money_alone);
 
