@@ -1,40 +1,28 @@
 // The core on its own: whole runs from the nine texts to the report lines,
 // against an in-memory report area, and the money rendering alone.
 
+#include "fake_view.h"
 #include "run.h"
 
 #include <benchmark/benchmark.h>
 
 #include <map>
 #include <string>
-#include <vector>
 
 namespace {
 
-class memory_view final : public dz::run_view {
-public:
-    explicit memory_view(std::map<std::string, std::string, std::less<>> texts) : texts_(std::move(texts)) {}
-    std::string control_text(std::string_view control) const override { return texts_.find(control)->second; }
-    void clear_notes() override { notes_.clear(); }
-    void append_note(std::string_view line) override { notes_.emplace_back(line); }
-    std::size_t lines() const { return notes_.size(); }
-
-private:
-    std::map<std::string, std::string, std::less<>> texts_;
-    std::vector<std::string> notes_;
-};
-
-const dz::money_settings us{"$", dz::symbol_before, ",", ".", 2};
+const dz::money_settings us = dz::test::us_money();
 
 void run_with(benchmark::State& state, std::map<std::string, std::string, std::less<>> texts, std::size_t lines) {
-    memory_view view(std::move(texts));
+    dz::test::fake_view view;
+    view.texts = std::move(texts);
     dz::calc_run run(view, us, "/nonexistent");
     // The loop variable only counts iterations; the analyser sees it as a dead store.
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
         run.calculateClick();
-        benchmark::DoNotOptimize(view.lines());
+        benchmark::DoNotOptimize(view.notes.size());
     }
-    if (view.lines() != lines) state.SkipWithError("unexpected report");
+    if (view.notes.size() != lines) state.SkipWithError("unexpected report");
 }
 
 void run_defaults(benchmark::State& state) {

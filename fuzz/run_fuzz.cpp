@@ -2,6 +2,7 @@
 // order; missing texts are empty), through the field readers and whole runs.
 // Aborts on any broken invariant.
 
+#include "fake_view.h"
 #include "fields.h"
 #include "input_fields.h"
 #include "run.h"
@@ -28,19 +29,6 @@ void require(bool condition, const char* what) {
     }
 }
 
-class fuzz_view final : public dz::run_view {
-public:
-    std::map<std::string, std::string, std::less<>> texts;
-    std::vector<std::string> notes;
-
-    std::string control_text(std::string_view control) const override {
-        const auto it = texts.find(control);
-        return it == texts.end() ? std::string() : it->second;
-    }
-    void clear_notes() override { notes.clear(); }
-    void append_note(std::string_view line) override { notes.emplace_back(line); }
-};
-
 const std::string& report_directory() {
     static const std::string dir = [] {
         std::string pattern = (std::filesystem::temp_directory_path() / "dz-fuzz-XXXXXX").string();
@@ -63,7 +51,7 @@ bool ends_with(const std::string& text, std::string_view suffix) { return text.e
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz_view view;
+    dz::test::fake_view view;
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     std::size_t start = 0;
     for (const char* control : controls) {
@@ -90,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The whole run: a refused field gives the banner and one line; a
     // completed run the fixed number of lines for its pairs and safety net.
-    dz::calc_run run(view, {"$", dz::symbol_before, ",", ".", 2}, report_directory());
+    dz::calc_run run(view, dz::test::us_money(), report_directory());
     const dz::run_outcome outcome = run.calculateClick();
     const dz::calc_state& s = run.state();
     require(!s.report_file.is_open(), "report file closed");
