@@ -13,6 +13,8 @@
 #include <QMessageBox>
 #include <QShowEvent>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QPoint designed_position{192, 124};
@@ -43,12 +45,27 @@ W* place(W* widget, int left, int top, int width, int height) {
     return widget;
 }
 
-// Labels take the width of their text, as the designed widths were taken
-// from the text in the designed font; a wider desktop font would cut off the
-// ranges at the end of the texts.
+// Every label stands left of the input column and must be read whole there.
+// The designed widths were taken from the text in the designed font; a wider
+// desktop sans (DejaVu Sans is) would run under the controls, so a label whose
+// text does not fit before the column gets a condensed face of the same font.
+constexpr int input_column = 240;
+constexpr int label_gap = 4;
+
 QLabel* label(QWidget* parent, const char* text, int left, int top, int /*designed width*/, int height) {
-    auto* l = new QLabel(QString::fromLatin1(text), parent);
-    place(l, left, top, 0, height);
+    auto* l = place(new QLabel(QString::fromLatin1(text), parent), left, top, 0, height);
+    const int room = scaled(input_column - label_gap, l->fontMetrics().height()) - l->x();
+    // Glyph advances are hinted to whole pixels, so the width does not shrink
+    // in proportion to the stretch: step down from the proportional guess.
+    const int width = l->fontMetrics().horizontalAdvance(l->text());
+    if (width > room) {
+        QFont condensed = l->font();
+        for (int stretch = std::max(50, 100 * room / width); stretch >= 50; --stretch) {
+            condensed.setStretch(stretch);
+            if (QFontMetrics(condensed).horizontalAdvance(l->text()) <= room) break;
+        }
+        l->setFont(condensed);
+    }
     l->resize(l->fontMetrics().horizontalAdvance(l->text()), l->height());
     return l;
 }

@@ -132,7 +132,10 @@ TEST_F(Window, ControlsAsDesigned) {
         EXPECT_EQ(l.label->text(), l.text);
         EXPECT_EQ(l.label->pos(), l.at);
         EXPECT_EQ(l.label->height(), 13);
-        EXPECT_GE(l.label->width(), l.label->fontMetrics().horizontalAdvance(l.label->text()));  // nothing cut off
+        const int text_width = l.label->fontMetrics().horizontalAdvance(l.label->text());
+        EXPECT_GE(l.label->width(), text_width);  // nothing cut off
+        EXPECT_LT(l.at.x() + text_width, 240);    // nor hidden under the input column
+        EXPECT_EQ(l.label->font().pointSize(), 8);
         EXPECT_EQ(l.label->focusPolicy(), Qt::NoFocus);
     }
 
