@@ -14,6 +14,8 @@
 #include <QShowEvent>
 
 #include <algorithm>
+#include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -45,29 +47,50 @@ W* place(W* widget, int left, int top, int width, int height) {
     return widget;
 }
 
-// Every label stands left of the input column and must be read whole there.
-// The designed widths were taken from the text in the designed font; a wider
-// desktop sans (DejaVu Sans is) would run under the controls, so a label whose
-// text does not fit before the column gets a condensed face of the same font.
+// Labels take the width of their text, as the designed widths were taken
+// from the text in the designed font.
+QLabel* label(QWidget* parent, const char* text, int left, int top, int /*designed width*/, int height) {
+    auto* l = place(new QLabel(QString::fromLatin1(text), parent), left, top, 0, height);
+    l->resize(l->fontMetrics().horizontalAdvance(l->text()), l->height());
+    return l;
+}
+
+// Every label must be read whole before the input column. A desktop sans
+// wider than the designed font (DejaVu Sans is) would run the longest labels
+// under the controls, so those share one condensed face of the window font:
+// one face, because each stretch tried builds a font engine, which start-up
+// pays for. Hinted advances do not shrink in proportion to the stretch, hence
+// the steps down from the proportional guess.
 constexpr int input_column = 240;
 constexpr int label_gap = 4;
 
-QLabel* label(QWidget* parent, const char* text, int left, int top, int /*designed width*/, int height) {
-    auto* l = place(new QLabel(QString::fromLatin1(text), parent), left, top, 0, height);
-    const int room = scaled(input_column - label_gap, l->fontMetrics().height()) - l->x();
-    // Glyph advances are hinted to whole pixels, so the width does not shrink
-    // in proportion to the stretch: step down from the proportional guess.
-    const int width = l->fontMetrics().horizontalAdvance(l->text());
-    if (width > room) {
-        QFont condensed = l->font();
-        for (int stretch = std::max(50, 100 * room / width); stretch >= 50; --stretch) {
-            condensed.setStretch(stretch);
-            if (QFontMetrics(condensed).horizontalAdvance(l->text()) <= room) break;
-        }
-        l->setFont(condensed);
+void condense_cramped_labels(const std::initializer_list<QLabel*> labels) {
+    const auto room = [](const QLabel* l) {
+        return scaled(input_column - label_gap, l->fontMetrics().height()) - l->x();
+    };
+    std::vector<QLabel*> cramped;
+    double worst = 1;
+    for (QLabel* l : labels) {
+        if (l->width() <= room(l)) continue;
+        cramped.push_back(l);
+        worst = std::min(worst, static_cast<double>(room(l)) / l->width());
     }
-    l->resize(l->fontMetrics().horizontalAdvance(l->text()), l->height());
-    return l;
+    if (cramped.empty()) return;
+
+    QFont condensed = cramped.front()->font();
+    const auto fits = [&] {
+        const QFontMetrics metrics(condensed);
+        return std::all_of(cramped.begin(), cramped.end(),
+                           [&](const QLabel* l) { return metrics.horizontalAdvance(l->text()) <= room(l); });
+    };
+    for (int stretch = std::max(50, static_cast<int>(100 * worst)); stretch >= 50; stretch -= 3) {
+        condensed.setStretch(stretch);
+        if (fits()) break;
+    }
+    for (QLabel* l : cramped) {
+        l->setFont(condensed);
+        l->resize(l->fontMetrics().horizontalAdvance(l->text()), l->height());
+    }
 }
 
 QLineEdit* edit(QWidget* parent, const char* name, const char* text, int max_length, int left, int top, int width) {
@@ -120,6 +143,7 @@ TForm1::TForm1(const std::string& report_directory, QWidget* parent) : QWidget(p
     Label8 = label(this, "account leverage(1-1000)", 8, 232, 122, 13);
     accountleverage = edit(this, "accountleverage", "500", 4, 240, 232, 33);
     Label9 = label(this, "percent of account used for safety net(0-1000)", 8, 264, 219, 13);
+    condense_cramped_labels({Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9});
     safetynet = edit(this, "safetynet", "100", 4, 240, 264, 33);
     calculate = button(this, "calculate", "Calculate", 8, 296);
     notes = place(new notes_memo(this), 8, 336, 337, 169);
