@@ -2,23 +2,16 @@
 // controls with the same texts and no logic, shown and closed after its first
 // paint.
 
+#include "quit_after_paint.h"
+
 #include <QApplication>
 #include <QComboBox>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {
-
-class quit_after_paint : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) QMetaObject::invokeMethod(qApp, "quit", Qt::QueuedConnection);
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 void label(QWidget* parent, const char* text, int top) { (new QLabel(text, parent))->move(8, top); }
 

@@ -3,20 +3,9 @@
 
 #include "Unit1.h"
 
+#include "quit_after_paint.h"
+
 #include <QApplication>
-#include <QEvent>
-
-namespace {
-
-class quit_after_paint : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) QMetaObject::invokeMethod(qApp, "quit", Qt::QueuedConnection);
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
