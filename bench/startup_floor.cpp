@@ -59,10 +59,10 @@ int main(int argc, char** argv) {
     auto* notes = new QPlainTextEdit(&window);
     notes->setGeometry(8, 336, 337, 169);
     notes->setPlainText(
-        "Dadavu Ziri lot ladder calculator, by the Dadavu Ziri authors\n"
-        "What a ladder of growing orders can cost, per pair and for all pairs\n"
-        "Each order runs pipstarter pips against you; every level counts twice\n"
-        "Check lot steps, pip values and margin with your broker before trading\n\n");
+        "Dadavu Ziri, by the Dadavu Ziri authors\n"
+        "What a ladder of growing lots can cost you\n"
+        "Every order runs pipstarter pips, counted twice\n"
+        "Check lots and margin with your broker first\n\n");
     quit_after_paint quit;
     window.installEventFilter(&quit);
     window.show();

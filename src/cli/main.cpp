@@ -1,7 +1,12 @@
 // dadavuziri-cli: one calculation run from a shell. Each option gives the
 // text of the window control of the same name; the report lines the window
-// would show go to standard output.
+// would show go to standard output, or the ladder as CSV or JSON.
 
+#include "affordability.h"
+#include "fields.h"
+#include "ladder_csv.h"
+#include "ladder_json.h"
+#include "ladder_text.h"
 #include "locale_money.h"
 #include "program_dir.h"
 #include "run.h"
@@ -9,6 +14,7 @@
 #include <cstdio>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,10 +34,21 @@ const std::vector<std::pair<std::string, std::string>> control_defaults = {
     {"pipstarter", "21"}, {"maxorders", "9"},     {"accountleverage", "500"}, {"safetynet", "100"},
 };
 
+enum class output_format { report, csv, json };
+
+struct options {
+    std::map<std::string, std::string, std::less<>> texts{control_defaults.begin(), control_defaults.end()};
+    output_format format = output_format::report;
+    bool ladder = false;
+    std::optional<std::string> balance;
+    bool help = false;
+    bool version = false;
+};
+
 std::string usage_line() {
     std::string line = "usage: dadavuziri-cli";
     for (const auto& [name, text] : control_defaults) line += " [--" + name + " TEXT]";
-    return line;
+    return line + " [--format report|csv|json] [--ladder] [--balance AMOUNT]";
 }
 
 void print_help() {
@@ -40,7 +57,14 @@ void print_help() {
               << "Each TEXT is taken as typed into the window field of that name (also --name=TEXT);\n"
               << "a field not given keeps the window's default:";
     for (const auto& [name, text] : control_defaults) std::cout << " " << name << "=" << text;
-    std::cout << "\nExit status: 0 report written, 1 a field was refused, 2 the report file failed, 64 usage error.\n";
+    std::cout << "\n"
+              << "  --format report  the report (default); csv: the ladder level by level; json: inputs,\n"
+              << "                   figures, ladder and, with --balance, what the balance carries\n"
+              << "  --ladder         after the report, the ladder level by level as a table\n"
+              << "  --balance AMOUNT after the report, whether AMOUNT covers this ladder, the deepest\n"
+              << "                   ladder it covers and the largest starting lot it covers\n"
+              << "  --version        the program's version\n"
+              << "Exit status: 0 report written, 1 a field was refused, 2 the report file failed, 64 usage error.\n";
 }
 
 class command_line_view final : public dz::run_view {
@@ -54,72 +78,144 @@ public:
     void clear_notes() override { notes_.clear(); }
     void append_note(std::string_view line) override { notes_.emplace_back(line); }
 
-    void print_notes() const {
-        for (const std::string& line : notes_) std::cout << line << '\n';
-        std::cout.flush();
-    }
+    const std::vector<std::string>& notes() const { return notes_; }
 
 private:
     std::map<std::string, std::string, std::less<>> texts_;
     std::vector<std::string> notes_;
 };
 
+void print_lines(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) std::cout << line << '\n';
+}
+
 struct usage_error {
     std::string reason;
 };
 
-// Returns the control texts, or throws usage_error. `help` is set on --help.
-std::map<std::string, std::string, std::less<>> parse_arguments(int argc, char** argv, bool& help) {
-    std::map<std::string, std::string, std::less<>> texts(control_defaults.begin(), control_defaults.end());
+output_format format_named(std::string_view name) {
+    if (name == "report") return output_format::report;
+    if (name == "csv") return output_format::csv;
+    if (name == "json") return output_format::json;
+    throw usage_error{"unknown format '" + std::string(name) + "'"};
+}
+
+// Throws usage_error.
+options parse_arguments(int argc, char** argv) {
+    options o;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--help") {
-            help = true;
-            return texts;
+        if (arg == "--help" || arg == "--version") {
+            (arg == "--help" ? o.help : o.version) = true;
+            return o;
+        }
+        if (arg == "--ladder") {
+            o.ladder = true;
+            continue;
         }
         if (!arg.starts_with("--")) throw usage_error{"unexpected argument '" + std::string(arg) + "'"};
         const std::string_view option = arg.substr(2);
         const std::size_t equals = option.find('=');
         const std::string_view name = option.substr(0, equals);
-        const auto it = texts.find(name);
-        if (it == texts.end()) throw usage_error{"unknown option '--" + std::string(name) + "'"};
+        const auto control = o.texts.find(name);
+        if (control == o.texts.end() && name != "format" && name != "balance")
+            throw usage_error{"unknown option '--" + std::string(name) + "'"};
+        std::string value;
         if (equals != std::string_view::npos) {
-            it->second = std::string(option.substr(equals + 1));
+            value = std::string(option.substr(equals + 1));
         } else if (i + 1 < argc) {
-            it->second = argv[++i];  // taken as it is, even when it starts with '-'
+            value = argv[++i];  // taken as it is, even when it starts with '-'
         } else {
-            throw usage_error{"option '--" + std::string(name) + "' needs a TEXT"};
+            throw usage_error{"option '--" + std::string(name) + "' needs a " +
+                              (name == "balance"  ? "AMOUNT"
+                               : name == "format" ? "FORMAT"
+                                                  : "TEXT")};
+        }
+        if (name == "format") {
+            o.format = format_named(value);
+        } else if (name == "balance") {
+            o.balance = std::move(value);
+        } else {
+            control->second = std::move(value);
         }
     }
-    return texts;
+    return o;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool help = false;
-    std::map<std::string, std::string, std::less<>> texts;
+    options o;
     try {
-        texts = parse_arguments(argc, argv, help);
+        o = parse_arguments(argc, argv);
     } catch (const usage_error& e) {
         std::cerr << "dadavuziri-cli: " << e.reason << "\n" << usage_line() << "\n";
         return exit_usage;
     }
-    if (help) {
+    if (o.help) {
         print_help();
         return exit_completed;
     }
+    if (o.version) {
+        std::cout << "dadavuziri-cli " DZ_VERSION "\n";
+        return exit_completed;
+    }
+    double balance = 0;
+    if (o.balance) {
+        const int code = dz::read_balance(*o.balance, balance);
+        if (code != dz::field_ok) {
+            std::cerr << dz::field_message(code, "balance") << "\n";
+            return exit_usage;
+        }
+    }
 
-    command_line_view view(std::move(texts));
-    dz::calc_run run(view, dz::money_settings_from_environment(), dz::program_directory());
+    const dz::money_settings money = dz::money_settings_from_environment();
+    command_line_view view(std::move(o.texts));
+    dz::calc_run run(view, money, dz::program_directory());
     run.on_create();  // the notes hold the banner, as in a window just opened
+    const bool report = o.format == output_format::report;
+    dz::run_outcome outcome{};
     try {
-        const dz::run_outcome outcome = run.calculateClick();
-        view.print_notes();
-        return outcome == dz::run_outcome::completed ? exit_completed : exit_field_refused;
+        outcome = run.calculateClick();
     } catch (const dz::report_file_error& e) {
-        view.print_notes();
+        if (report) print_lines(view.notes());
+        std::cout.flush();
         std::cerr << dz::error_box_text(e.what()) << "\n";
         return exit_report_file_failed;
     }
+    if (outcome != dz::run_outcome::completed) {
+        // A refused field: the report ends with the line naming it.
+        if (report) {
+            print_lines(view.notes());
+        } else {
+            std::cerr << view.notes().back() << "\n";
+        }
+        return exit_field_refused;
+    }
+
+    const dz::calc_state& s = run.state();
+    const std::vector<dz::ladder_row> rows = dz::ladder_rows(s);
+    std::optional<dz::affordability> carried;
+    if (o.balance) carried = dz::afford(s, balance);
+    switch (o.format) {
+        case output_format::report:
+            print_lines(view.notes());
+            if (o.ladder) {
+                std::cout << '\n';
+                print_lines(dz::ladder_text_table(rows, money));
+            }
+            if (carried) {
+                std::cout << '\n';
+                print_lines(dz::affordability_lines(*carried, s, money));
+            }
+            break;
+        case output_format::csv:
+            std::cout << dz::ladder_csv(rows);
+            break;
+        case output_format::json:
+            std::cout << dz::run_json(s, rows, carried);
+            break;
+    }
+    std::cout.flush();
+    return exit_completed;
 }

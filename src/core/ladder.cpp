@@ -8,15 +8,19 @@ int lot_unit(const calc_state& s) { return s.standardlot ? 10 : 1; }
 
 int contract_size(const calc_state& s) { return s.standardlot ? 100000 : 10000; }
 
+double level_lot(const calc_state& s, std::int32_t level) {
+    // Each level grows again from the start lot; a rounded lot never feeds
+    // the next level.
+    double lot = s.startlot;
+    for (std::int32_t step = 1; step < level; ++step) lot = static_cast<double>(static_cast<ext>(lot) * s.booster);
+    return round_places(lot, 2);
+}
+
 void ladder_totals(calc_state& s) {
     double lots = 0;
     double loss = 0;
     for (std::int32_t level = 1; level <= s.maxorders; ++level) {
-        // Each level grows again from the start lot; a rounded lot never
-        // feeds the next level.
-        double lot = s.startlot;
-        for (std::int32_t step = 1; step < level; ++step) lot = static_cast<double>(static_cast<ext>(lot) * s.booster);
-        lot = round_places(lot, 2);
+        const double lot = level_lot(s, level);
         const ext level_loss = (static_cast<ext>(s.pipstarter) * lot) * lot_unit(s);
         // Every level counts twice, in the loss and in the lots.
         loss = static_cast<double>(level_loss * 2 + loss);
@@ -53,6 +57,17 @@ all_pairs_figures all_pairs(const calc_state& s) {
         pairs * s.margin_required,    pairs * s.drawdown,
         pairs * s.safety_amount,      (static_cast<ext>(s.margin_required) + s.drawdown + s.safety_amount) * pairs,
     };
+}
+
+void compute_per_pair(calc_state& s) {
+    compute_negative_pips(s);
+    ladder_totals(s);
+    compute_margin_required(s);
+    compute_safety_amount(s);
+}
+
+ext equity_to_cover(const calc_state& s) {
+    return s.numpairs > 1 ? all_pairs(s).total_equity : static_cast<ext>(total_equity_one_pair(s));
 }
 
 }  // namespace dz

@@ -11,6 +11,9 @@ int lot_unit(const calc_state& s);
 // Units in 1.0 lot.
 int contract_size(const calc_state& s);
 
+// The rounded lot of one order level (1 for the first order).
+double level_lot(const calc_state& s, std::int32_t level);
+
 // Sets total_lots and drawdown from startlot, booster, pipstarter, maxorders
 // and standardlot.
 void ladder_totals(calc_state& s);
@@ -32,5 +35,13 @@ struct all_pairs_figures {
     ext total_equity;
 };
 all_pairs_figures all_pairs(const calc_state& s);
+
+// Every per-pair figure of a run from its validated inputs, each step in the
+// order the report takes them.
+void compute_per_pair(calc_state& s);
+
+// The report's last "total equity required": the per-pair figure for one
+// pair, the all-pairs figure otherwise. Needs the per-pair figures.
+ext equity_to_cover(const calc_state& s);
 
 }  // namespace dz

@@ -99,15 +99,12 @@ void calc_run::write_input_echo() {
 
 void calc_run::write_report() {
     calc_state& s = state_;
+    compute_per_pair(s);
     app_out("Values per currency pair");
-    compute_negative_pips(s);
     app_out("negative pips " + render_int(s.negative_pips));
-    ladder_totals(s);
     app_out("total lots is play " + render_fixed(s.total_lots, money_));
-    compute_margin_required(s);
     app_out("margin required " + render_money(s.margin_required, money_));
     app_out("drawdown " + render_money(s.drawdown, money_));
-    compute_safety_amount(s);
     if (s.safetynet > 0) app_out("safety net " + render_money(s.safety_amount, money_));
     app_out("total equity required " + render_money(total_equity_one_pair(s), money_));
 

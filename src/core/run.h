@@ -24,10 +24,10 @@ public:
 };
 
 inline constexpr std::array<std::string_view, 5> banner_lines = {
-    "Dadavu Ziri lot ladder calculator, by the Dadavu Ziri authors",
-    "What a ladder of growing orders can cost, per pair and for all pairs",
-    "Each order runs pipstarter pips against you; every level counts twice",
-    "Check lot steps, pip values and margin with your broker before trading",
+    "Dadavu Ziri, by the Dadavu Ziri authors",
+    "What a ladder of growing lots can cost you",
+    "Every order runs pipstarter pips, counted twice",
+    "Check lots and margin with your broker first",
     "",
 };
 

@@ -210,3 +210,134 @@ TEST_F(CliReportFile, RefusedFieldStillWritesTheFile) {
 
 }  // namespace
 }  // namespace dz
+
+namespace dz {
+namespace {
+
+const char* const csv_header =
+    "level,lot,pips_against,lots_in_play,margin_required,drawdown,safety_net,total_equity_required,"
+    "total_equity_all_pairs\n";
+
+TEST(CliLadder, CsvIsPlainWhateverTheLocale) {
+    for (const char* locale : {"C", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"--format=csv"}, std::vector<std::string>{"--format", "csv"}}) {
+            std::vector<std::string> all = args;
+            all.insert(all.end(), {"--numpairs", "2", "--maxorders", "2", "--startlot", "1234.5"});
+            // A start lot the field refuses is named on standard error alone.
+            const process_result refused = run_cli(all, locale);
+            EXPECT_EQ(refused.exit_code, 1);
+            EXPECT_EQ(refused.out, "");
+            EXPECT_EQ(refused.err, "starting lot size is out of range\n");
+
+            all.back() = "12.5";
+            const process_result r = run_cli(all, locale);
+            EXPECT_EQ(r.exit_code, 0);
+            EXPECT_EQ(r.out, std::string(csv_header) +
+                                 "1,12.50,42,25.00,5000.00,5250.00,10250.00,20500.00,41000.00\n"
+                                 "2,21.25,84,67.50,13500.00,14175.00,27675.00,55350.00,110700.00\n");
+            EXPECT_EQ(r.err, "");
+        }
+    }
+}
+
+TEST(CliLadder, JsonKeysInOrderAndNumbersAsCsvWritesThem) {
+    const process_result r =
+        run_cli({"--format", "json", "--numpairs", "2", "--maxorders", "2", "--booster", "1.50", "--balance", "100"},
+                "de_DE.UTF-8");
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out,
+              "{\"inputs\":{\"standardlot\":true,\"numpairs\":2,\"startlot\":0.01,\"booster\":1.5,\"pipstarter\":21,"
+              "\"maxorders\":2,\"accountleverage\":500,\"safetynet\":100},"
+              "\"per_pair\":{\"negative_pips\":84,\"total_lots\":0.04,\"margin_required\":8.00,\"drawdown\":8.40,"
+              "\"safety_net\":16.40,\"total_equity_required\":32.80},"
+              "\"all_pairs\":{\"negative_pips\":168,\"total_lots\":0.08,\"margin_required\":16.00,"
+              "\"drawdown\":16.80,\"safety_net\":32.80,\"total_equity_required\":65.60},"
+              "\"levels\":[{\"level\":1,\"lot\":0.01,\"pips_against\":42,\"lots_in_play\":0.02,"
+              "\"margin_required\":4.00,\"drawdown\":4.20,\"safety_net\":8.20,\"total_equity_required\":16.40,"
+              "\"total_equity_all_pairs\":32.80},"
+              "{\"level\":2,\"lot\":0.01,\"pips_against\":84,\"lots_in_play\":0.04,\"margin_required\":8.00,"
+              "\"drawdown\":8.40,\"safety_net\":16.40,\"total_equity_required\":32.80,"
+              "\"total_equity_all_pairs\":65.60}],"
+              "\"affordability\":{\"balance\":100.00,\"covers_this_ladder\":true,\"deepest_ladder\":2,"
+              "\"largest_startlot\":0.01}}\n");
+
+    const process_result one = run_cli({"--format", "json", "--balance", "1"});
+    EXPECT_EQ(one.exit_code, 0);
+    EXPECT_EQ(one.out.find("\"all_pairs\""), std::string::npos);
+    EXPECT_TRUE(
+        one.out.ends_with("\"affordability\":{\"balance\":1.00,\"covers_this_ladder\":false,\"deepest_ladder\":0,"
+                          "\"largest_startlot\":null}}\n"))
+        << one.out;
+}
+
+TEST(CliLadder, ReportThenTableAndBalanceInWords) {
+    const process_result plain = run_cli({"--maxorders", "2"}, "en_US.UTF-8");
+    const process_result r = run_cli({"--maxorders", "2", "--ladder", "--balance", " 50 "}, "en_US.UTF-8");
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.out, plain.out +
+                         "\n"
+                         "level   lot  pips against  lots in play  margin required  drawdown  safety net  "
+                         "total equity required  total equity all pairs\n"
+                         "    1  0.01            42          0.02            $4.00     $4.20       $8.20  "
+                         "               $16.40                  $16.40\n"
+                         "    2  0.02            84          0.06           $12.00    $12.60      $24.60  "
+                         "               $49.20                  $49.20\n"
+                         "\n"
+                         "balance $50.00 covers this ladder, which requires $49.20\n"
+                         "deepest ladder it covers: 2 orders\n"
+                         "largest starting lot it covers with 2 orders: 0.01\n");
+}
+
+TEST(CliLadder, BadBalanceIsAUsageError) {
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"abc", "balance is not a valid number\n"}, {"1,5", "balance is not a valid number\n"},
+        {"", "balance is not a valid number\n"},    {"0", "balance is out of range\n"},
+        {"-20", "balance is out of range\n"},       {"1000000000000001", "balance is out of range\n"},
+    };
+    for (const char* format : {"report", "csv", "json"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(format) + " " + c.text);
+            const process_result r = run_cli({"--format", format, "--balance", c.text});
+            EXPECT_EQ(r.exit_code, 64);
+            EXPECT_EQ(r.out, "");
+            EXPECT_EQ(r.err, c.message);
+        }
+    }
+    const process_result bad_format = run_cli({"--format", "xml"});
+    EXPECT_EQ(bad_format.exit_code, 64);
+    EXPECT_TRUE(bad_format.err.starts_with("dadavuziri-cli: unknown format 'xml'\n")) << bad_format.err;
+}
+
+TEST(CliLadder, VersionFromTheBuild) {
+    const process_result r = run_cli({"--version"});
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.out, "dadavuziri-cli " DZ_VERSION "\n");
+}
+
+TEST_F(CliReportFile, SameFileWhateverTheFormat) {
+    ASSERT_EQ(run({"--numpairs", "2"}).exit_code, 0);
+    const std::string written_by_report = test::file_bytes(report);
+    for (const char* format : {"csv", "json"}) {
+        SCOPED_TRACE(format);
+        fs::remove(report);
+        const process_result r = run({"--numpairs", "2", "--format", format, "--balance", "9"});
+        EXPECT_EQ(r.exit_code, 0);
+        EXPECT_TRUE(r.out.starts_with(format == std::string("csv") ? "level," : "{\"inputs\"")) << r.out;
+        EXPECT_EQ(test::file_bytes(report), written_by_report);
+    }
+    fs::remove(report);
+    fs::create_directory(report);
+    const process_result failed = run({"--format", "csv"});
+    EXPECT_EQ(failed.exit_code, 2);
+    EXPECT_EQ(failed.out, "");
+    EXPECT_EQ(failed.err, "I/O error 21.\n");
+}
+
+}  // namespace
+}  // namespace dz

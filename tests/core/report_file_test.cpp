@@ -241,13 +241,13 @@ TEST_F(ReportFile, TooManyOpenFiles) {
 TEST_F(ReportFile, ShortWriteIsDiskFull) {
     const std::string result = test::in_child([&] {
         std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{100, 100};  // the second banner line crosses it
+        const rlimit limit{60, 60};  // the second banner line crosses it
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("setrlimit failed");
         const std::string message = failure_of(run);
         return message + " after " + std::to_string(view.notes.size()) + " lines";
     });
     EXPECT_EQ(result, "Disk full after 2 lines");
-    EXPECT_EQ(fs::file_size(report()), 100u);
+    EXPECT_EQ(fs::file_size(report()), 60u);
 }
 
 }  // namespace

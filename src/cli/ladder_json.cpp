@@ -1,0 +1,119 @@
+#include "ladder_json.h"
+
+#include "ladder.h"
+#include "ladder_csv.h"
+#include "render.h"
+
+#include <nlohmann/json.hpp>
+
+namespace dz {
+namespace {
+
+using json = nlohmann::ordered_json;
+
+// Figures must appear as the CSV writes them ("672.00"), which a JSON
+// library's own number output would turn into 672.0. The document therefore
+// holds each decimal figure as its text, tagged, and the writer below emits
+// that text as the number it is.
+constexpr char number_tag = '\x01';
+
+json number(const std::string& text) { return std::string(1, number_tag) + text; }
+json amount(ext value) { return number(plain_amount(value)); }
+json general(double value) { return number(render_general(value, money_settings{})); }
+
+void write(const json& value, std::string& out) {
+    switch (value.type()) {
+        case json::value_t::object: {
+            out += '{';
+            bool first = true;
+            for (const auto& [key, item] : value.items()) {
+                if (!first) out += ',';
+                first = false;
+                out += json(key).dump() + ':';
+                write(item, out);
+            }
+            out += '}';
+            break;
+        }
+        case json::value_t::array: {
+            out += '[';
+            for (std::size_t i = 0; i < value.size(); ++i) {
+                if (i > 0) out += ',';
+                write(value[i], out);
+            }
+            out += ']';
+            break;
+        }
+        case json::value_t::string: {
+            const auto& text = value.get_ref<const std::string&>();
+            out += !text.empty() && text.front() == number_tag ? text.substr(1) : value.dump();
+            break;
+        }
+        default:
+            out += value.dump();
+    }
+}
+
+json figures(std::int32_t negative_pips, ext lots, ext margin, ext drawdown, ext safety, ext equity) {
+    json f;
+    f["negative_pips"] = negative_pips;
+    f["total_lots"] = amount(lots);
+    f["margin_required"] = amount(margin);
+    f["drawdown"] = amount(drawdown);
+    f["safety_net"] = amount(safety);
+    f["total_equity_required"] = amount(equity);
+    return f;
+}
+
+}  // namespace
+
+std::string run_json(const calc_state& run, const std::vector<ladder_row>& rows,
+                     const std::optional<affordability>& balance) {
+    json doc;
+    json& in = doc["inputs"];
+    in["standardlot"] = run.standardlot;
+    in["numpairs"] = run.numpairs;
+    in["startlot"] = general(run.startlot);
+    in["booster"] = general(run.booster);
+    in["pipstarter"] = run.pipstarter;
+    in["maxorders"] = run.maxorders;
+    in["accountleverage"] = run.accountleverage;
+    in["safetynet"] = general(run.safetynet);
+
+    doc["per_pair"] = figures(run.negative_pips, run.total_lots, run.margin_required, run.drawdown, run.safety_amount,
+                              total_equity_one_pair(run));
+    if (run.numpairs > 1) {
+        const all_pairs_figures all = all_pairs(run);
+        doc["all_pairs"] = figures(all.negative_pips, all.total_lots, all.margin_required, all.drawdown,
+                                   all.safety_amount, all.total_equity);
+    }
+
+    json& levels = doc["levels"] = json::array();
+    for (const ladder_row& r : rows) {
+        json level;
+        level["level"] = r.level;
+        level["lot"] = amount(r.lot);
+        level["pips_against"] = r.pips_against;
+        level["lots_in_play"] = amount(r.lots_in_play);
+        level["margin_required"] = amount(r.margin_required);
+        level["drawdown"] = amount(r.drawdown);
+        level["safety_net"] = amount(r.safety_net);
+        level["total_equity_required"] = amount(r.total_equity_required);
+        level["total_equity_all_pairs"] = amount(r.total_equity_all_pairs);
+        levels.push_back(std::move(level));
+    }
+
+    if (balance) {
+        json& a = doc["affordability"];
+        a["balance"] = amount(balance->balance);
+        a["covers_this_ladder"] = balance->covers_this_ladder;
+        a["deepest_ladder"] = balance->deepest_ladder;
+        a["largest_startlot"] = balance->largest_startlot ? amount(*balance->largest_startlot) : json(nullptr);
+    }
+
+    std::string out;
+    write(doc, out);
+    return out + '\n';
+}
+
+}  // namespace dz

@@ -1,0 +1,87 @@
+#include "affordability.h"
+
+#include "fields.h"
+#include "ladder.h"
+#include "ladder_table.h"
+#include "parse.h"
+#include "render.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace dz {
+namespace {
+
+// An amount in hundredths, as the report shows it with 2 decimals.
+std::uint64_t hundredths(ext amount) {
+    std::string text = render_fixed(amount, money_settings{});
+    std::erase(text, '.');
+    std::uint64_t value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+bool run_fits(calc_state& s, std::uint64_t balance_hundredths) {
+    compute_per_pair(s);
+    return hundredths(equity_to_cover(s)) <= balance_hundredths;
+}
+
+// The starting lot the field reads from the text of n hundredths ("0.07").
+double startlot_of(int n) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d.%02d", n / 100, n % 100);
+    double value = 0;
+    get_real(text, value);
+    return value;
+}
+
+constexpr int smallest_startlot_step = 1;     // 0.01
+constexpr int largest_startlot_step = 10000;  // 100.00
+
+}  // namespace
+
+int read_balance(std::string_view text, double& out) {
+    out = 0;
+    double value = 0;
+    if (!get_real(trimmed(text), value)) return field_not_a_number;
+    if (!(value > 0) || value > largest_balance) return field_out_of_range;
+    out = value;
+    return field_ok;
+}
+
+bool fits(const calc_state& run, double balance) { return hundredths(equity_to_cover(run)) <= hundredths(balance); }
+
+affordability afford(const calc_state& inputs, double balance) {
+    affordability a;
+    a.balance = balance;
+    const std::uint64_t cents = hundredths(balance);
+    calc_state s;
+    copy_inputs(inputs, s);
+    a.covers_this_ladder = run_fits(s, cents);
+
+    // The figure grows with the ladder's depth and with the starting lot, so
+    // the first misfit ends the scan and the lot is found by bisection; both
+    // give what a scan of every value would.
+    for (std::int32_t k = 1; k <= deepest_ladder_searched; ++k) {
+        s.maxorders = k;
+        if (!run_fits(s, cents)) break;
+        a.deepest_ladder = k;
+    }
+
+    s.maxorders = inputs.maxorders;
+    const auto lot_fits = [&](int step) {
+        s.startlot = startlot_of(step);
+        return run_fits(s, cents);
+    };
+    if (!lot_fits(smallest_startlot_step)) return a;
+    int good = smallest_startlot_step;    // fits
+    int bad = largest_startlot_step + 1;  // does not fit, or past the range
+    while (bad - good > 1) {
+        const int mid = good + (bad - good) / 2;
+        (lot_fits(mid) ? good : bad) = mid;
+    }
+    a.largest_startlot = startlot_of(good);
+    return a;
+}
+
+}  // namespace dz

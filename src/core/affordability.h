@@ -1,0 +1,37 @@
+#pragma once
+// What a balance carries: whether it covers the run's ladder, the deepest
+// ladder it covers and the largest starting lot it covers at the run's max
+// orders. A run fits a balance when its last "total equity required", shown
+// with 2 decimals, is at most the balance shown with 2 decimals.
+
+#include "calc_state.h"
+#include "extended.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace dz {
+
+inline constexpr double largest_balance = 1e15;
+
+// Reads a balance with the decimal fields' syntax; it must lie in
+// (0, 10^15]. Returns a field result code; the output is 0 unless accepted.
+int read_balance(std::string_view text, double& out);
+
+// Whether the per-pair figures in `run` (see compute_per_pair) fit `balance`.
+bool fits(const calc_state& run, double balance);
+
+struct affordability {
+    double balance = 0;
+    bool covers_this_ladder = false;
+    std::int32_t deepest_ladder = 0;         // 1 to 20, or 0 when not even one order fits
+    std::optional<double> largest_startlot;  // 0.01 to 100 in steps of 0.01
+};
+
+inline constexpr std::int32_t deepest_ladder_searched = 20;
+
+// `inputs` holds the validated inputs of a run.
+affordability afford(const calc_state& inputs, double balance);
+
+}  // namespace dz

@@ -1,0 +1,34 @@
+#include "ladder_table.h"
+
+#include "ladder.h"
+
+namespace dz {
+
+void copy_inputs(const calc_state& from, calc_state& to) {
+    to.fileoutput = from.fileoutput;
+    to.standardlot = from.standardlot;
+    to.numpairs = from.numpairs;
+    to.startlot = from.startlot;
+    to.booster = from.booster;
+    to.pipstarter = from.pipstarter;
+    to.maxorders = from.maxorders;
+    to.accountleverage = from.accountleverage;
+    to.safetynet = from.safetynet;
+}
+
+std::vector<ladder_row> ladder_rows(const calc_state& inputs) {
+    std::vector<ladder_row> rows;
+    rows.reserve(static_cast<std::size_t>(inputs.maxorders > 0 ? inputs.maxorders : 0));
+    calc_state s;
+    copy_inputs(inputs, s);
+    for (std::int32_t k = 1; k <= inputs.maxorders; ++k) {
+        // Row k is the run with max orders k, through the report's own steps.
+        s.maxorders = k;
+        compute_per_pair(s);
+        rows.push_back({k, level_lot(s, k), s.negative_pips, s.total_lots, s.margin_required, s.drawdown,
+                        s.safety_amount, total_equity_one_pair(s), all_pairs(s).total_equity});
+    }
+    return rows;
+}
+
+}  // namespace dz

@@ -1,0 +1,92 @@
+#include "ladder_text.h"
+
+#include "ladder.h"
+
+#include <algorithm>
+#include <array>
+
+namespace dz {
+namespace {
+
+constexpr std::array<const char*, ladder_columns> titles = {
+    "level",    "lot",        "pips against",          "lots in play",           "margin required",
+    "drawdown", "safety net", "total equity required", "total equity all pairs",
+};
+
+// Characters, not bytes: symbols and separators may be UTF-8.
+std::size_t width_of(const std::string& text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::string orders(std::int32_t n) { return render_int(n) + (n == 1 ? " order" : " orders"); }
+
+}  // namespace
+
+const char* ladder_column_title(int column) {
+    return column >= 0 && column < ladder_columns ? titles[static_cast<std::size_t>(column)] : "";
+}
+
+std::string ladder_cell(const ladder_row& row, int column, const money_settings& money) {
+    switch (column) {
+        case 0:
+            return render_int(row.level);
+        case 1:
+            return render_fixed(row.lot, money);
+        case 2:
+            return render_int(row.pips_against);
+        case 3:
+            return render_fixed(row.lots_in_play, money);
+        case 4:
+            return render_money(row.margin_required, money);
+        case 5:
+            return render_money(row.drawdown, money);
+        case 6:
+            return render_money(row.safety_net, money);
+        case 7:
+            return render_money(row.total_equity_required, money);
+        case 8:
+            return render_money(row.total_equity_all_pairs, money);
+        default:
+            return {};
+    }
+}
+
+std::vector<std::string> ladder_text_table(const std::vector<ladder_row>& rows, const money_settings& money) {
+    std::vector<std::vector<std::string>> cells(rows.size() + 1);
+    std::array<std::size_t, ladder_columns> widths{};
+    for (int c = 0; c < ladder_columns; ++c) cells[0].emplace_back(ladder_column_title(c));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < ladder_columns; ++c) cells[r + 1].push_back(ladder_cell(rows[r], c, money));
+    }
+    for (const auto& line : cells) {
+        for (std::size_t c = 0; c < line.size(); ++c) widths[c] = std::max(widths[c], width_of(line[c]));
+    }
+    std::vector<std::string> lines;
+    for (const auto& line : cells) {
+        std::string text;
+        for (std::size_t c = 0; c < line.size(); ++c) {
+            if (c > 0) text += "  ";
+            text.append(widths[c] - width_of(line[c]), ' ');
+            text += line[c];
+        }
+        lines.push_back(std::move(text));
+    }
+    return lines;
+}
+
+std::vector<std::string> affordability_lines(const affordability& a, const calc_state& run,
+                                             const money_settings& money) {
+    const std::string balance = render_money(a.balance, money);
+    std::vector<std::string> lines;
+    lines.push_back("balance " + balance + (a.covers_this_ladder ? " covers" : " does not cover") +
+                    " this ladder, which requires " + render_money(equity_to_cover(run), money));
+    lines.push_back(a.deepest_ladder > 0 ? "deepest ladder it covers: " + orders(a.deepest_ladder)
+                                         : std::string("deepest ladder it covers: none, not even 1 order"));
+    const std::string at = "largest starting lot it covers with " + orders(run.maxorders) + ": ";
+    lines.push_back(a.largest_startlot ? at + render_fixed(*a.largest_startlot, money)
+                                       : at + "none, not even " + render_fixed(0.01, money));
+    return lines;
+}
+
+}  // namespace dz

@@ -1,0 +1,27 @@
+#pragma once
+// The ladder and a balance's answers in words, for people: money and lots in
+// the user's format, as the report shows them.
+
+#include "affordability.h"
+#include "ladder_table.h"
+#include "render.h"
+
+#include <string>
+#include <vector>
+
+namespace dz {
+
+// One cell of the ladder as the report would show it; column 0 is the level.
+inline constexpr int ladder_columns = 9;
+const char* ladder_column_title(int column);
+std::string ladder_cell(const ladder_row& row, int column, const money_settings& money);
+
+// A header line and one line per level, each column right-aligned.
+std::vector<std::string> ladder_text_table(const std::vector<ladder_row>& rows, const money_settings& money);
+
+// Three lines: whether the balance covers this ladder (and what it needs),
+// the deepest ladder it covers, the largest starting lot at `maxorders`.
+std::vector<std::string> affordability_lines(const affordability& a, const calc_state& run,
+                                             const money_settings& money);
+
+}  // namespace dz

@@ -1,0 +1,258 @@
+// The ladder level by level and what a balance carries, checked against the
+// report itself: row k must read as the report of a run with max orders k.
+
+#include "ladder_table.h"
+#include "affordability.h"
+#include "fake_view.h"
+#include "fields.h"
+#include "ladder.h"
+#include "ladder_csv.h"
+#include "ladder_text.h"
+#include "run.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace dz {
+namespace {
+
+using texts = std::map<std::string, std::string, std::less<>>;
+
+const money_settings plain{"", symbol_before, "", ".", 2};
+
+// The report lines after the banner of one run with the given texts changed.
+std::vector<std::string> report_of(const texts& changes) {
+    test::fake_view view;
+    for (const auto& [control, text] : changes) view.texts[control] = text;
+    calc_run run(view, plain, "/nonexistent");
+    run.calculateClick();
+    return {view.notes.begin() + 5, view.notes.end()};
+}
+
+// The inputs a completed run of those texts has accepted.
+void accept(const texts& changes, calc_state& out) {
+    test::fake_view view;
+    for (const auto& [control, text] : changes) view.texts[control] = text;
+    calc_run run(view, plain, "/nonexistent");
+    ASSERT_EQ(run.calculateClick(), run_outcome::completed);
+    copy_inputs(run.state(), out);
+}
+
+// The report lines a row stands for, as a run with max orders k writes them.
+std::vector<std::string> report_lines_of(const ladder_row& r, const calc_state& in) {
+    std::vector<std::string> lines = {"Values per currency pair", "negative pips " + render_int(r.pips_against),
+                                      "total lots is play " + plain_amount(r.lots_in_play),
+                                      "margin required " + plain_amount(r.margin_required),
+                                      "drawdown " + plain_amount(r.drawdown)};
+    if (in.safetynet > 0) lines.push_back("safety net " + plain_amount(r.safety_net));
+    lines.push_back("total equity required " + plain_amount(r.total_equity_required));
+    return lines;
+}
+
+const texts scenarios[] = {
+    {},
+    {{"numpairs", "3"}},
+    {{"booster", "1.5"}},
+    {{"startlot", "0.015"}, {"standardlot", "No"}},
+    {{"safetynet", "0"}, {"numpairs", "20"}, {"maxorders", "20"}},
+    {{"startlot", "100"},
+     {"booster", "2"},
+     {"pipstarter", "200"},
+     {"maxorders", "20"},
+     {"accountleverage", "1"},
+     {"safetynet", "1000"},
+     {"numpairs", "20"}},
+    {{"startlot", "7.77"},
+     {"booster", "1.333"},
+     {"pipstarter", "37"},
+     {"maxorders", "13"},
+     {"accountleverage", "333"},
+     {"safetynet", "12.5"},
+     {"numpairs", "7"}},
+};
+
+TEST(LadderRows, EachRowIsTheReportOfThatDepth) {
+    for (const texts& scenario : scenarios) {
+        calc_state in;
+        accept(scenario, in);
+        SCOPED_TRACE(in.maxorders);
+        const std::vector<ladder_row> rows = ladder_rows(in);
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(in.maxorders));
+        for (std::int32_t k = 2; k <= in.maxorders; ++k) {
+            texts at_k = scenario;
+            at_k["maxorders"] = std::to_string(k);
+            const std::vector<std::string> report = report_of(at_k);
+            const ladder_row& row = rows[static_cast<std::size_t>(k - 1)];
+            EXPECT_EQ(row.level, k);
+            const std::vector<std::string> per_pair(report.begin(), report.begin() + (in.safetynet > 0 ? 7 : 6));
+            EXPECT_EQ(report_lines_of(row, in), per_pair) << "level " << k;
+            // The report's last line is the all-pairs total when there are several pairs.
+            if (in.numpairs > 1)
+                EXPECT_EQ("total equity required " + plain_amount(row.total_equity_all_pairs), report.back());
+            else
+                EXPECT_EQ(plain_amount(row.total_equity_all_pairs), plain_amount(row.total_equity_required));
+        }
+    }
+}
+
+TEST(LadderRows, LotsAndTheFirstLevel) {
+    calc_state in;
+    accept({{"booster", "1.5"}}, in);
+    const std::vector<ladder_row> rows = ladder_rows(in);
+    std::vector<std::string> lots;
+    for (const ladder_row& r : rows) lots.push_back(plain_amount(r.lot));
+    // The second level's 0.015 lies just below the half and rounds down.
+    EXPECT_EQ(lots, (std::vector<std::string>{"0.01", "0.01", "0.02", "0.03", "0.05", "0.08", "0.11", "0.17", "0.26"}));
+
+    // One order, which the field itself does not accept: 0.01 lot counted twice.
+    accept({}, in);
+    const ladder_row first = ladder_rows(in).front();
+    EXPECT_EQ(report_lines_of(first, in),
+              (std::vector<std::string>{"Values per currency pair", "negative pips 42", "total lots is play 0.02",
+                                        "margin required 4.00", "drawdown 4.20", "safety net 8.20",
+                                        "total equity required 16.40"}));
+}
+
+TEST(LadderCsv, HeaderAndRowsWithPlainNumbers) {
+    calc_state in;
+    accept({{"numpairs", "3"}, {"maxorders", "3"}, {"safetynet", "0"}}, in);
+    EXPECT_EQ(ladder_csv(ladder_rows(in)),
+              "level,lot,pips_against,lots_in_play,margin_required,drawdown,safety_net,total_equity_required,"
+              "total_equity_all_pairs\n"
+              "1,0.01,42,0.02,4.00,4.20,0.00,8.20,24.60\n"
+              "2,0.02,84,0.06,12.00,12.60,0.00,24.60,73.80\n"
+              "3,0.03,126,0.12,24.00,25.20,0.00,49.20,147.60\n");
+
+    accept({{"startlot", "100"},
+            {"booster", "2"},
+            {"pipstarter", "200"},
+            {"maxorders", "20"},
+            {"accountleverage", "1"},
+            {"safetynet", "1000"},
+            {"numpairs", "20"}},
+           in);
+    const std::string csv = ladder_csv(ladder_rows(in));
+    EXPECT_TRUE(
+        csv.ends_with("\n20,52428800.00,8000,209715000.00,20971500000000.00,419430000000.00,"
+                      "213909300000000.00,235300230000000.00,4706004600000000.00\n"))
+        << csv;
+}
+
+TEST(LadderText, AlignedTableInTheUsersMoney) {
+    calc_state in;
+    accept({{"maxorders", "2"}}, in);
+    const money_settings de{"€", symbol_after_spaced, ".", ",", 2};
+    EXPECT_EQ(ladder_text_table(ladder_rows(in), de),
+              (std::vector<std::string>{
+                  "level   lot  pips against  lots in play  margin required  drawdown  safety net  "
+                  "total equity required  total equity all pairs",
+                  "    1  0,01            42          0,02           4,00 €    4,20 €      8,20 €  "
+                  "              16,40 €                 16,40 €",
+                  "    2  0,02            84          0,06          12,00 €   12,60 €     24,60 €  "
+                  "              49,20 €                 49,20 €",
+              }));
+}
+
+TEST(Balance, ReadWithTheDecimalFieldsSyntax) {
+    const struct {
+        const char* text;
+        int code;
+        double value;
+    } cases[] = {
+        {"2755.20", field_ok, 2755.2},
+        {" 12.5\t", field_ok, 12.5},
+        {"1000000000000000", field_ok, 1e15},
+        {".01", field_ok, 0.01},
+        {"0", field_out_of_range, 0},
+        {"-.", field_out_of_range, 0},
+        {"-5", field_out_of_range, 0},
+        {"1000000000000000.2", field_out_of_range, 0},
+        {"1000000000000000.01", field_ok, 1e15},  // the nearest double is the bound itself
+        {"", field_not_a_number, 0},
+        {"1,5", field_not_a_number, 0},
+        {"1e5", field_not_a_number, 0},
+        {"+5", field_not_a_number, 0},
+        {"5 000", field_not_a_number, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        double value = -1;
+        EXPECT_EQ(read_balance(c.text, value), c.code);
+        EXPECT_EQ(value, c.value);
+    }
+}
+
+// The answers a scan gives: every depth, every starting lot, each one a run.
+affordability scanned(const texts& scenario, double balance) {
+    calc_state in;
+    accept(scenario, in);
+    affordability a;
+    a.balance = balance;
+    calc_state run;
+    copy_inputs(in, run);
+    compute_per_pair(run);
+    a.covers_this_ladder = fits(run, balance);
+    const std::vector<ladder_row> first = ladder_rows(in);
+    for (std::int32_t k = 1; k <= deepest_ladder_searched; ++k) {
+        copy_inputs(in, run);
+        run.maxorders = k;
+        compute_per_pair(run);
+        if (fits(run, balance)) a.deepest_ladder = k;
+    }
+    for (int n = 1; n <= 10000; ++n) {
+        texts at = scenario;
+        at["startlot"] = std::to_string(n / 100) + "." + (n % 100 < 10 ? "0" : "") + std::to_string(n % 100);
+        accept(at, run);
+        compute_per_pair(run);
+        if (fits(run, balance)) a.largest_startlot = run.startlot;
+    }
+    return a;
+}
+
+TEST(Affordability, SameAnswersAsAScan) {
+    const struct {
+        texts scenario;
+        double balance;
+    } cases[] = {
+        {{}, 2755.20},   // exactly the requirement
+        {{}, 2755.19},   // a cent short
+        {{}, 2755.195},  // shown as 2755.20
+        {{}, 1e15},      //
+        {{}, 16.39},     // not even one order
+        {{{"numpairs", "3"}, {"booster", "1.5"}}, 10000},
+        {{{"numpairs", "20"}, {"safetynet", "0"}, {"standardlot", "No"}}, 123456.78},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.balance);
+        calc_state in;
+        accept(c.scenario, in);
+        const affordability got = afford(in, c.balance);
+        const affordability want = scanned(c.scenario, c.balance);
+        EXPECT_EQ(got.covers_this_ladder, want.covers_this_ladder);
+        EXPECT_EQ(got.deepest_ladder, want.deepest_ladder);
+        EXPECT_EQ(got.largest_startlot, want.largest_startlot);
+    }
+}
+
+TEST(Affordability, InWords) {
+    calc_state in;
+    accept({{"numpairs", "2"}}, in);
+    calc_state run;
+    copy_inputs(in, run);
+    compute_per_pair(run);
+    const money_settings us = test::us_money();
+    EXPECT_EQ(affordability_lines(afford(in, 6000), run, us),
+              (std::vector<std::string>{"balance $6,000.00 covers this ladder, which requires $5,510.40",
+                                        "deepest ladder it covers: 9 orders",
+                                        "largest starting lot it covers with 9 orders: 0.01"}));
+    EXPECT_EQ(affordability_lines(afford(in, 20), run, us),
+              (std::vector<std::string>{"balance $20.00 does not cover this ladder, which requires $5,510.40",
+                                        "deepest ladder it covers: none, not even 1 order",
+                                        "largest starting lot it covers with 9 orders: none, not even 0.01"}));
+}
+
+}  // namespace
+}  // namespace dz
