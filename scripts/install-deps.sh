@@ -10,9 +10,10 @@ packages=(
     clang libclang-rt-14-dev      # the fuzzer
     libgtest-dev libbenchmark-dev  # unit tests, benchmarks
     locales                       # localedef for the locale tests
-    qt6-base-dev fonts-dejavu-core  # the window
+    nlohmann-json3-dev            # the command line's JSON
+    qt6-base-dev qt6-charts-dev fonts-dejavu-core  # the window and its ladder chart
     xvfb xauth xdotool imagemagick  # end-to-end runs of the window
-    desktop-file-utils appstream dpkg-dev  # install and package checks
+    desktop-file-utils appstream dpkg-dev lintian reuse man-db groff-base  # install, package, licence and manual checks
 )
 
 missing=()

@@ -83,18 +83,22 @@ bool calc_run::read_inputs() {
 
 // The accepted inputs, for the file only: the notes never show them.
 void calc_run::write_input_echo() {
-    const calc_state& s = state_;
-    report_writer& file = state_.report_file;
-    file.write_line("Input values:");
-    file.write_line(s.standardlot ? "standard account(1.0 lot is 100K)" : "nano account(1.0 lot is 10K)");
-    file.write_line(s.numpairs == 1 ? std::string("one currency pair") : render_int(s.numpairs) + " currency pairs");
-    file.write_line("starting lot size " + render_general(s.startlot, money_));
-    file.write_line("booster " + render_general(s.booster, money_));
-    file.write_line("pipstarter " + render_int(s.pipstarter));
-    file.write_line("max orders " + render_int(s.maxorders));
-    file.write_line("account leverage " + render_int(s.accountleverage));
-    file.write_line("safety net percent " + render_general(s.safetynet, money_));
-    file.write_line("");
+    for (const std::string& line : input_echo(state_, money_)) state_.report_file.write_line(line);
+}
+
+std::vector<std::string> input_echo(const calc_state& s, const money_settings& money) {
+    return {
+        "Input values:",
+        s.standardlot ? "standard account(1.0 lot is 100K)" : "nano account(1.0 lot is 10K)",
+        s.numpairs == 1 ? std::string("one currency pair") : render_int(s.numpairs) + " currency pairs",
+        "starting lot size " + render_general(s.startlot, money),
+        "booster " + render_general(s.booster, money),
+        "pipstarter " + render_int(s.pipstarter),
+        "max orders " + render_int(s.maxorders),
+        "account leverage " + render_int(s.accountleverage),
+        "safety net percent " + render_general(s.safetynet, money),
+        "",
+    };
 }
 
 void calc_run::write_report() {

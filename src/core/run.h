@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dz {
 
@@ -59,6 +60,10 @@ private:
     std::string report_directory_;
     calc_state state_;
 };
+
+// The input echo of the report file: "Input values:", one line per input
+// (the account kind first) and an empty line.
+std::vector<std::string> input_echo(const calc_state& s, const money_settings& money);
 
 // The error box text of a failure: the message, with a '.' added when it is
 // not empty and its last character sorts after '.'.

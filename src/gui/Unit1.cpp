@@ -1,12 +1,17 @@
 #include "Unit1.h"
 
 #include "app_title.h"
+#include "ladder_table.h"
 #include "locale_money.h"
 #include "notes_memo.h"
 #include "push_button.h"
+#include "save_text.h"
 #include "yes_no_box.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -156,9 +161,34 @@ TForm1::TForm1(const std::string& report_directory, QWidget* parent) : QWidget(p
     connect(calculate, &QPushButton::clicked, this, &TForm1::calculateClick);
     connect(cancel, &QPushButton::clicked, this, &TForm1::cancelClick);
 
+    // What a screen reader announces for each input is the label before it.
+    const std::pair<QLabel*, QWidget*> described[] = {
+        {Label1, fileoutput}, {Label2, standardlot}, {Label3, numpairs},        {Label4, startlot},  {Label5, booster},
+        {Label6, pipstarter}, {Label7, maxorders},   {Label8, accountleverage}, {Label9, safetynet},
+    };
+    for (const auto& [l, input] : described) {
+        l->setBuddy(input);
+        input->setAccessibleName(l->text());
+    }
+    notes->setAccessibleName(QStringLiteral("report"));
+
+    ladder_action = new QAction(QStringLiteral("Ladder table and chart…"), this);
+    ladder_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    save_report_action = new QAction(QStringLiteral("Save report as…"), this);
+    save_report_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    for (QAction* a : {ladder_action, save_report_action}) {
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+    }
+    connect(ladder_action, &QAction::triggered, this, &TForm1::show_ladder_window);
+    connect(save_report_action, &QAction::triggered, this, &TForm1::save_report_as);
+    notes->set_menu_actions({ladder_action, save_report_action});
+
     move(designed_position);
     resize(designed_frame_size);  // the frame is added once the window is shown
-    run_.emplace(*this, dz::money_settings_from_environment(), report_directory);
+    money_ = dz::money_settings_from_environment();
+    run_.emplace(*this, money_, report_directory);
+    ladder_factory_ = load_ladder_window;
     FormCreate();
 }
 
@@ -201,11 +231,60 @@ void TForm1::append_note(std::string_view line) {
 void TForm1::calculateClick() {
     // A failure must not cross Qt's event loop; the run has already closed
     // the file, and the next run starts afresh.
+    dz::run_outcome outcome{};
     try {
-        run_->calculateClick();
+        outcome = run_->calculateClick();
     } catch (const dz::report_file_error& e) {
+        run_unfinished(QString::fromStdString(dz::error_box_text(e.what())));
         show_error_box(QString::fromStdString(dz::error_box_text(e.what())));
+        return;
     }
+    if (outcome != dz::run_outcome::completed) {
+        run_unfinished(notes->lines().value(notes->lines().size() - 1));  // the line naming the refused field
+        return;
+    }
+    has_completed_run_ = true;
+    unfinished_.clear();
+    dz::copy_inputs(run_->state(), last_completed_);
+    if (ladder_) ladder_->show_run(last_completed_);
+}
+
+void TForm1::run_unfinished(const QString& why) {
+    unfinished_ = why;
+    if (ladder_) ladder_->show_unfinished_run(why);
+}
+
+void TForm1::show_ladder_window() {
+    if (!ladder_) {
+        QString failure;
+        ladder_ = ladder_factory_(money_, failure);
+        if (!ladder_) {
+            QMessageBox::warning(this, windowTitle(),
+                                 QStringLiteral("The ladder window could not be opened: %1").arg(failure));
+            return;
+        }
+        if (has_completed_run_) ladder_->show_run(last_completed_);
+        if (!unfinished_.isEmpty()) ladder_->show_unfinished_run(unfinished_);
+    }
+    QWidget* w = ladder_->widget();
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+QByteArray TForm1::report_text() const {
+    QString text = notes->toPlainText();
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n'))) text += QLatin1Char('\n');
+    return text.toUtf8();
+}
+
+void TForm1::save_report_as() {
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save report as"),
+                                                      QDir::home().filePath(QStringLiteral("DadavuZiri-report.txt")),
+                                                      QStringLiteral("Text files (*.txt);;All files (*)"));
+    if (path.isEmpty()) return;
+    if (const std::optional<QString> failure = save_text_file(path, report_text()))
+        QMessageBox::warning(this, QStringLiteral("Save report as"), *failure);
 }
 
 void TForm1::cancelClick() { close(); }

@@ -3,6 +3,7 @@
 // It only hands control texts to the calculation run, shows the lines the run
 // writes and shows the error box when the report file fails.
 
+#include "ladder_module.h"
 #include "program_dir.h"
 #include "run.h"
 
@@ -11,8 +12,10 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
+class QAction;
 class notes_memo;
 class yes_no_box;
 
@@ -51,9 +54,23 @@ public:
     QPushButton* calculate;
     notes_memo* notes;
 
+    // The two ways beyond the report, from the report area's context menu
+    // or by their shortcuts anywhere in the window.
+    QAction* ladder_action;
+    QAction* save_report_action;
+
+    // The ladder window comes from its module unless a test supplies it.
+    void set_ladder_window_factory(ladder_window_factory factory) { ladder_factory_ = std::move(factory); }
+    ladder_window_api* ladder_window() const { return ladder_.get(); }
+
+    // The report area's lines as shown, UTF-8 with LF line ends.
+    QByteArray report_text() const;
+
 public slots:
     void calculateClick();
     void cancelClick();
+    void show_ladder_window();
+    void save_report_as();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -64,7 +81,15 @@ private slots:
 private:
     void FormCreate();
     void show_error_box(const QString& message);
+    void run_unfinished(const QString& why);
 
+    dz::money_settings money_;
     std::optional<dz::calc_run> run_;
     bool shown_once_ = false;
+
+    ladder_window_factory ladder_factory_;
+    std::unique_ptr<ladder_window_api> ladder_;
+    bool has_completed_run_ = false;
+    dz::calc_state last_completed_;  // its inputs only
+    QString unfinished_;             // why the latest run did not complete, if it did not
 };

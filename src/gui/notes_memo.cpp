@@ -1,5 +1,7 @@
 #include "notes_memo.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTextCursor>
 
@@ -24,4 +26,19 @@ QStringList notes_memo::lines() const {
     QStringList all = toPlainText().split(QLatin1Char('\n'));
     all.removeLast();
     return all;
+}
+
+QMenu* notes_memo::make_context_menu() {
+    QMenu* menu = createStandardContextMenu();
+    if (!menu_actions_.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(menu_actions_);
+    }
+    return menu;
+}
+
+void notes_memo::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = make_context_menu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }

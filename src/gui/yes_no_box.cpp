@@ -1,9 +1,38 @@
 #include "yes_no_box.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 
+namespace {
+
+// Qt names an editable combo box by its text on Linux and leaves the label to
+// a relation, so a screen reader would announce "No" rather than what the
+// choice is about. This one is named by its accessible name, the label's
+// text; its text stays the value.
+class yes_no_accessible : public QAccessibleWidget {
+public:
+    explicit yes_no_accessible(QWidget* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        const auto* box = static_cast<const QComboBox*>(widget());
+        if (t == QAccessible::Name && !box->accessibleName().isEmpty()) return box->accessibleName();
+        if (t == QAccessible::Name || t == QAccessible::Value) return box->currentText();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* accessible_for(const QString& class_name, QObject* object) {
+    if (class_name == QLatin1String("yes_no_box") && object != nullptr && object->isWidgetType())
+        return new yes_no_accessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
 yes_no_box::yes_no_box(QWidget* parent) : QComboBox(parent) {
+    static const bool accessible_installed = (QAccessible::installFactory(accessible_for), true);
+    Q_UNUSED(accessible_installed);
     setEditable(true);
     // Qt's completer would change 'yes' into the item's 'Yes' on Enter or
     // focus-out, and an editable box would add typed texts as new items.

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The real DadavuZiri under Xvfb, used as a person would: keys typed into the
-# focused window, Enter on Calculate, a click on Cancel. Leaves a screenshot
-# of the window in the artefact directory.
-#   window_e2e.sh PATH/TO/DadavuZiri ARTEFACT_DIR
+# focused window, Enter on Calculate, Ctrl+L for the ladder window and Ctrl+E
+# to export its CSV, a click on Cancel. Leaves screenshots of both windows in
+# the artefact directory.
+#   window_e2e.sh PATH/TO/DadavuZiri PATH/TO/dadavuziri-cli ARTEFACT_DIR
 set -euo pipefail
 program=$1
-artefacts=$2
+cli=$2
+artefacts=$3
 mkdir -p "$artefacts"
 
 work=$(mktemp -d)
@@ -23,8 +25,10 @@ fail() {
     exit 1
 }
 
-# A copy in a scratch directory: the report file must land beside it.
+# A copy in a scratch directory, with the ladder window's module beside it as
+# in the build tree: the report file must land beside the program.
 cp "$program" "$work/DadavuZiri"
+cp "$(dirname "$program")/dadavuziri-ladder.so" "$work/"
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
@@ -60,6 +64,28 @@ grep -q $'^booster 1.5\r$' "$report" || fail "echo lacks the booster"
 sleep 0.3
 import -window "$wid" "$artefacts/window.png" || fail "no screenshot"
 
+# Ctrl+L opens the ladder window on this run; Ctrl+E exports its CSV, which
+# must be what the command line writes for the same inputs.
+xdotool key ctrl+l
+ladder=$(timeout 20 xdotool search --sync --onlyvisible --name '^Dadavu Ziri ladder$' | head -n 1) || fail "no ladder window"
+xdotool windowfocus "$ladder"
+sleep 0.5
+import -window "$ladder" "$artefacts/ladder.png" || fail "no screenshot of the ladder window"
+xdotool key ctrl+e
+dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Export CSV$' | head -n 1) || fail "no export dialog"
+xdotool windowfocus "$dialog"
+sleep 0.5
+xdotool key ctrl+a
+xdotool type --delay 20 "$work/exported.csv"
+xdotool key Return
+for _ in $(seq 100); do [ -s "$work/exported.csv" ] && break; sleep 0.1; done
+[ -s "$work/exported.csv" ] || fail "no exported CSV"
+LC_ALL=C "$cli" --format=csv --numpairs 3 --booster 1.5 >"$work/cli.csv"
+cmp "$work/exported.csv" "$work/cli.csv" || fail "exported CSV differs from dadavuziri-cli --format=csv"
+# Back to the main window, brought to the front as a window manager would.
+xdotool windowraise "$wid" windowfocus "$wid"
+sleep 0.3
+
 # A report file that cannot be written: the error box, captioned with the
 # application title, and the program goes on.
 rm "$report"
@@ -74,12 +100,12 @@ xdotool key Return                       # OK
 for _ in $(seq 50); do xdotool search --onlyvisible --name '^Dadavuziri$' >/dev/null || break; sleep 0.1; done
 if xdotool search --onlyvisible --name '^Dadavuziri$' >/dev/null; then fail "error box still open"; fi
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended with the error box"
-xdotool windowfocus "$wid"
+xdotool windowraise "$wid" windowfocus "$wid"
 
-# Cancel ends the program at once.
+# Cancel ends the program at once, the ladder window still open.
 xdotool mousemove --window "$wid" 133 308 click 1
 for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$app_pid" 2>/dev/null; then fail "still running after Cancel"; fi
 wait "$app_pid" || fail "exit status $?"
 app_pid=
-echo "window end-to-end: report file and Cancel as expected; screenshot in $artefacts/window.png"
+echo "window end-to-end: report file, ladder window, CSV export and Cancel as expected; screenshots in $artefacts"

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 #include <QScrollBar>
@@ -312,6 +313,39 @@ TEST_F(Window, FileFailureShowsTheErrorBox) {
     }
 }
 
+TEST_F(Window, ScreenReadersHearEachInputsLabel) {
+    const struct {
+        QLabel* label;
+        QWidget* input;
+    } pairs[] = {
+        {form->Label1, form->fileoutput}, {form->Label2, form->standardlot},     {form->Label3, form->numpairs},
+        {form->Label4, form->startlot},   {form->Label5, form->booster},         {form->Label6, form->pipstarter},
+        {form->Label7, form->maxorders},  {form->Label8, form->accountleverage}, {form->Label9, form->safetynet},
+    };
+    for (const auto& p : pairs) {
+        SCOPED_TRACE(p.label->text().toStdString());
+        EXPECT_EQ(p.label->buddy(), p.input);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(p.input);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(QAccessible::Name), p.label->text());
+    }
+    QAccessibleInterface* choice = QAccessible::queryAccessibleInterface(form->fileoutput);
+    EXPECT_EQ(choice->role(), QAccessible::ComboBox);
+    EXPECT_EQ(choice->text(QAccessible::Value), "No");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form->notes)->text(QAccessible::Name), "report");
+    for (QPushButton* b : {form->calculate, form->cancel})
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name), b->text());
+}
+
+TEST_F(Window, EveryBannerLineFitsTheReportArea) {
+    const QFontMetrics metrics(form->notes->font());
+    const int room = form->notes->viewport()->width() - 2 * static_cast<int>(form->notes->document()->documentMargin());
+    for (const QString& line : banner()) {
+        SCOPED_TRACE(line.toStdString());
+        EXPECT_LE(metrics.horizontalAdvance(line), room);
+    }
+}
+
 TEST_F(Window, CancelClosesWithoutAQuestion) {
     form->numpairs->setText("7");
     QTest::mouseClick(form->cancel, Qt::LeftButton);
@@ -323,6 +357,8 @@ TEST_F(Window, CancelClosesWithoutAQuestion) {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Money as an English (United States) desktop shows it.
+    if (qEnvironmentVariableIsEmpty("LC_ALL")) qputenv("LC_ALL", "en_US.UTF-8");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

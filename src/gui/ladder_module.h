@@ -1,0 +1,17 @@
+#pragma once
+// Loads the ladder window module on first use. It is looked for beside the
+// program (a build tree) and then where an installation puts it; nothing
+// from the environment or the working directory steers the search.
+
+#include "ladder_window_api.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+using ladder_window_factory =
+    std::function<std::unique_ptr<ladder_window_api>(const dz::money_settings& money, QString& failure)>;
+
+// Creates the window from the module, or sets `failure` and returns null.
+std::unique_ptr<ladder_window_api> load_ladder_window(const dz::money_settings& money, QString& failure);

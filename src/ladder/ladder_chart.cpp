@@ -1,0 +1,176 @@
+#include "ladder_chart.h"
+
+#include "ladder_text.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCursor>
+#include <QEvent>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QToolTip>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace {
+
+QString text_of(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+ladder_chart::ladder_chart(dz::money_settings money, QWidget* parent)
+    : QChartView(parent),
+      money_(std::move(money)),
+      equity_(new QLineSeries),
+      equity_all_pairs_(new QLineSeries),
+      balance_line_(new QLineSeries),
+      lots_(new QBarSeries),
+      lot_bars_(new QBarSet(QStringLiteral("lot of the level"))),
+      levels_axis_(new QBarCategoryAxis),
+      money_axis_(new QValueAxis),
+      lots_axis_(new QValueAxis) {
+    setRenderHint(QPainter::Antialiasing);
+    auto* c = new QChart;
+    c->setAnimationOptions(QChart::NoAnimation);
+    c->legend()->setAlignment(Qt::AlignBottom);
+
+    equity_->setName(QStringLiteral("total equity required, per pair"));
+    equity_all_pairs_->setName(QStringLiteral("total equity required, all pairs"));
+    balance_line_->setName(QStringLiteral("balance"));
+    equity_->setPointsVisible(true);
+    equity_all_pairs_->setPointsVisible(true);
+    lots_->append(lot_bars_);
+
+    levels_axis_->setTitleText(QStringLiteral("level"));
+    money_axis_->setTitleText(QStringLiteral("equity"));
+    money_axis_->setLabelFormat(QStringLiteral("%.0f"));
+    lots_axis_->setTitleText(QStringLiteral("lot"));
+    lots_axis_->setLabelFormat(QStringLiteral("%.2f"));
+
+    c->addSeries(lots_);
+    c->addSeries(equity_);
+    c->addSeries(equity_all_pairs_);
+    c->addSeries(balance_line_);
+    c->addAxis(levels_axis_, Qt::AlignBottom);
+    c->addAxis(money_axis_, Qt::AlignLeft);
+    c->addAxis(lots_axis_, Qt::AlignRight);
+    lots_->attachAxis(levels_axis_);
+    lots_->attachAxis(lots_axis_);
+    for (QLineSeries* s : {equity_, equity_all_pairs_, balance_line_}) {
+        s->attachAxis(levels_axis_);
+        s->attachAxis(money_axis_);
+    }
+    setChart(c);
+
+    // Lines sit on the categories' centres, 0 for level 1; find the level
+    // nearest the hovered point.
+    const auto hovered = [this](const QPointF& point, bool state) {
+        show_tip(static_cast<int>(std::lround(point.x())), state);
+    };
+    connect(equity_, &QLineSeries::hovered, this, hovered);
+    connect(equity_all_pairs_, &QLineSeries::hovered, this, hovered);
+    connect(lot_bars_, &QBarSet::hovered, this, [this](bool state, int index) { show_tip(index, state); });
+    apply_palette();
+}
+
+void ladder_chart::set_rows(const std::vector<dz::ladder_row>& rows, int numpairs) {
+    rows_ = rows;
+    numpairs_ = numpairs;
+    QList<QPointF> per_pair, all_pairs;
+    QList<qreal> lots;
+    QStringList levels;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto x = static_cast<qreal>(i);
+        per_pair << QPointF(x, rows[i].total_equity_required);
+        all_pairs << QPointF(x, static_cast<qreal>(rows[i].total_equity_all_pairs));
+        lots << rows[i].lot;
+        levels << QString::number(rows[i].level);
+    }
+    equity_->replace(per_pair);
+    equity_all_pairs_->replace(all_pairs);
+    equity_all_pairs_->setVisible(numpairs > 1);
+    for (QLegendMarker* m : chart()->legend()->markers(equity_all_pairs_)) m->setVisible(numpairs > 1);
+    lot_bars_->remove(0, lot_bars_->count());
+    lot_bars_->append(lots);
+    levels_axis_->setCategories(levels);
+    fit_axes();
+}
+
+void ladder_chart::set_balance(std::optional<double> balance) {
+    balance_ = balance;
+    fit_axes();
+}
+
+void ladder_chart::fit_axes() {
+    const qreal last = rows_.empty() ? 0 : static_cast<qreal>(rows_.size()) - 1;
+    if (balance_) {
+        balance_line_->replace({QPointF(-0.5, *balance_), QPointF(last + 0.5, *balance_)});
+    } else {
+        balance_line_->clear();
+    }
+    balance_line_->setVisible(balance_.has_value());
+    for (QLegendMarker* m : chart()->legend()->markers(balance_line_)) m->setVisible(balance_.has_value());
+
+    qreal top = balance_.value_or(0);
+    qreal top_lot = 0;
+    for (const dz::ladder_row& r : rows_) {
+        top = std::max(top, static_cast<qreal>(numpairs_ > 1 ? r.total_equity_all_pairs : r.total_equity_required));
+        top_lot = std::max(top_lot, static_cast<qreal>(r.lot));
+    }
+    money_axis_->setRange(0, top > 0 ? top * 1.05 : 1);
+    money_axis_->applyNiceNumbers();
+    lots_axis_->setRange(0, top_lot > 0 ? top_lot * 1.1 : 1);
+    lots_axis_->applyNiceNumbers();
+}
+
+QString ladder_chart::level_tip(int level_index) const {
+    if (level_index < 0 || level_index >= static_cast<int>(rows_.size())) return {};
+    const dz::ladder_row& row = rows_[static_cast<std::size_t>(level_index)];
+    QStringList lines;
+    for (int c = 0; c < dz::ladder_columns; ++c) {
+        if (c == dz::ladder_columns - 1 && numpairs_ <= 1) break;
+        lines << text_of(dz::ladder_column_title(c)) + QStringLiteral(": ") + text_of(dz::ladder_cell(row, c, money_));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void ladder_chart::show_tip(int level_index, bool shown) {
+    if (shown) {
+        QToolTip::showText(QCursor::pos(), level_tip(level_index), this);
+    } else {
+        QToolTip::hideText();
+    }
+}
+
+void ladder_chart::changeEvent(QEvent* event) {
+    QChartView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) apply_palette();
+}
+
+// The chart draws on the palette's base with its text colour; the series take
+// the highlight and link colours, which every theme keeps readable on base.
+void ladder_chart::apply_palette() {
+    const QPalette p = palette();
+    QChart* c = chart();
+    c->setBackgroundBrush(p.color(QPalette::Base));
+    c->setPlotAreaBackgroundVisible(false);
+    c->legend()->setLabelColor(p.color(QPalette::Text));
+    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(levels_axis_), static_cast<QAbstractAxis*>(money_axis_),
+                                static_cast<QAbstractAxis*>(lots_axis_)}) {
+        axis->setLabelsColor(p.color(QPalette::Text));
+        axis->setTitleBrush(p.color(QPalette::Text));
+        axis->setLinePenColor(p.color(QPalette::Mid));
+        axis->setGridLineColor(p.color(QPalette::Midlight));
+    }
+    setBackgroundBrush(p.color(QPalette::Base));
+
+    QColor bars = p.color(QPalette::Mid);
+    bars.setAlpha(160);
+    lot_bars_->setColor(bars);
+    lot_bars_->setBorderColor(p.color(QPalette::Dark));
+    equity_->setPen(QPen(p.color(QPalette::Highlight), 2));
+    equity_all_pairs_->setPen(QPen(p.color(QPalette::Link), 2, Qt::DashLine));
+    balance_line_->setPen(QPen(QColor(0xd0, 0x30, 0x30), 2, Qt::DotLine));
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Total equity required by level as lines, each level's lot as bars on a
+// second axis, and the balance as a horizontal line when one is given.
+// Colours come from the desktop palette, so a dark theme stays readable.
+
+#include "ladder_table.h"
+#include "render.h"
+
+#include <QChartView>
+
+#include <optional>
+#include <vector>
+
+class QBarCategoryAxis;
+class QBarSeries;
+class QBarSet;
+class QLineSeries;
+class QValueAxis;
+
+class ladder_chart : public QChartView {
+    Q_OBJECT
+public:
+    explicit ladder_chart(dz::money_settings money, QWidget* parent = nullptr);
+
+    void set_rows(const std::vector<dz::ladder_row>& rows, int numpairs);
+    void set_balance(std::optional<double> balance);
+
+    // What the tooltip of a level says.
+    QString level_tip(int level_index) const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void apply_palette();
+    void fit_axes();
+    void show_tip(int level_index, bool shown);
+
+    dz::money_settings money_;
+    std::vector<dz::ladder_row> rows_;
+    int numpairs_ = 1;
+    std::optional<double> balance_;
+
+    QLineSeries* equity_;
+    QLineSeries* equity_all_pairs_;
+    QLineSeries* balance_line_;
+    QBarSeries* lots_;
+    QBarSet* lot_bars_;
+    QBarCategoryAxis* levels_axis_;
+    QValueAxis* money_axis_;
+    QValueAxis* lots_axis_;
+};

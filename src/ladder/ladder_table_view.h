@@ -1,0 +1,16 @@
+#pragma once
+// The ladder table: Ctrl+C copies the selected cells as tab-separated text,
+// one line per row, as a spreadsheet pastes them.
+
+#include <QTableView>
+
+class ladder_table_view : public QTableView {
+    Q_OBJECT
+public:
+    using QTableView::QTableView;
+
+    QString selected_text() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};

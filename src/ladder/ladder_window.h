@@ -1,0 +1,58 @@
+#pragma once
+// "Dadavu Ziri ladder": the last completed run level by level, as a table and
+// a chart, what a balance carries, and the ladder's CSV export. It follows
+// the main window: every completed run replaces what it shows.
+
+#include "ladder_window_api.h"
+
+#include "calc_state.h"
+#include "ladder_table.h"
+#include "render.h"
+
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class ladder_chart;
+class ladder_model;
+class ladder_table_view;
+
+class ladder_window : public QWidget, public ladder_window_api {
+    Q_OBJECT
+public:
+    explicit ladder_window(dz::money_settings money, QWidget* parent = nullptr);
+    ~ladder_window() override;
+
+    QWidget* widget() override { return this; }
+    void show_run(const dz::calc_state& inputs) override;
+    void show_unfinished_run(const QString& why) override;
+
+    // The CSV of the shown run, as dadavuziri-cli --format=csv writes it.
+    std::string csv() const;
+    // Writes csv() to `path` whole or not at all; the failure's text otherwise.
+    std::optional<QString> export_csv_to(const QString& path) const;
+
+    QLabel* notice;
+    QLabel* inputs;
+    ladder_model* model;
+    ladder_table_view* table;
+    ladder_chart* chart;
+    QLineEdit* balance;
+    QLabel* answers;
+    QPushButton* export_button;
+
+public slots:
+    void export_csv();
+
+private slots:
+    void balance_edited();
+
+private:
+    dz::money_settings money_;
+    bool has_run_ = false;
+    dz::calc_state run_;  // the shown run's inputs and per-pair figures
+};

@@ -1,0 +1,25 @@
+#pragma once
+// The ladder window as the main window sees it. The window and the chart
+// library under it live in a module that the main window loads on first
+// use, so the program's start-up pays for neither.
+
+#include "calc_state.h"
+#include "render.h"
+
+#include <QString>
+
+class QWidget;
+
+class ladder_window_api {
+public:
+    virtual ~ladder_window_api() = default;
+    virtual QWidget* widget() = 0;
+    // The validated inputs of the latest completed run.
+    virtual void show_run(const dz::calc_state& inputs) = 0;
+    // The latest run did not complete; the window keeps the last one that did.
+    virtual void show_unfinished_run(const QString& why) = 0;
+};
+
+// The module's one entry point, looked up by this name.
+using make_ladder_window_fn = ladder_window_api* (*)(const dz::money_settings& money);
+inline constexpr const char* make_ladder_window_symbol = "dz_make_ladder_window";

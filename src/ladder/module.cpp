@@ -1,0 +1,10 @@
+// The ladder window module's entry point, looked up by the main window when
+// the ladder is first asked for.
+
+#include "ladder_window.h"
+
+#include <QtGlobal>
+
+extern "C" Q_DECL_EXPORT ladder_window_api* dz_make_ladder_window(const dz::money_settings& money) {
+    return new ladder_window(money);
+}

@@ -1,0 +1,288 @@
+// The ladder window and the ways to it from the main window, on Qt's
+// offscreen platform: a first, a completed and a refused run, the table
+// against the core's rows, the CSV export and the report's own "Save as".
+
+#include "ladder_window.h"
+#include "Unit1.h"
+#include "ladder_chart.h"
+#include "ladder_csv.h"
+#include "ladder_model.h"
+#include "ladder_table_view.h"
+#include "ladder_text.h"
+#include "locale_money.h"
+#include "notes_memo.h"
+#include "save_text.h"
+#include "yes_no_box.h"
+
+#include "child.h"
+#include "fake_view.h"
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Ladder : public ::testing::Test {
+protected:
+    dz::test::temp_dir dir;
+    std::unique_ptr<TForm1> form;
+    int windows_made = 0;
+
+    void SetUp() override {
+        form = std::make_unique<TForm1>(dir.str());
+        form->set_ladder_window_factory([this](const dz::money_settings& money, QString&) {
+            ++windows_made;
+            return std::make_unique<ladder_window>(money);
+        });
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    ladder_window* ladder() const { return dynamic_cast<ladder_window*>(form->ladder_window()); }
+    // Ctrl+L where the focus happens to be, as a user would press it.
+    void press_ctrl_l(QWidget* focus) {
+        QApplication::setActiveWindow(form.get());
+        focus->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(focus, Qt::Key_L, Qt::ControlModifier);
+    }
+    // The rows the core gives for the inputs a completed run accepted.
+    std::vector<dz::ladder_row> core_rows() const {
+        dz::calc_state in;
+        dz::test::fake_view view;
+        for (QLineEdit* e : form->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
+            view.texts[e->objectName().toStdString()] = e->text().toStdString();
+        view.texts["standardlot"] = form->standardlot->currentText().toStdString();
+        dz::calc_run run(view, dz::test::us_money(), "/nonexistent");
+        run.calculateClick();
+        dz::copy_inputs(run.state(), in);
+        return dz::ladder_rows(in);
+    }
+};
+
+TEST_F(Ladder, BeforeAnyRunItSaysCalculateComesFirst) {
+    press_ctrl_l(form->numpairs);
+    ASSERT_NE(ladder(), nullptr);
+    EXPECT_TRUE(ladder()->isVisible());
+    EXPECT_EQ(ladder()->windowTitle(), "Dadavu Ziri ladder");
+    EXPECT_TRUE(ladder()->isWindow());
+    EXPECT_FALSE(ladder()->isModal());
+    EXPECT_TRUE(ladder()->notice->text().startsWith("Press Calculate in the main window first"))
+        << ladder()->notice->text().toStdString();
+    EXPECT_EQ(ladder()->model->rowCount(), 0);
+    EXPECT_FALSE(ladder()->export_button->isEnabled());
+    EXPECT_EQ(ladder()->csv(), "");
+
+    press_ctrl_l(form->safetynet);  // asked again: the same window, raised
+    EXPECT_EQ(windows_made, 1);
+}
+
+TEST_F(Ladder, FollowsCompletedRunsAndKeepsTheLastOneOnARefusal) {
+    form->numpairs->setText("3");
+    form->calculate->click();
+    press_ctrl_l(form->calculate);
+    ASSERT_NE(ladder(), nullptr);
+    EXPECT_TRUE(ladder()->notice->isHidden());
+    EXPECT_EQ(ladder()->model->rowCount(), 9);
+    EXPECT_TRUE(ladder()->inputs->text().contains("3 currency pairs, starting lot size 0.01, booster 1.7"));
+
+    form->maxorders->setText("12");
+    form->calculate->click();  // the open window follows
+    ASSERT_EQ(ladder()->model->rowCount(), 12);
+    const std::vector<dz::ladder_row> rows = core_rows();
+    const dz::money_settings money = dz::money_settings_from_environment();
+    for (int r = 0; r < 12; ++r) {
+        for (int c = 0; c < dz::ladder_columns; ++c) {
+            EXPECT_EQ(ladder()->model->index(r, c).data().toString().toStdString(),
+                      dz::ladder_cell(rows[static_cast<std::size_t>(r)], c, money))
+                << r << "," << c;
+        }
+    }
+    EXPECT_EQ(ladder()->model->index(11, 7).data().toString(), form->notes->lines()[11].mid(22));
+
+    form->maxorders->setText("x");
+    form->calculate->click();
+    EXPECT_FALSE(ladder()->notice->isHidden());
+    EXPECT_EQ(ladder()->notice->text(),
+              "The last run did not complete (max orders is not a valid number); this is the last completed run.");
+    EXPECT_EQ(ladder()->model->rowCount(), 12);
+    EXPECT_EQ(ladder()->csv(), dz::ladder_csv(rows));
+
+    form->maxorders->setText("2");
+    form->calculate->click();
+    EXPECT_TRUE(ladder()->notice->isHidden());
+    EXPECT_EQ(ladder()->model->rowCount(), 2);
+}
+
+TEST_F(Ladder, RefusalBeforeItOpensIsShownWhenItOpens) {
+    form->booster->setText("3");
+    form->calculate->click();
+    press_ctrl_l(form->booster);
+    ASSERT_NE(ladder(), nullptr);
+    EXPECT_TRUE(ladder()->notice->text().startsWith("The last run did not complete (booster is out of range). Press "));
+    EXPECT_EQ(ladder()->model->rowCount(), 0);
+}
+
+TEST_F(Ladder, BalanceAnswersInWordsOrSaysWhyNot) {
+    form->calculate->click();
+    press_ctrl_l(form->calculate);
+    ASSERT_NE(ladder(), nullptr);
+    QLineEdit* balance = ladder()->balance;
+    const struct {
+        const char* text;
+        const char* answer;
+    } cases[] = {
+        {"3000",
+         "balance $3,000.00 covers this ladder, which requires $2,755.20\n"
+         "deepest ladder it covers: 9 orders\nlargest starting lot it covers with 9 orders: 0.01"},
+        {"12,5", "balance is not a valid number"},
+        {"0", "balance is out of range"},
+        {"", "Type a balance to see whether it covers this ladder."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        balance->setFocus();
+        balance->selectAll();
+        QTest::keyClick(balance, Qt::Key_Delete);
+        QTest::keyClicks(balance, c.text);
+        EXPECT_EQ(ladder()->answers->text(), c.answer);
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(balance)->text(QAccessible::Name), "balance");
+}
+
+TEST_F(Ladder, CtrlCCopiesTheSelectedCellsAsTabSeparatedText) {
+    form->calculate->click();
+    press_ctrl_l(form->calculate);
+    ladder_table_view* table = ladder()->table;
+    table->setFocus();
+    table->selectionModel()->select(QItemSelection(ladder()->model->index(0, 0), ladder()->model->index(1, 4)),
+                                    QItemSelectionModel::Select);
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "1\t0.01\t42\t0.02\t$4.00\n2\t0.02\t84\t0.06\t$12.00\n");
+}
+
+TEST_F(Ladder, TooltipNamesTheLevelsFigures) {
+    form->numpairs->setText("2");
+    form->calculate->click();
+    press_ctrl_l(form->calculate);
+    EXPECT_EQ(ladder()->chart->level_tip(8),
+              "level: 9\nlot: 0.70\npips against: 378\nlots in play: 3.36\nmargin required: $672.00\n"
+              "drawdown: $705.60\nsafety net: $1,377.60\ntotal equity required: $2,755.20\n"
+              "total equity all pairs: $5,510.40");
+    EXPECT_EQ(ladder()->chart->level_tip(9), "");
+}
+
+TEST_F(Ladder, ExportWritesTheCsvOfTheRun) {
+    form->numpairs->setText("4");
+    form->calculate->click();
+    press_ctrl_l(form->calculate);
+    const fs::path out = dir.path() / "ladder.csv";
+    EXPECT_EQ(ladder()->export_csv_to(QString::fromStdString(out.string())), std::nullopt);
+    EXPECT_EQ(dz::test::file_bytes(out), dz::ladder_csv(core_rows()));
+    EXPECT_TRUE(dz::test::file_bytes(out).starts_with("level,lot,pips_against,"));
+}
+
+TEST_F(Ladder, ContextMenuKeepsTheEditActionsAndAddsBothWays) {
+    std::unique_ptr<QMenu> menu(form->notes->make_context_menu());
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_GE(actions.size(), 4);
+    EXPECT_EQ(actions[actions.size() - 2]->text(), "Ladder table and chart…");
+    EXPECT_EQ(actions[actions.size() - 1]->text(), "Save report as…");
+    EXPECT_TRUE(actions[actions.size() - 3]->isSeparator());
+    EXPECT_EQ(actions[actions.size() - 2]->shortcut(), QKeySequence("Ctrl+L"));
+    EXPECT_EQ(actions[actions.size() - 1]->shortcut(), QKeySequence("Ctrl+S"));
+    QStringList standard;
+    for (QAction* a : actions.mid(0, actions.size() - 3)) standard << a->text();
+    EXPECT_TRUE(standard.join(' ').contains("Copy")) << standard.join(' ').toStdString();
+    EXPECT_TRUE(standard.join(' ').contains("Select All")) << standard.join(' ').toStdString();
+}
+
+TEST_F(Ladder, ReportTextIsTheLinesAsShownWithLf) {
+    form->numpairs->setText("2");
+    form->calculate->click();
+    const QByteArray text = form->report_text();
+    EXPECT_EQ(text, (form->notes->lines().join('\n') + '\n').toUtf8());
+    EXPECT_TRUE(text.contains("\nFor all currency pairs\n"));
+    EXPECT_FALSE(text.contains('\r'));
+    const fs::path out = dir.path() / "report.txt";
+    EXPECT_EQ(save_text_file(QString::fromStdString(out.string()), text), std::nullopt);
+    EXPECT_EQ(dz::test::file_bytes(out), text.toStdString());
+}
+
+TEST_F(Ladder, CtrlSAsksWhereToSaveWhereverTheFocusIs) {
+    for (QWidget* focus : {static_cast<QWidget*>(form->numpairs), static_cast<QWidget*>(form->notes),
+                           static_cast<QWidget*>(form->calculate)}) {
+        SCOPED_TRACE(focus->objectName().toStdString());
+        QString asked;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                asked = dialog->windowTitle();
+                dialog->close();
+            }
+        });
+        QApplication::setActiveWindow(form.get());
+        focus->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(asked, "Save report as");
+    }
+    EXPECT_EQ(form->notes->lines().size(), 5);  // nothing typed into the report by the shortcut
+}
+
+// Both writers go through this: whole file or what was there stays.
+TEST(SaveText, FailuresNameThePathAndLeaveWhatWasThere) {
+    dz::test::temp_dir dir;
+    const fs::path kept = dir.path() / "kept.txt";
+    { std::ofstream(kept) << "earlier\n"; }
+    fs::permissions(kept, fs::perms::all);  // only the directory stands in the way
+    const fs::path sub = dir.path() / "sub";
+    fs::create_directory(sub);
+    fs::create_symlink("/dev/full", dir.path() / "full.csv");
+
+    const auto save = [](const fs::path& p) {
+        return save_text_file(QString::fromStdString(p.string()), QByteArray("level,lot\n1,0.01\n"));
+    };
+    const std::optional<QString> to_dir = save(sub);
+    ASSERT_TRUE(to_dir.has_value());
+    EXPECT_EQ(*to_dir, QString::fromStdString("Could not save " + sub.string() + ": it is a directory"));
+
+    const std::optional<QString> full = save(dir.path() / "full.csv");
+    ASSERT_TRUE(full.has_value());
+    EXPECT_TRUE(
+        full->startsWith(QString::fromStdString("Could not save " + (dir.path() / "full.csv").string() + ": ")));
+    EXPECT_TRUE(full->contains("No space left on device")) << full->toStdString();
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));  // written in place, never replaced
+
+    // A read-only directory, as a user without root sees it.
+    const std::string read_only = dz::test::in_child([&] {
+        fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                        fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+        if (!dz::test::drop_privileges()) return std::string("cannot drop privileges");
+        const std::optional<QString> fresh = save(dir.path() / "fresh.txt");
+        const std::optional<QString> over = save(kept);
+        return (fresh ? fresh->toStdString() : std::string("saved")) + "|" +
+               (over ? over->toStdString() : std::string("saved"));
+    });
+    fs::permissions(dir.path(), fs::perms::owner_all);
+    EXPECT_EQ(read_only, "Could not save " + (dir.path() / "fresh.txt").string() +
+                             ": Permission denied|Could not save " + kept.string() +
+                             ": Permission denied");  // no temporary file beside it
+    EXPECT_FALSE(fs::exists(dir.path() / "fresh.txt"));
+    EXPECT_EQ(dz::test::file_bytes(kept), "earlier\n");
+
+    EXPECT_EQ(save(kept), std::nullopt);  // and where it can be written, it is
+    EXPECT_EQ(dz::test::file_bytes(kept), "level,lot\n1,0.01\n");
+}
+
+}  // namespace
