@@ -1,7 +1,9 @@
 // The core on its own: whole runs from the nine texts to the report lines,
 // against an in-memory report area, and the money rendering alone.
 
+#include "affordability.h"
 #include "fake_view.h"
+#include "ladder_table.h"
 #include "run.h"
 
 #include <benchmark/benchmark.h>
@@ -54,6 +56,24 @@ void run_largest_twenty_pairs(benchmark::State& state) {
              20);
 }
 BENCHMARK(run_largest_twenty_pairs);
+
+// The whole ladder table and the three answers for a balance, largest inputs.
+void ladder_and_affordability_largest(benchmark::State& state) {
+    dz::test::fake_view view;
+    view.texts = {{"fileoutput", "No"}, {"standardlot", "Yes"},   {"numpairs", "20"},
+                  {"startlot", "100"},  {"booster", "2"},         {"pipstarter", "200"},
+                  {"maxorders", "20"},  {"accountleverage", "1"}, {"safetynet", "1000"}};
+    dz::calc_run run(view, us, "/nonexistent");
+    if (run.calculateClick() != dz::run_outcome::completed) state.SkipWithError("refused");
+    const dz::calc_state& inputs = run.state();
+    // The largest balance: the depth scan goes deepest before it stops.
+    const double balance = dz::largest_balance;
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+        benchmark::DoNotOptimize(dz::ladder_rows(inputs));
+        benchmark::DoNotOptimize(dz::afford(inputs, balance));
+    }
+}
+BENCHMARK(ladder_and_affordability_largest);
 
 // cppcheck-suppress constParameterCallback ; the benchmark loop needs a mutable State
 void render_money_alone(benchmark::State& state) {

@@ -1,10 +1,14 @@
-// Arbitrary bytes as the nine control texts (split at newlines, in window
-// order; missing texts are empty), through the field readers and whole runs.
-// Aborts on any broken invariant.
+// Arbitrary bytes as the nine control texts and a balance text (split at
+// newlines, in window order, the balance last; missing texts are empty),
+// through the field readers, whole runs, the ladder level by level and what
+// the balance carries. Aborts on any broken invariant.
 
+#include "affordability.h"
 #include "fake_view.h"
 #include "fields.h"
 #include "input_fields.h"
+#include "ladder.h"
+#include "ladder_table.h"
 #include "run.h"
 
 #include <cstdint>
@@ -48,17 +52,82 @@ std::size_t file_lines() {
 
 bool ends_with(const std::string& text, std::string_view suffix) { return text.ends_with(suffix); }
 
+// The run with the inputs of `in`, at another depth or starting lot.
+void run_at(const dz::calc_state& in, std::int32_t maxorders, double startlot, dz::calc_state& out) {
+    dz::copy_inputs(in, out);
+    out.maxorders = maxorders;
+    out.startlot = startlot;
+    dz::compute_per_pair(out);
+}
+
+double startlot_step(int hundredths) {
+    double value = 0;
+    require(dz::read_real_field(std::to_string(hundredths / 100) + "." + std::to_string(hundredths / 10 % 10) +
+                                    std::to_string(hundredths % 10),
+                                value, 0.01, 100) == dz::field_ok,
+            "a starting lot step reads");
+    return value;
+}
+
+// The last row repeats the report's figures; the answers for the balance are
+// the edges where the run stops fitting; a refused balance computes nothing.
+void check_ladder(const dz::calc_state& s, const std::string& balance_text) {
+    const std::vector<dz::ladder_row> rows = dz::ladder_rows(s);
+    require(rows.size() == static_cast<std::size_t>(s.maxorders), "one row per level");
+    const dz::ladder_row& last = rows.back();
+    require(last.level == s.maxorders && last.pips_against == s.negative_pips && last.lots_in_play == s.total_lots &&
+                last.margin_required == s.margin_required && last.drawdown == s.drawdown &&
+                last.safety_net == s.safety_amount && last.total_equity_required == dz::total_equity_one_pair(s) &&
+                last.total_equity_all_pairs == dz::all_pairs(s).total_equity,
+            "last row repeats the report");
+
+    double balance = -1;
+    const int code = dz::read_balance(balance_text, balance);
+    if (code != dz::field_ok) {
+        require(balance == 0, "a refused balance reads as nothing");
+        return;
+    }
+    require(balance > 0 && balance <= dz::largest_balance, "balance within bounds");
+    const dz::affordability a = dz::afford(s, balance);
+    dz::calc_state at;
+    require(a.covers_this_ladder == dz::fits(s, balance), "covers this ladder");
+    if (a.deepest_ladder > 0) {
+        run_at(s, a.deepest_ladder, s.startlot, at);
+        require(dz::fits(at, balance), "the deepest ladder fits");
+    }
+    if (a.deepest_ladder < dz::deepest_ladder_searched) {
+        run_at(s, a.deepest_ladder + 1, s.startlot, at);
+        require(!dz::fits(at, balance), "one level deeper does not fit");
+    }
+    if (a.largest_startlot) {
+        run_at(s, s.maxorders, *a.largest_startlot, at);
+        require(dz::fits(at, balance), "the largest starting lot fits");
+        const int step = static_cast<int>(*a.largest_startlot * 100 + 0.5);
+        require(startlot_step(step) == *a.largest_startlot, "the largest starting lot is a step");
+        if (step < 10000) {
+            run_at(s, s.maxorders, startlot_step(step + 1), at);
+            require(!dz::fits(at, balance), "one step more does not fit");
+        }
+    } else {
+        run_at(s, s.maxorders, 0.01, at);
+        require(!dz::fits(at, balance), "not even 0.01 fits");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     dz::test::fake_view view;
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     std::size_t start = 0;
-    for (const char* control : controls) {
+    const auto next_text = [&] {
         const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
-        view.texts[control] = start < bytes.size() ? bytes.substr(start, end - start) : std::string();
+        std::string text = start < bytes.size() ? bytes.substr(start, end - start) : std::string();
         start = end + 1;
-    }
+        return text;
+    };
+    for (const char* control : controls) view.texts[control] = next_text();
+    const std::string balance_text = next_text();
 
     // Every field on its own: a code of 0, 1 or 2; an accepted value within
     // its bounds; a refused one leaves 0.
@@ -100,6 +169,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         line.find("INF") == std::string::npos,
                     "finite figures");
         }
+        check_ladder(s, balance_text);
     }
     return 0;
 }

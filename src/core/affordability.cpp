@@ -23,7 +23,15 @@ std::uint64_t hundredths(ext amount) {
 
 bool run_fits(calc_state& s, std::uint64_t balance_hundredths) {
     compute_per_pair(s);
-    return hundredths(equity_to_cover(s)) <= balance_hundredths;
+    const ext figure = equity_to_cover(s);
+    // Shown with 2 decimals a figure moves by at most half a cent (its 18
+    // digits reach the cents for every figure this program computes), so
+    // only one within a few cents of the balance needs the rendering itself.
+    const ext balance = static_cast<ext>(balance_hundredths) / 100;
+    const ext slack = 0.02L + balance * 1e-15L;
+    if (figure < balance - slack) return true;
+    if (figure > balance + slack) return false;
+    return hundredths(figure) <= balance_hundredths;
 }
 
 // The starting lot the field reads from the text of n hundredths ("0.07").

@@ -19,8 +19,12 @@ double level_lot(const calc_state& s, std::int32_t level) {
 void ladder_totals(calc_state& s) {
     double lots = 0;
     double loss = 0;
+    // startlot grown by the booster level - 1 times, rounded to double after
+    // each step: what level_lot() starts each level from, carried along.
+    double grown = s.startlot;
     for (std::int32_t level = 1; level <= s.maxorders; ++level) {
-        const double lot = level_lot(s, level);
+        if (level > 1) grown = static_cast<double>(static_cast<ext>(grown) * s.booster);
+        const double lot = round_places(grown, 2);
         const ext level_loss = (static_cast<ext>(s.pipstarter) * lot) * lot_unit(s);
         // Every level counts twice, in the loss and in the lots.
         loss = static_cast<double>(level_loss * 2 + loss);

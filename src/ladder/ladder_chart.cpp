@@ -94,7 +94,8 @@ void ladder_chart::set_rows(const std::vector<dz::ladder_row>& rows, int numpair
     for (QLegendMarker* m : chart()->legend()->markers(equity_all_pairs_)) m->setVisible(numpairs > 1);
     lot_bars_->remove(0, lot_bars_->count());
     lot_bars_->append(lots);
-    levels_axis_->setCategories(levels);
+    // New categories rebuild the axis's labels; most runs keep the depth.
+    if (levels_axis_->categories() != levels) levels_axis_->setCategories(levels);
     fit_axes();
 }
 
