@@ -28,12 +28,27 @@ constexpr QPoint designed_position{192, 124};
 constexpr QSize designed_frame_size{373, 552};
 
 // "MS Sans Serif" at 8 points where it is installed, otherwise the desktop's
-// sans serif at 8 points. Qt resolves the family list when the font is first
-// used, so nothing is looked up here.
+// sans serif at 8 points.
+const QString designed_family = QStringLiteral("MS Sans Serif");
+
 QFont window_font() {
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setFamilies({QStringLiteral("MS Sans Serif"), font.family()});
+    font.setFamilies({designed_family, font.family()});
     font.setPointSize(8);
+    return font;
+}
+
+// The face the controls draw their text in: the window font, less the
+// designed family where it is not installed. Text laid out in a family that
+// is missing has fontconfig sort a fallback list for it first, at a cost that
+// start-up would pay for nothing.
+QFont text_font(const QFont& window) {
+    static const bool designed_installed = QFontDatabase::families().contains(designed_family);
+    if (designed_installed) return window;
+    QFont font = window;
+    QStringList families = font.families();
+    families.removeAll(designed_family);
+    font.setFamilies(families);
     return font;
 }
 
@@ -47,6 +62,7 @@ int scaled(int pixels, int text_height) {
 
 template <typename W>
 W* place(W* widget, int left, int top, int width, int height) {
+    widget->setFont(text_font(widget->parentWidget()->font()));
     const int h = QFontMetrics(widget->font()).height();
     widget->setGeometry(scaled(left, h), scaled(top, h), scaled(width, h), scaled(height, h));
     return widget;
@@ -62,38 +78,41 @@ QLabel* label(QWidget* parent, const char* text, int left, int top, int /*design
 
 // Every label must be read whole before the input column. A desktop sans
 // wider than the designed font (DejaVu Sans is) would run the longest labels
-// under the controls, so those share one condensed face of the window font:
-// one face, because each stretch tried builds a font engine, which start-up
-// pays for. Hinted advances do not shrink in proportion to the stretch, hence
-// the steps down from the proportional guess.
+// under the controls, so those set their letters a little closer. Spacing is
+// applied when the text is laid out, on the window font's own glyphs: unlike
+// a condensed face it builds no second font engine, which start-up would pay
+// for in fontconfig and FreeType.
 constexpr int input_column = 240;
 constexpr int label_gap = 4;
 
-void condense_cramped_labels(const std::initializer_list<QLabel*> labels) {
+void tighten_cramped_labels(const std::initializer_list<QLabel*> labels) {
     const auto room = [](const QLabel* l) {
         return scaled(input_column - label_gap, l->fontMetrics().height()) - l->x();
     };
     std::vector<QLabel*> cramped;
-    double worst = 1;
+    qreal closer = 0;  // pixels taken from each letter's advance
     for (QLabel* l : labels) {
-        if (l->width() <= room(l)) continue;
+        const qsizetype gaps = l->text().size() - 1;
+        if (l->width() <= room(l) || gaps <= 0) continue;
         cramped.push_back(l);
-        worst = std::min(worst, static_cast<double>(room(l)) / l->width());
+        closer = std::max(closer, static_cast<qreal>(l->width() - room(l)) / static_cast<qreal>(gaps));
     }
     if (cramped.empty()) return;
 
-    QFont condensed = cramped.front()->font();
+    QFont tight = cramped.front()->font();
     const auto fits = [&] {
-        const QFontMetrics metrics(condensed);
+        const QFontMetrics metrics(tight);
         return std::all_of(cramped.begin(), cramped.end(),
                            [&](const QLabel* l) { return metrics.horizontalAdvance(l->text()) <= room(l); });
     };
-    for (int stretch = std::max(50, static_cast<int>(100 * worst)); stretch >= 50; stretch -= 3) {
-        condensed.setStretch(stretch);
+    // Advances are whole pixels after layout, so the first guess may fall a
+    // pixel short; a tenth of a pixel more a step.
+    for (int step = 0; step < 20; ++step) {
+        tight.setLetterSpacing(QFont::AbsoluteSpacing, -(closer + 0.1 * step));
         if (fits()) break;
     }
     for (QLabel* l : cramped) {
-        l->setFont(condensed);
+        l->setFont(tight);
         l->resize(l->fontMetrics().horizontalAdvance(l->text()), l->height());
     }
 }
@@ -125,7 +144,9 @@ QPushButton* button(QWidget* parent, const char* name, const char* text, int lef
 TForm1::TForm1(const std::string& report_directory, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Dadavu Ziri"));
-    setFont(window_font());
+    // Controls are made in the face they draw in; the window takes its
+    // designed font once they all have theirs (see text_font()).
+    setFont(text_font(window_font()));
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
 
@@ -148,7 +169,7 @@ TForm1::TForm1(const std::string& report_directory, QWidget* parent) : QWidget(p
     Label8 = label(this, "account leverage(1-1000)", 8, 232, 122, 13);
     accountleverage = edit(this, "accountleverage", "500", 4, 240, 232, 33);
     Label9 = label(this, "percent of account used for safety net(0-1000)", 8, 264, 219, 13);
-    condense_cramped_labels({Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9});
+    tighten_cramped_labels({Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9});
     safetynet = edit(this, "safetynet", "100", 4, 240, 264, 33);
     calculate = button(this, "calculate", "Calculate", 8, 296);
     notes = place(new notes_memo(this), 8, 336, 337, 169);
@@ -184,6 +205,7 @@ TForm1::TForm1(const std::string& report_directory, QWidget* parent) : QWidget(p
     connect(save_report_action, &QAction::triggered, this, &TForm1::save_report_as);
     notes->set_menu_actions({ladder_action, save_report_action});
 
+    setFont(window_font());
     move(designed_position);
     resize(designed_frame_size);  // the frame is added once the window is shown
     money_ = dz::money_settings_from_environment();
