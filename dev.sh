@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Build entry points: "./dev.sh run" builds and starts the program,
 # "./dev.sh test" builds and runs every test, "./dev.sh bench" measures. Both first install the Debian
 # packages they need (as root, or through sudo).

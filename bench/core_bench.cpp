@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The core on its own: whole runs from the nine texts to the report lines,
 // against an in-memory report area, and the money rendering alone.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // From a completed run to the ladder window repainted with its new table and
 // chart, on Qt's offscreen platform: the window is handed the run, the
 // chart's scene catches up, and the whole window paints once.

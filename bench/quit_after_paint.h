@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Ends the application once the watched window has painted for the first
 // time, so a whole-process timing measures start-up to first paint.

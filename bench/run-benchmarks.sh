@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the core (Google Benchmark) and the start-up of the real window
 # against a plain-widget floor (hyperfine, /usr/bin/time), on Qt's offscreen
 # platform and under Xvfb, and writes the table to docs/performance.md.

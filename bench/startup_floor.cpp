@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The toolkit's own floor for start-up: a plain QWidget holding the same 21
 // controls with the same texts and no logic, shown and closed after its first
 // paint.

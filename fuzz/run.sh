@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the fuzzer for a bounded time from the seed corpus; fails on any
 # finding (crash, sanitizer report, leak, broken invariant or timeout).
 #   run.sh FUZZER SEED_DIR SECONDS

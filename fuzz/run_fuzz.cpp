@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Arbitrary bytes as the nine control texts and a balance text (split at
 // newlines, in window order, the balance last; missing texts are empty),
 // through the field readers, whole runs, the ladder level by level and what

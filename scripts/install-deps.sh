@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build and the tests need; packages already
 # installed are left alone, so running it again costs a dpkg query.
 set -euo pipefail

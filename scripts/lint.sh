@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Source checks, one per mode, run from the test suite:
 #   lint.sh format            every C++ file as .clang-format has it
 #   lint.sh tidy BUILD_DIR    clang-tidy with .clang-tidy on our sources

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compiles the locales the money-format tests run under, where missing.
 set -euo pipefail
 . "$(dirname "$0")/as-root.sh"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The JSON form of a completed run: its inputs, its figures per pair and for
 // all pairs, the ladder level by level and, when a balance was given, what

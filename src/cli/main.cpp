@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // dadavuziri-cli: one calculation run from a shell. Each option gives the
 // text of the window control of the same name; the report lines the window
 // would show go to standard output, or the ladder as CSV or JSON.

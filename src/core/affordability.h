@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What a balance carries: whether it covers the run's ladder, the deepest
 // ladder it covers and the largest starting lot it covers at the run's max

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A fixed "C" locale for the program's own number conversions, so that they
 // mean the same whatever locale the process has been switched to.

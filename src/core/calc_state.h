@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one record of a calculation: the choices and inputs of the latest run,
 // its figures, and the report file while a run writes one. Every run

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's arithmetic runs with a 64-bit significand and rounds to double
 // only where a figure is stored. On x86-64 that is the x87 long double.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Reading one input field: conversion plus an inclusive range check, ending
 // in a result code that the run turns into one report line.

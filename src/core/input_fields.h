@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The seven numeric inputs in the order a run reads them: the control each
 // comes from (and the calc_state field that receives it), its bounds and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The ladder of order sizes and the capital figures derived from it.
 

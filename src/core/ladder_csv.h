@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The ladder as CSV (RFC 4180, LF line ends): a header and one row per level.
 // Numbers are shown as the report rounds them, with 2 decimals, '.' as the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The ladder level by level: for each k from 1 to the run's max orders, the
 // figures a run with max orders k (and every other input unchanged) reports.

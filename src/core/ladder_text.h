@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The ladder and a balance's answers in words, for people: money and lots in
 // the user's format, as the report shows them.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Money settings from the user's locale. A running Linux process keeps the
 // locale it started with, so the program reads these once at start.

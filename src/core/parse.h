@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Number syntax of the input fields: integers and decimals with a '.' point,
 // whatever the user's locale. Conversions never raise; they report failure.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // How the report renders numbers: "%d", "%f", "%m" and the short general
 // form of the input echo. The money settings come in as a value; nothing here

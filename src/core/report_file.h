@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The report file "DadavuZiri.txt": plain text, CR LF after every line,
 // created anew by each run that writes it. Each line goes straight to the

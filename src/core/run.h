@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One calculation run, from the Calculate command to its last report line,
 // written against the little a run needs of its window: the current text of

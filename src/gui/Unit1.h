@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window: the inputs, Calculate and Cancel, and the report area.
 // It only hands control texts to the calculation run, shows the lines the run

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Loads the ladder window module on first use. It is looked for beside the
 // program (a build tree) and then where an installation puts it; nothing

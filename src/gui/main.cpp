@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // DadavuZiri: the lot ladder calculator's window.
 
 #include "Unit1.h"

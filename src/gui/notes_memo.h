@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The report area: lines of text the run appends, one line each, empty ones
 // included. The user may type in it; Tab moves on like everywhere else.

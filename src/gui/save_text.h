@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Saving a text the user asked for (a report, a ladder's CSV) to a path the
 // user chose: the whole file or, on failure, nothing changed.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A Yes/No choice: a drop-down with an editable text. Typing completes against
 // the items without regard to case but keeps the case typed ("y" gives

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Total equity required by level as lines, each level's lot as bars on a
 // second axis, and the balance as a horizontal line when one is given.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // "Dadavu Ziri ladder": the last completed run level by level, as a table and
 // a chart, what a balance carries, and the ladder's CSV export. It follows

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The ladder window as the main window sees it. The window and the chart
 // library under it live in a module that the main window loads on first

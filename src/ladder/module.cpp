@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The ladder window module's entry point, looked up by the main window when
 // the ladder is first asked for.
 

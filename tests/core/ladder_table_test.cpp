@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The ladder level by level and what a balance carries, checked against the
 // report itself: row k must read as the report of a run with max orders k.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The report file, written for real into scratch directories, and every
 // failure the program names, produced for real.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real DadavuZiri under Xvfb, used as a person would: keys typed into the
 # focused window, Enter on Calculate, Ctrl+L for the ladder window and Ctrl+E
 # to export its CSV, a click on Cancel. Leaves screenshots of both windows in

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The ladder window and the ways to it from the main window, on Qt's
 // offscreen platform: a first, a completed and a refused run, the table
 // against the core's rows, the CSV export and the report's own "Save as".

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window on Qt's offscreen platform, driven with keys and clicks.
 
 #include "Unit1.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Runs a piece of a test in a forked child, for faults that change the
 // process itself (resource limits, dropped privileges).
