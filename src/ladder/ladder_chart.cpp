@@ -154,7 +154,7 @@ void ladder_chart::changeEvent(QEvent* event) {
 }
 
 // The chart draws on the palette's base with its text colour; the series take
-// the highlight and link colours, which every theme keeps readable on base.
+// the highlight and text colours, which every theme keeps readable on base.
 void ladder_chart::apply_palette() {
     const QPalette p = palette();
     QChart* c = chart();
@@ -170,11 +170,13 @@ void ladder_chart::apply_palette() {
     }
     setBackgroundBrush(p.color(QPalette::Base));
 
-    QColor bars = p.color(QPalette::Mid);
-    bars.setAlpha(160);
+    // Translucent bars of the text colour read on a light and a dark base.
+    QColor bars = p.color(QPalette::Text);
+    bars.setAlpha(50);
     lot_bars_->setColor(bars);
-    lot_bars_->setBorderColor(p.color(QPalette::Dark));
+    bars.setAlpha(110);
+    lot_bars_->setBorderColor(bars);
     equity_->setPen(QPen(p.color(QPalette::Highlight), 2));
-    equity_all_pairs_->setPen(QPen(p.color(QPalette::Link), 2, Qt::DashLine));
+    equity_all_pairs_->setPen(QPen(p.color(QPalette::Text), 2, Qt::DashLine));
     balance_line_->setPen(QPen(QColor(0xd0, 0x30, 0x30), 2, Qt::DotLine));
 }
