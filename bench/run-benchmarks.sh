@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Measures the core (Google Benchmark) and the start-up of the real window
-# against a plain-widget floor (hyperfine, /usr/bin/time), on Qt's offscreen
-# platform and under Xvfb, and writes the table to docs/performance.md.
+# Measures, from a Release build: the core and the ladder window's repaint
+# (Google Benchmark), the start-up of the real window against a plain-widget
+# floor on Qt's offscreen platform and under Xvfb, and dadavuziri-cli as a
+# whole process against a program that only prints as many lines (hyperfine,
+# /usr/bin/time), and writes the tables to docs/performance.md.
 #   bench/run-benchmarks.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/as-root.sh
-runs=${1:-60}
+runs=${1:-100}
 
 need=()
 for p in hyperfine time python3 xvfb; do
@@ -19,10 +21,11 @@ if [ "${#need[@]}" -gt 0 ]; then
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${need[@]}"
 fi
 scripts/install-deps.sh
-cmake --preset default >/dev/null
-cmake --build --preset default >/dev/null
+cmake --preset release >/dev/null
+cmake --build --preset release >/dev/null
 
-bin=build/default/bench
+bin=build/release/bench
+cli=build/release/src/cli/dadavuziri-cli
 out=$(mktemp -d)
 xvfb_pid=
 trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$out"' EXIT
@@ -30,60 +33,89 @@ trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$out"' EXIT
 echo "core benchmarks ..."
 "$bin/core_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     --benchmark_format=json --benchmark_out="$out/core.json" >/dev/null
+echo "ladder window repaint ..."
+QT_QPA_PLATFORM=offscreen "$bin/ladder_window_bench" --benchmark_repetitions=5 \
+    --benchmark_report_aggregates_only=true --benchmark_format=json --benchmark_out="$out/ladder.json" >/dev/null
 
 # Median peak resident set of a program over 15 starts, in KiB.
 peak_kib() {
     for _ in $(seq 15); do /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1; done | sort -n | sed -n 8p
 }
 
-startup() {  # platform label
-    hyperfine -N --warmup 5 --runs "$runs" --export-json "$out/$1.json" \
-        "$bin/startup_form" "$bin/startup_floor" >/dev/null 2>&1
-    peak_kib "$bin/startup_form" >"$out/$1.form.kib"
-    peak_kib "$bin/startup_floor" >"$out/$1.floor.kib"
+compare() {  # label program floor [arguments of the program...]
+    local label=$1 program=$2 floor=$3
+    shift 3
+    hyperfine -N --warmup 10 --runs "$runs" --export-json "$out/$label.json" \
+        "$program $*" "$floor" >/dev/null 2>&1
+    peak_kib "$program" "$@" >"$out/$label.program.kib"
+    peak_kib "$floor" >"$out/$label.floor.kib"
 }
 
 echo "start-up on the offscreen platform ..."
-QT_QPA_PLATFORM=offscreen startup offscreen
+QT_QPA_PLATFORM=offscreen compare offscreen "$bin/startup_form" "$bin/startup_floor"
 
 echo "start-up under Xvfb ..."
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out/display" 2>/dev/null &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$out/display" ] && break; sleep 0.1; done
-DISPLAY=":$(cat "$out/display")" QT_QPA_PLATFORM=xcb startup xvfb
+DISPLAY=":$(cat "$out/display")" QT_QPA_PLATFORM=xcb compare xvfb "$bin/startup_form" "$bin/startup_floor"
+
+echo "dadavuziri-cli as a whole process ..."
+LC_ALL=en_US.UTF-8 compare cli "$cli" "$bin/print_lines_floor" --numpairs 20 --maxorders 20
 
 python3 - "$out" "$runs" >docs/performance.md <<'PY'
-import json, sys, datetime, platform, subprocess
+import json, math, sys, datetime, subprocess
 out, runs = sys.argv[1], sys.argv[2]
-core = json.load(open(f"{out}/core.json"))
-def median(name):
-    for b in core["benchmarks"]:
-        if b["name"] == f"{name}_median":
-            return b["cpu_time"], b["time_unit"]
+def medians(path):
+    return {b["name"][:-len("_median")]: b for b in json.load(open(path))["benchmarks"] if b["name"].endswith("_median")}
+core, ladder = medians(f"{out}/core.json"), medians(f"{out}/ladder.json")
 cpu = next((l.split(":", 1)[1].strip() for l in open("/proc/cpuinfo") if l.startswith("model name")), "unknown")
 print("# Performance\n")
 print(f"Measured {datetime.date.today().isoformat()} on {cpu}, {subprocess.getoutput('nproc')} cores, "
-      f"by `bench/run-benchmarks.sh {runs}` (Release with debug info, GCC 12, Qt 6.4).\n")
-print("## Core (Google Benchmark, median of 5 repetitions)\n")
-print("| benchmark | CPU time |\n|---|---|")
-for name, what in [("run_defaults", "one run, window defaults, to the report lines"),
-                   ("run_largest_twenty_pairs", "one run, largest inputs, 20 pairs"),
-                   ("render_money_alone", "one \"%m\" rendering")]:
-    t, unit = median(name)
-    print(f"| {what} (`{name}`) | {t:.0f} {unit} |")
-print(f"\nCommand: `build/default/bench/core_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true`\n")
-print("## Start-up to first paint (hyperfine, /usr/bin/time)\n")
+      f"by `bench/run-benchmarks.sh {runs}` from a Release build (`cmake --preset release`, GCC 12, Qt 6.4).\n")
+print("## Core and ladder window (Google Benchmark, median of 5 repetitions)\n")
+print("| benchmark | time | goal |\n|---|---|---|")
+rows = [(core, "run_defaults", "one run, window defaults, to the report lines", ""),
+        (core, "run_largest_twenty_pairs", "one run, largest inputs, 20 pairs", ""),
+        (core, "ladder_and_affordability_largest",
+         "the whole ladder table and the three answers for a balance, largest inputs", "50 µs"),
+        (core, "render_money_alone", "one \"%m\" rendering", ""),
+        (ladder, "run_to_repainted_ladder_window",
+         "a completed run to the ladder window repainted with its new table and chart (offscreen)", "16 ms")]
+for table, name, what, goal in rows:
+    b = table[name]
+    print(f"| {what} (`{name}`) | {b['real_time']:.1f} {b['time_unit']} | {goal} |")
+print("\nCommands: `build/release/bench/core_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true`, "
+      "and `QT_QPA_PLATFORM=offscreen build/release/bench/ladder_window_bench` with the same options.\n")
+print("## Whole processes (hyperfine, /usr/bin/time)\n")
+print(f"Each pair ran side by side in one hyperfine run: {runs} runs each after 10 warm-up runs. The ratio's spread "
+      "is the ratio times the root of the summed squares of the two relative σ. Peak memory is the median of 15 "
+      "runs of `/usr/bin/time -f %M`.\n")
 print("`startup_form` builds the real `TForm1`, shows it and exits after its first paint; `startup_floor` does the same "
-      "for a plain QWidget holding the same 21 controls with the same texts and no logic.\n")
-print("| platform | program | wall time (mean ± σ) | ratio to floor | peak memory | ratio to floor |\n|---|---|---|---|---|---|")
-for label, env in [("offscreen", "QT_QPA_PLATFORM=offscreen"), ("xvfb", "QT_QPA_PLATFORM=xcb under Xvfb")]:
+      "for a plain QWidget holding the same 21 controls with the same texts and no logic. `print_lines_floor` is a C++ "
+      "program that only prints 25 short lines, as many as `dadavuziri-cli --numpairs 20 --maxorders 20` prints.\n")
+print("| where | program | wall time (mean ± σ) | ratio to floor | goal | peak memory | ratio to floor |")
+print("|---|---|---|---|---|---|---|")
+for label, where, goal in [("offscreen", "QT_QPA_PLATFORM=offscreen", "1.10"),
+                           ("xvfb", "QT_QPA_PLATFORM=xcb under Xvfb", "1.10"),
+                           ("cli", "LC_ALL=en_US.UTF-8", "1.20")]:
     res = json.load(open(f"{out}/{label}.json"))["results"]
-    form, floor = res[0], res[1]
-    kib_form = int(open(f"{out}/{label}.form.kib").read()); kib_floor = int(open(f"{out}/{label}.floor.kib").read())
-    for name, r, kib in [("startup_form", form, kib_form), ("startup_floor", floor, kib_floor)]:
-        print(f"| {env} | `{name}` | {r['mean']*1000:.1f} ms ± {r['stddev']*1000:.1f} | {r['mean']/floor['mean']:.3f} | "
-              f"{kib/1024:.1f} MiB | {kib/kib_floor:.3f} |")
-print(f"\nCommands: `hyperfine -N --warmup 5 --runs {runs} build/default/bench/startup_form build/default/bench/startup_floor` "
-      "with the platform set as shown, and the median of 15 runs of `/usr/bin/time -f %M` for each program.")
+    prog, floor = res[0], res[1]
+    kib_p = int(open(f"{out}/{label}.program.kib").read()); kib_f = int(open(f"{out}/{label}.floor.kib").read())
+    ratio = prog["mean"] / floor["mean"]
+    spread = ratio * math.hypot(prog["stddev"] / prog["mean"], floor["stddev"] / floor["mean"])
+    name = lambda r: "`" + r["command"].split("/")[-1] + "`"
+    print(f"| {where} | {name(prog)} | {prog['mean']*1000:.1f} ms ± {prog['stddev']*1000:.1f} | "
+          f"{ratio:.3f} ± {spread:.3f} | {goal} | {kib_p/1024:.1f} MiB | {kib_p/kib_f:.3f} |")
+    print(f"| {where} | {name(floor)} | {floor['mean']*1000:.1f} ms ± {floor['stddev']*1000:.1f} | 1.000 | | "
+          f"{kib_f/1024:.1f} MiB | 1.000 |")
+print(f"\nCommands: `hyperfine -N --warmup 10 --runs {runs} PROGRAM FLOOR` with the environment shown, from "
+      "`build/release/bench` and `build/release/src/cli`.")
 PY
-cat docs/performance.md
+cat docs/performance.md | head -3
+python3 - <<'EOF'
+p='/work/main/bench/CMakeLists.txt'; c=open(p).read()
+c=c.replace('''target_link_libraries(core_bench PRIVATE dz_core benchmark::benchmark dz_warnings)''','''target_link_libraries(core_bench PRIVATE dz_core benchmark::benchmark dz_warnings)
+add_executable(print_lines_floor print_lines_floor.cpp)
+target_link_libraries(print_lines_floor PRIVATE dz_warnings)''')
+open(p,'w').write(c)

@@ -197,7 +197,8 @@ int main(int argc, char** argv) {
     }
 
     const dz::calc_state& s = run.state();
-    const std::vector<dz::ladder_row> rows = dz::ladder_rows(s);
+    const bool needs_rows = !report || o.ladder;
+    const std::vector<dz::ladder_row> rows = needs_rows ? dz::ladder_rows(s) : std::vector<dz::ladder_row>();
     std::optional<dz::affordability> carried;
     if (o.balance) carried = dz::afford(s, balance);
     switch (o.format) {

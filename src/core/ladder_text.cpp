@@ -11,7 +11,7 @@
 namespace dz {
 namespace {
 
-constexpr std::array<const char*, ladder_columns> titles = {
+constexpr const char* titles[ladder_columns] = {
     "level",    "lot",        "pips against",          "lots in play",           "margin required",
     "drawdown", "safety net", "total equity required", "total equity all pairs",
 };
@@ -27,7 +27,9 @@ std::string orders(std::int32_t n) { return render_int(n) + (n == 1 ? " order" :
 }  // namespace
 
 const char* ladder_column_title(int column) {
-    return column >= 0 && column < ladder_columns ? titles[static_cast<std::size_t>(column)] : "";
+    static const char* const none = "";
+    if (column < 0 || column >= ladder_columns) return none;
+    return titles[column];
 }
 
 std::string ladder_cell(const ladder_row& row, int column, const money_settings& money) {

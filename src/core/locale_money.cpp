@@ -5,6 +5,7 @@
 
 #include <iconv.h>
 #include <langinfo.h>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -15,10 +16,16 @@ namespace {
 
 bool is_utf8(const char* codeset) { return std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0; }
 
+bool is_ascii(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // Locale strings come in the locale's own charset; the report is UTF-8.
+// ASCII reads the same in every charset a locale uses, and converting it
+// would load a converter for nothing.
 std::string to_utf8(const char* text, const char* codeset) {
     std::string in(text);
-    if (in.empty() || is_utf8(codeset)) return in;
+    if (in.empty() || is_utf8(codeset) || is_ascii(in)) return in;
     iconv_t cd = iconv_open("UTF-8", codeset);
     if (cd == reinterpret_cast<iconv_t>(-1)) return in;  // NOLINT(performance-no-int-to-ptr): iconv's failure value
     std::string out(in.size() * 4 + 4, '\0');
@@ -67,7 +74,8 @@ money_settings money_settings_of(locale_t locale) {
 }
 
 money_settings money_settings_from_environment() {
-    locale_t locale = newlocale(LC_ALL_MASK, "", static_cast<locale_t>(nullptr));
+    // Only the two categories the report reads; the rest stay "C".
+    locale_t locale = newlocale(LC_MONETARY_MASK | LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
     if (locale == static_cast<locale_t>(nullptr)) locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     if (locale == static_cast<locale_t>(nullptr)) return money_settings{"", symbol_before, "", ".", 2};
     money_settings s = money_settings_of(locale);

@@ -3,16 +3,21 @@
 
 #include "program_dir.h"
 
-#include <filesystem>
-#include <system_error>
+#include <unistd.h>
+
+#include <climits>
 
 namespace dz {
 
+// One readlink(2): the link's target is the program's absolute path.
 std::string program_directory() {
-    std::error_code ec;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec || !exe.has_parent_path()) return ".";
-    return exe.parent_path().string();
+    char target[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", target, sizeof target);
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof target) return ".";
+    const std::string exe(target, static_cast<std::size_t>(length));
+    const std::size_t slash = exe.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? std::string("/") : exe.substr(0, slash);
 }
 
 }  // namespace dz

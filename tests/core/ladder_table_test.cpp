@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -105,8 +106,8 @@ TEST(LadderRows, LotsAndTheFirstLevel) {
     calc_state in;
     accept({{"booster", "1.5"}}, in);
     const std::vector<ladder_row> rows = ladder_rows(in);
-    std::vector<std::string> lots;
-    for (const ladder_row& r : rows) lots.push_back(plain_amount(r.lot));
+    std::vector<std::string> lots(rows.size());
+    std::transform(rows.begin(), rows.end(), lots.begin(), [](const ladder_row& r) { return plain_amount(r.lot); });
     // The second level's 0.015 lies just below the half and rounds down.
     EXPECT_EQ(lots, (std::vector<std::string>{"0.01", "0.01", "0.02", "0.03", "0.05", "0.08", "0.11", "0.17", "0.26"}));
 
@@ -198,7 +199,6 @@ affordability scanned(const texts& scenario, double balance) {
     copy_inputs(in, run);
     compute_per_pair(run);
     a.covers_this_ladder = fits(run, balance);
-    const std::vector<ladder_row> first = ladder_rows(in);
     for (std::int32_t k = 1; k <= deepest_ladder_searched; ++k) {
         copy_inputs(in, run);
         run.maxorders = k;

@@ -224,22 +224,29 @@ TEST_F(Ladder, ReportTextIsTheLinesAsShownWithLf) {
     EXPECT_EQ(dz::test::file_bytes(out), text.toStdString());
 }
 
+// Presses Ctrl+S with the focus on `focus`; returns the title of the dialog
+// it opened, after closing it.
+QString dialog_after_ctrl_s(TForm1& form, QWidget* focus) {
+    QString asked;
+    QTimer closer;
+    closer.setSingleShot(true);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            asked = dialog->windowTitle();
+            dialog->close();
+        }
+    });
+    closer.start(0);
+    QApplication::setActiveWindow(&form);
+    focus->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier);
+    return asked;
+}
+
 TEST_F(Ladder, CtrlSAsksWhereToSaveWhereverTheFocusIs) {
-    for (QWidget* focus : {static_cast<QWidget*>(form->numpairs), static_cast<QWidget*>(form->notes),
-                           static_cast<QWidget*>(form->calculate)}) {
-        SCOPED_TRACE(focus->objectName().toStdString());
-        QString asked;
-        QTimer::singleShot(0, [&] {
-            if (QWidget* dialog = QApplication::activeModalWidget()) {
-                asked = dialog->windowTitle();
-                dialog->close();
-            }
-        });
-        QApplication::setActiveWindow(form.get());
-        focus->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier);
-        EXPECT_EQ(asked, "Save report as");
-    }
+    EXPECT_EQ(dialog_after_ctrl_s(*form, form->numpairs), "Save report as");
+    EXPECT_EQ(dialog_after_ctrl_s(*form, form->notes), "Save report as");
+    EXPECT_EQ(dialog_after_ctrl_s(*form, form->calculate), "Save report as");
     EXPECT_EQ(form->notes->lines().size(), 5);  // nothing typed into the report by the shortcut
 }
 
