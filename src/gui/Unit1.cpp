@@ -265,7 +265,8 @@ void TForm1::calculateClick() {
         return;
     }
     if (outcome != dz::run_outcome::completed) {
-        run_unfinished(notes->lines().value(notes->lines().size() - 1));  // the line naming the refused field
+        const QStringList lines = notes->lines();
+        run_unfinished(lines.isEmpty() ? QString() : lines.last());  // the line naming the refused field
         return;
     }
     has_completed_run_ = true;

@@ -18,12 +18,12 @@ std::unique_ptr<ladder_window_api> load_ladder_window(const dz::money_settings& 
             tried << path;
             continue;
         }
-        // Kept loaded for the rest of the program: the window's code lives there.
-        auto* library = new QLibrary(QDir::cleanPath(path));
-        const auto make = reinterpret_cast<make_ladder_window_fn>(library->resolve(make_ladder_window_symbol));
+        // Loaded for the rest of the program, as the window's code lives
+        // there: a QLibrary going out of scope does not unload it.
+        QLibrary library(QDir::cleanPath(path));
+        const auto make = reinterpret_cast<make_ladder_window_fn>(library.resolve(make_ladder_window_symbol));
         if (make == nullptr) {
-            failure = library->errorString();
-            delete library;
+            failure = library.errorString();
             return nullptr;
         }
         return std::unique_ptr<ladder_window_api>(make(money));

@@ -24,7 +24,7 @@ QString text_of(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 ladder_chart::ladder_chart(dz::money_settings money, QWidget* parent)
-    : QChartView(parent),
+    : QChartView(new QChart, parent),  // the view owns the chart it is made with
       money_(std::move(money)),
       equity_(new QLineSeries),
       equity_all_pairs_(new QLineSeries),
@@ -35,7 +35,7 @@ ladder_chart::ladder_chart(dz::money_settings money, QWidget* parent)
       money_axis_(new QValueAxis),
       lots_axis_(new QValueAxis) {
     setRenderHint(QPainter::Antialiasing);
-    auto* c = new QChart;
+    QChart* c = chart();
     c->setAnimationOptions(QChart::NoAnimation);
     c->legend()->setAlignment(Qt::AlignBottom);
 
@@ -65,7 +65,6 @@ ladder_chart::ladder_chart(dz::money_settings money, QWidget* parent)
         s->attachAxis(levels_axis_);
         s->attachAxis(money_axis_);
     }
-    setChart(c);
 
     // Lines sit on the categories' centres, 0 for level 1; find the level
     // nearest the hovered point.

@@ -56,19 +56,17 @@ std::vector<std::string> report_lines_of(const ladder_row& r, const calc_state& 
     return lines;
 }
 
+// Every input at its largest, 20 pairs.
+const texts largest = {{"startlot", "100"},      {"booster", "2"},      {"pipstarter", "200"}, {"maxorders", "20"},
+                       {"accountleverage", "1"}, {"safetynet", "1000"}, {"numpairs", "20"}};
+
 const texts scenarios[] = {
     {},
     {{"numpairs", "3"}},
     {{"booster", "1.5"}},
     {{"startlot", "0.015"}, {"standardlot", "No"}},
     {{"safetynet", "0"}, {"numpairs", "20"}, {"maxorders", "20"}},
-    {{"startlot", "100"},
-     {"booster", "2"},
-     {"pipstarter", "200"},
-     {"maxorders", "20"},
-     {"accountleverage", "1"},
-     {"safetynet", "1000"},
-     {"numpairs", "20"}},
+    largest,
     {{"startlot", "7.77"},
      {"booster", "1.333"},
      {"pipstarter", "37"},
@@ -130,14 +128,7 @@ TEST(LadderCsv, HeaderAndRowsWithPlainNumbers) {
               "2,0.02,84,0.06,12.00,12.60,0.00,24.60,73.80\n"
               "3,0.03,126,0.12,24.00,25.20,0.00,49.20,147.60\n");
 
-    accept({{"startlot", "100"},
-            {"booster", "2"},
-            {"pipstarter", "200"},
-            {"maxorders", "20"},
-            {"accountleverage", "1"},
-            {"safetynet", "1000"},
-            {"numpairs", "20"}},
-           in);
+    accept(largest, in);
     const std::string csv = ladder_csv(ladder_rows(in));
     EXPECT_TRUE(
         csv.ends_with("\n20,52428800.00,8000,209715000.00,20971500000000.00,419430000000.00,"

@@ -24,6 +24,7 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    [ -s "$work/app.log" ] && cat "$work/app.log" >&2
     exit 1
 }
 
