@@ -2,16 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // From a completed run to the ladder window repainted with its new table and
-// chart, on Qt's offscreen platform: the window is handed the run, the
-// chart's scene catches up, and the whole window paints once.
+// chart, on Qt's offscreen platform: the window is handed the run and the
+// event loop runs until the table and the chart have painted it.
 
 #include "fake_view.h"
+#include "ladder_chart.h"
+#include "ladder_table_view.h"
 #include "ladder_window.h"
 #include "run.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QEvent>
 
 #include <map>
 #include <memory>
@@ -29,6 +33,18 @@ std::unique_ptr<dz::calc_state> accepted(const std::map<std::string, std::string
     return inputs;
 }
 
+// Counts the paint events of the widgets it watches.
+class paint_counter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // cppcheck-suppress constParameterCallback ; the benchmark loop needs a mutable State
 void run_to_repainted_ladder_window(benchmark::State& state) {
     // Two runs in turn, so every repaint shows a new ladder: 20 levels each.
@@ -40,12 +56,24 @@ void run_to_repainted_ladder_window(benchmark::State& state) {
     window.show();
     window.show_run(*runs[1]);
     QApplication::processEvents();
+    paint_counter table_paints, chart_paints;
+    window.table->viewport()->installEventFilter(&table_paints);
+    window.chart->viewport()->installEventFilter(&chart_paints);
     int turn = 0;
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
         window.show_run(*runs[turn]);
         turn = 1 - turn;
-        QApplication::processEvents();
-        window.repaint();
+        // Until both have painted the new run: the table at once, the chart
+        // once its scene has told the view what changed.
+        const int table_before = table_paints.paints;
+        const int chart_before = chart_paints.paints;
+        int passes = 0;
+        while ((table_paints.paints == table_before || chart_paints.paints == chart_before) && passes++ < 1000)
+            QApplication::processEvents();
+        if (passes > 1000) {
+            state.SkipWithError("the window did not repaint");
+            break;
+        }
     }
 }
 BENCHMARK(run_to_repainted_ladder_window)->Unit(benchmark::kMillisecond);

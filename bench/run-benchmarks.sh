@@ -112,10 +112,4 @@ for label, where, goal in [("offscreen", "QT_QPA_PLATFORM=offscreen", "1.10"),
 print(f"\nCommands: `hyperfine -N --warmup 10 --runs {runs} PROGRAM FLOOR` with the environment shown, from "
       "`build/release/bench` and `build/release/src/cli`.")
 PY
-cat docs/performance.md | head -3
-python3 - <<'EOF'
-p='/work/main/bench/CMakeLists.txt'; c=open(p).read()
-c=c.replace('''target_link_libraries(core_bench PRIVATE dz_core benchmark::benchmark dz_warnings)''','''target_link_libraries(core_bench PRIVATE dz_core benchmark::benchmark dz_warnings)
-add_executable(print_lines_floor print_lines_floor.cpp)
-target_link_libraries(print_lines_floor PRIVATE dz_warnings)''')
-open(p,'w').write(c)
+cat docs/performance.md

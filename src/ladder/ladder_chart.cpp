@@ -77,9 +77,10 @@ ladder_chart::ladder_chart(dz::money_settings money, QWidget* parent)
     apply_palette();
 }
 
-void ladder_chart::set_rows(const std::vector<dz::ladder_row>& rows, int numpairs) {
+void ladder_chart::set_rows(const std::vector<dz::ladder_row>& rows, int numpairs, std::optional<double> balance) {
     rows_ = rows;
     numpairs_ = numpairs;
+    balance_ = balance;
     QList<QPointF> per_pair, all_pairs;
     QList<qreal> lots;
     QStringList levels;
@@ -102,6 +103,7 @@ void ladder_chart::set_rows(const std::vector<dz::ladder_row>& rows, int numpair
 }
 
 void ladder_chart::set_balance(std::optional<double> balance) {
+    if (balance == balance_) return;
     balance_ = balance;
     fit_axes();
 }
@@ -122,10 +124,15 @@ void ladder_chart::fit_axes() {
         top = std::max(top, static_cast<qreal>(numpairs_ > 1 ? r.total_equity_all_pairs : r.total_equity_required));
         top_lot = std::max(top_lot, static_cast<qreal>(r.lot));
     }
-    money_axis_->setRange(0, top > 0 ? top * 1.05 : 1);
-    money_axis_->applyNiceNumbers();
-    lots_axis_->setRange(0, top_lot > 0 ? top_lot * 1.1 : 1);
-    lots_axis_->applyNiceNumbers();
+    // Nice numbers rebuild an axis's labels: only for a range that changed.
+    const auto fit = [](QValueAxis* axis, qreal& fitted_for, qreal top_value) {
+        if (top_value == fitted_for) return;
+        fitted_for = top_value;
+        axis->setRange(0, top_value > 0 ? top_value : 1);
+        axis->applyNiceNumbers();
+    };
+    fit(money_axis_, money_fitted_for_, top * 1.05);
+    fit(lots_axis_, lots_fitted_for_, top_lot * 1.1);
 }
 
 QString ladder_chart::level_tip(int level_index) const {

@@ -25,7 +25,8 @@ class ladder_chart : public QChartView {
 public:
     explicit ladder_chart(dz::money_settings money, QWidget* parent = nullptr);
 
-    void set_rows(const std::vector<dz::ladder_row>& rows, int numpairs);
+    // A new ladder and the balance beside it; the axes are fitted once.
+    void set_rows(const std::vector<dz::ladder_row>& rows, int numpairs, std::optional<double> balance);
     void set_balance(std::optional<double> balance);
 
     // What the tooltip of a level says.
@@ -43,6 +44,8 @@ private:
     std::vector<dz::ladder_row> rows_;
     int numpairs_ = 1;
     std::optional<double> balance_;
+    qreal money_fitted_for_ = -1;  // the top each value axis was last fitted to
+    qreal lots_fitted_for_ = -1;
 
     QLineSeries* equity_;
     QLineSeries* equity_all_pairs_;

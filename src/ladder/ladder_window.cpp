@@ -123,11 +123,10 @@ void ladder_window::show_run(const dz::calc_state& in) {
     }
     inputs->setText(echo.join(QStringLiteral(", ")));
     std::vector<dz::ladder_row> rows = dz::ladder_rows(run_);
-    chart->set_rows(rows, run_.numpairs);
+    chart->set_rows(rows, run_.numpairs, answer_balance());
     model->set_rows(std::move(rows));
     table->resizeColumnsToContents();
     export_button->setEnabled(true);
-    balance_edited();
 }
 
 void ladder_window::show_unfinished_run(const QString& why) {
@@ -137,7 +136,9 @@ void ladder_window::show_unfinished_run(const QString& why) {
     notice->show();
 }
 
-void ladder_window::balance_edited() {
+void ladder_window::balance_edited() { chart->set_balance(answer_balance()); }
+
+std::optional<double> ladder_window::answer_balance() {
     const std::string text = balance->text().toStdString();
     double amount = 0;
     const int code = dz::read_balance(text, amount);
@@ -154,7 +155,7 @@ void ladder_window::balance_edited() {
     } else {
         answers->setText(before_any_run);
     }
-    chart->set_balance(code == dz::field_ok ? std::optional<double>(amount) : std::nullopt);
+    return code == dz::field_ok ? std::optional<double>(amount) : std::nullopt;
 }
 
 std::string ladder_window::csv() const { return has_run_ ? dz::ladder_csv(model->rows()) : std::string(); }

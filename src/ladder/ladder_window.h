@@ -55,6 +55,9 @@ private slots:
     void balance_edited();
 
 private:
+    // Answers the balance field in words; the balance, when the field reads one.
+    std::optional<double> answer_balance();
+
     dz::money_settings money_;
     bool has_run_ = false;
     dz::calc_state run_;  // the shown run's inputs and per-pair figures
