@@ -68,6 +68,7 @@ void run_to_repainted_ladder_window(benchmark::State& state) {
         const int table_before = table_paints.paints;
         const int chart_before = chart_paints.paints;
         int passes = 0;
+        // cppcheck-suppress knownConditionTrueFalse ; the event filters count while processEvents() runs
         while ((table_paints.paints == table_before || chart_paints.paints == chart_before) && passes++ < 1000)
             QApplication::processEvents();
         if (passes > 1000) {
