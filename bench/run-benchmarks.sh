@@ -63,6 +63,22 @@ DISPLAY=":$(cat "$out/display")" QT_QPA_PLATFORM=xcb compare xvfb "$bin/startup_
 echo "dadavuziri-cli as a whole process ..."
 LC_ALL=en_US.UTF-8 compare cli "$cli" "$bin/print_lines_floor" --numpairs 20 --maxorders 20
 
+# Instructions executed in user space, which do not depend on what else the
+# machine is doing: the same pairs under callgrind, once each.
+instructions() {  # label program [arguments...]
+    local label=$1
+    shift
+    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
+        sed -n 's/.*Collected : //p' >"$out/$label.ir"
+}
+if command -v valgrind >/dev/null; then
+    echo "instruction counts ..."
+    QT_QPA_PLATFORM=offscreen instructions form "$bin/startup_form"
+    QT_QPA_PLATFORM=offscreen instructions floor "$bin/startup_floor"
+    LC_ALL=en_US.UTF-8 instructions cli "$cli" --numpairs 20 --maxorders 20
+    LC_ALL=en_US.UTF-8 instructions lines "$bin/print_lines_floor"
+fi
+
 python3 - "$out" "$runs" >docs/performance.md <<'PY'
 import json, math, sys, datetime, subprocess
 out, runs = sys.argv[1], sys.argv[2]
@@ -111,5 +127,17 @@ for label, where, goal in [("offscreen", "QT_QPA_PLATFORM=offscreen", "1.10"),
           f"{kib_f/1024:.1f} MiB | 1.000 |")
 print(f"\nCommands: `hyperfine -N --warmup 10 --runs {runs} PROGRAM FLOOR` with the environment shown, from "
       "`build/release/bench` and `build/release/src/cli`.")
+import os
+if os.path.exists(f"{out}/form.ir"):
+    ir = {k: int(open(f"{out}/{k}.ir").read().split()[0]) for k in ("form", "floor", "cli", "lines")}
+    print("\n## Instructions (callgrind)\n")
+    print("This machine's wall times drift by a third between minutes, and hyperfine runs one program's runs before the "
+          "other's, so a ratio can move by more than its σ from one run to the next. The user-space instructions each "
+          "start executes do not:\n")
+    print("| program | instructions | ratio to floor |\n|---|---|---|")
+    for prog, floor, what in [("form", "floor", "`startup_form` against `startup_floor`, offscreen"),
+                              ("cli", "lines", "`dadavuziri-cli --numpairs 20 --maxorders 20` against `print_lines_floor`")]:
+        print(f"| {what} | {ir[prog]:,} against {ir[floor]:,} | {ir[prog] / ir[floor]:.3f} |")
+    print("\nCommand: `valgrind --tool=callgrind PROGRAM`, the same environment as above.")
 PY
 cat docs/performance.md
