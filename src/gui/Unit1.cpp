@@ -260,8 +260,9 @@ void TForm1::calculateClick() {
     try {
         outcome = run_->calculateClick();
     } catch (const dz::report_file_error& e) {
-        run_unfinished(QString::fromStdString(dz::error_box_text(e.what())));
-        show_error_box(QString::fromStdString(dz::error_box_text(e.what())));
+        const QString message = QString::fromStdString(dz::error_box_text(e.what()));
+        run_unfinished(message);
+        show_error_box(message);
         return;
     }
     if (outcome != dz::run_outcome::completed) {
