@@ -9,6 +9,7 @@
 #include "ladder_chart.h"
 #include "ladder_csv.h"
 #include "ladder_model.h"
+#include "ladder_table.h"
 #include "ladder_table_view.h"
 #include "ladder_text.h"
 #include "run.h"
@@ -117,11 +118,11 @@ void ladder_window::show_run(const dz::calc_state& in) {
     dz::copy_inputs(in, run_);
     dz::compute_per_pair(run_);
     notice->hide();
-    QStringList echo;
-    for (const std::string& line : dz::input_echo(run_, money_)) {
-        if (!line.empty() && line != "Input values:") echo << text_of(line);
-    }
-    inputs->setText(echo.join(QStringLiteral(", ")));
+    // The report file's input echo, less its heading and its closing empty line.
+    const std::vector<std::string> echo = dz::input_echo(run_, money_);
+    QStringList shown;
+    for (std::size_t i = 1; i + 1 < echo.size(); ++i) shown << text_of(echo[i]);
+    inputs->setText(shown.join(QStringLiteral(", ")));
     std::vector<dz::ladder_row> rows = dz::ladder_rows(run_);
     chart->set_rows(rows, run_.numpairs, answer_balance());
     model->set_rows(std::move(rows));

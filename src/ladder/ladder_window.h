@@ -9,13 +9,11 @@
 #include "ladder_window_api.h"
 
 #include "calc_state.h"
-#include "ladder_table.h"
 #include "render.h"
 
 #include <QWidget>
 
 #include <optional>
-#include <vector>
 
 class QLabel;
 class QLineEdit;
