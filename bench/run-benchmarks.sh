@@ -139,5 +139,15 @@ if os.path.exists(f"{out}/form.ir"):
                               ("cli", "lines", "`dadavuziri-cli --numpairs 20 --maxorders 20` against `print_lines_floor`")]:
         print(f"| {what} | {ir[prog]:,} against {ir[floor]:,} | {ir[prog] / ir[floor]:.3f} |")
     print("\nCommand: `valgrind --tool=callgrind PROGRAM`, the same environment as above.")
+print("\n## What the window does that the floor does not\n")
+print("The window draws its controls at 8 points and shows the report area's vertical scroll bar always; the floor "
+      "uses the desktop's font and shows no scroll bar. Two costs that came with them are gone: every line edit's "
+      "first text layout, made in the application's font before the edit takes its window's, loaded a second face "
+      "at the desktop's size (the controls are now made while the application's font is theirs, `src/gui/Unit1.cpp`), "
+      "and Qt's raster engine split the scroll bar groove's gradient fill across two new threads of its global pool "
+      "(the bar is now painted in bands below that size, `src/gui/banded_scroll_bar.h`). "
+      "`perf stat -e context-switches` of a start offscreen counts one or two for each program.")
+print("\n`dadavuziri-cli` writes through stdio and has no iostreams to set up; the rest of both starts is the dynamic "
+      "loader relocating libstdc++, which they share.")
 PY
 cat docs/performance.md

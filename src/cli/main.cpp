@@ -14,8 +14,9 @@
 #include "program_dir.h"
 #include "run.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <iostream>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <string>
@@ -29,7 +30,23 @@ enum exit_status : int {
     exit_field_refused = 1,
     exit_report_file_failed = 2,
     exit_usage = 64,
+    exit_output_failed = 74,
 };
+
+// Output goes through stdio: nothing here needs iostreams, and leaving them
+// out spares every start the setting up of the standard streams.
+void write_out(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+void write_err(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); }
+
+// Output that never reached its reader, on a full disk for one, must not
+// pass for a completed run; a refused field or a failed report file keeps
+// its own status.
+int finish(int status) {
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return status;
+    const int error = errno;
+    write_err("dadavuziri-cli: cannot write the output: " + std::string(std::strerror(error)) + "\n");
+    return status == exit_completed ? exit_output_failed : status;
+}
 
 // The controls in window order, with the text each shows when the window opens.
 const std::vector<std::pair<std::string, std::string>> control_defaults = {
@@ -55,19 +72,22 @@ std::string usage_line() {
 }
 
 void print_help() {
-    std::cout << usage_line() << "\n"
-              << "Runs one lot ladder calculation and prints the report the window would show.\n"
-              << "Each TEXT is taken as typed into the window field of that name (also --name=TEXT);\n"
-              << "a field not given keeps the window's default:";
-    for (const auto& [name, text] : control_defaults) std::cout << " " << name << "=" << text;
-    std::cout << "\n"
-              << "  --format report  the report (default); csv: the ladder level by level; json: inputs,\n"
-              << "                   figures, ladder and, with --balance, what the balance carries\n"
-              << "  --ladder         after the report, the ladder level by level as a table\n"
-              << "  --balance AMOUNT after the report, whether AMOUNT covers this ladder, the deepest\n"
-              << "                   ladder it covers and the largest starting lot it covers\n"
-              << "  --version        the program's version\n"
-              << "Exit status: 0 report written, 1 a field was refused, 2 the report file failed, 64 usage error.\n";
+    std::string help = usage_line() + "\n" +
+                       "Runs one lot ladder calculation and prints the report the window would show.\n"
+                       "Each TEXT is taken as typed into the window field of that name (also --name=TEXT);\n"
+                       "a field not given keeps the window's default:";
+    for (const auto& [name, text] : control_defaults) help.append(" ").append(name).append("=").append(text);
+    help +=
+        "\n"
+        "  --format report  the report (default); csv: the ladder level by level; json: inputs,\n"
+        "                   figures, ladder and, with --balance, what the balance carries\n"
+        "  --ladder         after the report, the ladder level by level as a table\n"
+        "  --balance AMOUNT after the report, whether AMOUNT covers this ladder, the deepest\n"
+        "                   ladder it covers and the largest starting lot it covers\n"
+        "  --version        the program's version\n"
+        "Exit status: 0 report written, 1 a field was refused, 2 the report file failed, 64 usage error,\n"
+        "74 the output could not be written.\n";
+    write_out(help);
 }
 
 class command_line_view final : public dz::run_view {
@@ -89,7 +109,10 @@ private:
 };
 
 void print_lines(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) std::cout << line << '\n';
+    for (const std::string& line : lines) {
+        write_out(line);
+        write_out("\n");
+    }
 }
 
 struct usage_error {
@@ -152,22 +175,22 @@ int main(int argc, char** argv) {
     try {
         o = parse_arguments(argc, argv);
     } catch (const usage_error& e) {
-        std::cerr << "dadavuziri-cli: " << e.reason << "\n" << usage_line() << "\n";
+        write_err("dadavuziri-cli: " + e.reason + "\n" + usage_line() + "\n");
         return exit_usage;
     }
     if (o.help) {
         print_help();
-        return exit_completed;
+        return finish(exit_completed);
     }
     if (o.version) {
-        std::cout << "dadavuziri-cli " DZ_VERSION "\n";
-        return exit_completed;
+        write_out("dadavuziri-cli " DZ_VERSION "\n");
+        return finish(exit_completed);
     }
     double balance = 0;
     if (o.balance) {
         const int code = dz::read_balance(*o.balance, balance);
         if (code != dz::field_ok) {
-            std::cerr << dz::field_message(code, "balance") << "\n";
+            write_err(dz::field_message(code, "balance") + "\n");
             return exit_usage;
         }
     }
@@ -182,18 +205,18 @@ int main(int argc, char** argv) {
         outcome = run.calculateClick();
     } catch (const dz::report_file_error& e) {
         if (report) print_lines(view.notes());
-        std::cout.flush();
-        std::cerr << dz::error_box_text(e.what()) << "\n";
-        return exit_report_file_failed;
+        const int status = finish(exit_report_file_failed);
+        write_err(dz::error_box_text(e.what()) + "\n");
+        return status;
     }
     if (outcome != dz::run_outcome::completed) {
         // A refused field: the report ends with the line naming it.
         if (report) {
             print_lines(view.notes());
         } else {
-            std::cerr << view.notes().back() << "\n";
+            write_err(view.notes().back() + "\n");
         }
-        return exit_field_refused;
+        return finish(exit_field_refused);
     }
 
     const dz::calc_state& s = run.state();
@@ -205,21 +228,20 @@ int main(int argc, char** argv) {
         case output_format::report:
             print_lines(view.notes());
             if (o.ladder) {
-                std::cout << '\n';
+                write_out("\n");
                 print_lines(dz::ladder_text_table(rows, money));
             }
             if (carried) {
-                std::cout << '\n';
+                write_out("\n");
                 print_lines(dz::affordability_lines(*carried, s, money));
             }
             break;
         case output_format::csv:
-            std::cout << dz::ladder_csv(rows);
+            write_out(dz::ladder_csv(rows));
             break;
         case output_format::json:
-            std::cout << dz::run_json(s, rows, carried);
+            write_out(dz::run_json(s, rows, carried));
             break;
     }
-    std::cout.flush();
-    return exit_completed;
+    return finish(exit_completed);
 }

@@ -18,11 +18,14 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QShowEvent>
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -70,6 +73,26 @@ W* place(W* widget, int left, int top, int width, int height) {
     widget->setGeometry(scaled(left, h), scaled(top, h), scaled(width, h), scaled(height, h));
     return widget;
 }
+
+// Every line edit lays out its text once in the application's font while it
+// is being made, before it takes the font of its window. With the controls'
+// font as the application's for that while, that first layout uses the face
+// they draw in, instead of loading it once more at the desktop's size, which
+// nothing in the window draws in. QGuiApplication's own setter keeps the
+// widgets' per-class fonts and sends no change events; the controls take
+// their font from the window, not from the application.
+class controls_font_while_made {
+public:
+    explicit controls_font_while_made(const QFont& controls) : application_(QGuiApplication::font()) {
+        QGuiApplication::setFont(controls);
+    }
+    ~controls_font_while_made() { QGuiApplication::setFont(application_); }
+    controls_font_while_made(const controls_font_while_made&) = delete;
+    controls_font_while_made& operator=(const controls_font_while_made&) = delete;
+
+private:
+    QFont application_;
+};
 
 // Labels take the width of their text, as the designed widths were taken
 // from the text in the designed font.
@@ -154,6 +177,7 @@ TForm1::TForm1(const std::string& report_directory, QWidget* parent) : QWidget(p
     setBackgroundRole(QPalette::Button);
 
     // In declaration order, which is also the stacking order.
+    std::optional<controls_font_while_made> made_in_controls_font(std::in_place, font());
     Label1 = label(this, "also output results to a file", 8, 8, 122, 13);
     fileoutput = choice(this, "fileoutput", "No", 240, 8);
     cancel = button(this, "cancel", "Cancel", 96, 296);
@@ -177,6 +201,7 @@ TForm1::TForm1(const std::string& report_directory, QWidget* parent) : QWidget(p
     calculate = button(this, "calculate", "Calculate", 8, 296);
     notes = place(new notes_memo(this), 8, 336, 337, 169);
     notes->setObjectName(QStringLiteral("notes"));
+    made_in_controls_font.reset();
 
     QWidget* const tab_order[] = {fileoutput, cancel,    standardlot,     numpairs,  startlot,  booster,
                                   pipstarter, maxorders, accountleverage, safetynet, calculate, notes};
@@ -220,6 +245,15 @@ TForm1::TForm1(const std::string& report_directory, QWidget* parent) : QWidget(p
 TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() { run_->on_create(); }
+
+bool TForm1::event(QEvent* event) {
+    // Once the application's font has been set, even back to what it was, Qt
+    // no longer reads it from the desktop when the desktop's theme changes;
+    // the window reads it instead, for the dialogs and the ladder window.
+    if (event->type() == QEvent::ThemeChange)
+        QGuiApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    return QWidget::event(event);
+}
 
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);

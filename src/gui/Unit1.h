@@ -76,6 +76,7 @@ public slots:
     void save_report_as();
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private slots:

@@ -323,6 +323,30 @@ TEST(CliLadder, VersionFromTheBuild) {
     EXPECT_EQ(r.out, "dadavuziri-cli " DZ_VERSION "\n");
 }
 
+// Standard output on a full disk: the run must not pass for one whose
+// output was read. A refusal keeps its own status.
+TEST(Cli, OutputThatCannotBeWrittenIsAFailure) {
+    struct output_case {
+        std::vector<std::string> args;
+        int status;
+    };
+    const output_case cases[] = {
+        {{"--numpairs", "3"}, 74},  {{"--format", "csv"}, 74},
+        {{"--format", "json"}, 74}, {{"--ladder", "--balance", "5000"}, 74},
+        {{"--version"}, 74},        {{"--help"}, 74},
+        {{"--numpairs", "33"}, 1},
+    };
+    const std::string full_disk_message = "dadavuziri-cli: cannot write the output: No space left on device\n";
+    for (const output_case& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        std::vector<std::string> args{"-c", "exec \"$0\" \"$@\" >/dev/full", cli};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const process_result r = test::run_process("/bin/sh", args, {"LC_ALL=C"});
+        EXPECT_EQ(r.exit_code, c.status);
+        EXPECT_EQ(r.err, full_disk_message);
+    }
+}
+
 TEST_F(CliReportFile, SameFileWhateverTheFormat) {
     ASSERT_EQ(run({"--numpairs", "2"}).exit_code, 0);
     const std::string written_by_report = test::file_bytes(report);

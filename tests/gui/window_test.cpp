@@ -14,12 +14,16 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
+#include <cstddef>
 #include <filesystem>
+#include <iterator>
 #include <ostream>
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -347,6 +351,59 @@ TEST_F(Window, EveryBannerLineFitsTheReportArea) {
         SCOPED_TRACE(line.toStdString());
         EXPECT_LE(metrics.horizontalAdvance(line), room);
     }
+}
+
+// The window sets the application's font while it makes its controls; after
+// that, dialogs get the desktop's font, and follow it when the theme changes.
+TEST_F(Window, DialogsKeepTheDesktopsFont) {
+    const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    EXPECT_EQ(QGuiApplication::font(), desktop);
+
+    QGuiApplication::setFont(QFont(QStringLiteral("Monospace"), 20));
+    QEvent theme_changed(QEvent::ThemeChange);
+    QApplication::sendEvent(form.get(), &theme_changed);
+    EXPECT_EQ(QGuiApplication::font(), desktop);
+    EXPECT_EQ(form->numpairs->font().pointSize(), 8);
+}
+
+// The report area's scroll bar is painted in bands (see banded_scroll_bar.h);
+// it must look exactly as its style paints it whole.
+TEST_F(Window, ReportScrollBarLooksAsItsStyleDrawsIt) {
+    QScrollBar* bar = form->notes->verticalScrollBar();
+    ASSERT_GT(bar->height(), 96) << "too short to be painted in bands";
+    QStyle* banded = bar->style();
+    ASSERT_NE(banded, QApplication::style());
+    const QImage in_bands = bar->grab().toImage();
+    bar->setStyle(QApplication::style());
+    const QImage whole = bar->grab().toImage();
+    bar->setStyle(banded);
+    ASSERT_EQ(in_bands.size(), whole.size());
+    EXPECT_TRUE(in_bands == whole);
+}
+
+std::size_t threads_in_this_process() {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator{}));
+}
+
+// Start-up waits for any thread its first paint starts. Qt's own pool keeps
+// an idle thread for half a minute, so a second paint would reuse it: this
+// test counts on a process of its own, as ctest runs each test.
+TEST(WindowStartUp, FirstPaintStartsNoThread) {
+    const dz::test::temp_dir dir;
+    const std::size_t before = threads_in_this_process();
+    TForm1 form(dir.str());
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.repaint();
+    EXPECT_EQ(threads_in_this_process(), before);
+
+    // The same bar painted whole, as its style would: the count must see
+    // the threads Qt starts for it, or it shows nothing here.
+    QScrollBar whole(Qt::Vertical);
+    whole.resize(form.notes->verticalScrollBar()->size());
+    whole.grab();
+    if (threads_in_this_process() == before)
+        GTEST_SKIP() << "this Qt paints the bar on one thread anyway, or its pool already had threads";
 }
 
 TEST_F(Window, CancelClosesWithoutAQuestion) {
