@@ -45,10 +45,12 @@ peak_kib() {
 compare() {  # label program floor [arguments of the program...]
     local label=$1 program=$2 floor=$3
     shift 3
+    local command="$program${*:+ $*}"
     hyperfine -N --warmup 10 --runs "$runs" --export-json "$out/$label.json" \
-        "$program $*" "$floor" >/dev/null 2>&1
+        "$command" "$floor" >/dev/null 2>&1
     peak_kib "$program" "$@" >"$out/$label.program.kib"
     peak_kib "$floor" >"$out/$label.floor.kib"
+    python3 bench/interleaved.py "$runs" "$command" "$floor" >"$out/$label.turns.json"
 }
 
 echo "start-up on the offscreen platform ..."
@@ -127,6 +129,19 @@ for label, where, goal in [("offscreen", "QT_QPA_PLATFORM=offscreen", "1.10"),
           f"{kib_f/1024:.1f} MiB | 1.000 |")
 print(f"\nCommands: `hyperfine -N --warmup 10 --runs {runs} PROGRAM FLOOR` with the environment shown, from "
       "`build/release/bench` and `build/release/src/cli`.")
+print("\n### The same pairs in turns\n")
+print(f"`bench/interleaved.py {runs} PROGRAM FLOOR` runs the two in turns (program, floor, floor, program, ...) after "
+      "10 warm-up pairs, so both see the same drift of the machine's speed; the ratio is the median of the "
+      "per-turn ratios, with its quartiles. A check on the table above, not the goal's figure.\n")
+print("| where | program | median wall time | floor's median | ratio to floor (quartiles) |")
+print("|---|---|---|---|---|")
+for label, where in [("offscreen", "QT_QPA_PLATFORM=offscreen"), ("xvfb", "QT_QPA_PLATFORM=xcb under Xvfb"),
+                     ("cli", "LC_ALL=en_US.UTF-8")]:
+    t = json.load(open(f"{out}/{label}.turns.json"))
+    program = json.load(open(f"{out}/{label}.json"))["results"][0]["command"].split("/")[-1]
+    low, high = t["ratio_quartiles"]
+    print(f"| {where} | `{program}` | {t['median_a']*1000:.1f} ms | {t['median_b']*1000:.1f} ms | "
+          f"{t['ratio_median']:.3f} ({low:.3f}–{high:.3f}) |")
 import os
 if os.path.exists(f"{out}/form.ir"):
     ir = {k: int(open(f"{out}/{k}.ir").read().split()[0]) for k in ("form", "floor", "cli", "lines")}

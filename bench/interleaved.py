@@ -1,0 +1,54 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Times two commands in turns, A B B A A B ..., and prints, as JSON, each
+one's median wall time and the median of the per-turn ratios A/B.
+
+hyperfine runs all of one command's runs before the other's, so on a machine
+whose speed drifts between minutes the two means can be taken at different
+speeds. Runs taken in turns see the same drift, and the median of their
+ratios does not move with it. This is a check on the hyperfine figures, not
+a replacement for them.
+    bench/interleaved.py TURNS 'COMMAND A' 'COMMAND B'
+"""
+import json
+import shlex
+import statistics
+import subprocess
+import sys
+import time
+
+
+def wall(command):
+    start = time.perf_counter()
+    subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+    return time.perf_counter() - start
+
+
+def main():
+    turns = int(sys.argv[1])
+    a, b = shlex.split(sys.argv[2]), shlex.split(sys.argv[3])
+    for _ in range(10):
+        wall(a)
+        wall(b)
+    times_a, times_b = [], []
+    for turn in range(turns):
+        if turn % 2 == 0:
+            times_a.append(wall(a))
+            times_b.append(wall(b))
+        else:
+            times_b.append(wall(b))
+            times_a.append(wall(a))
+    ratios = sorted(x / y for x, y in zip(times_a, times_b))
+    quartile = len(ratios) // 4
+    print(json.dumps({
+        "turns": turns,
+        "median_a": statistics.median(times_a),
+        "median_b": statistics.median(times_b),
+        "ratio_median": statistics.median(ratios),
+        "ratio_quartiles": [ratios[quartile], ratios[-1 - quartile]],
+    }))
+
+
+if __name__ == "__main__":
+    main()
