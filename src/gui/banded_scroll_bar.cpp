@@ -46,9 +46,9 @@ public:
     }
 
 private:
-    // Copying a band leaves its pixels as they are only where the style
-    // covers the whole bar with its opaque groove first, and where a logical
-    // pixel is a whole number of device pixels.
+    // Copying a band leaves its pixels as they are only where the groove,
+    // which Fusion fills opaque over the whole bar, is drawn first, and where
+    // a logical pixel is a whole number of device pixels.
     bool in_bands(const QStyleOptionComplex* option, const QPainter* painter, const QWidget* widget) const {
         const qreal ratio = painter->device()->devicePixelRatio();
         return (option->subControls & SC_ScrollBarGroove) != 0 && ratio == std::round(ratio) &&
@@ -60,7 +60,11 @@ private:
 }  // namespace
 
 void paint_in_bands(QScrollBar* bar) {
-    QStyle* same = QStyleFactory::create(bar->style()->name());
+    // Fusion, the style Qt draws with where the desktop names no other, fills
+    // the groove with a gradient; other styles keep their own ways.
+    const QString style_name = bar->style()->name();
+    if (style_name.compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) return;
+    QStyle* same = QStyleFactory::create(style_name);
     if (same == nullptr) return;
     auto* style = new banded_style(same);
     style->setParent(bar);

@@ -14,5 +14,5 @@
 
 class QScrollBar;
 
-// Nothing changes where the bar's style cannot be made again by name.
+// Only a bar drawn in Fusion changes; it is drawn by a Fusion of its own.
 void paint_in_bands(QScrollBar* bar);
