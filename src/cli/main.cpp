@@ -14,6 +14,8 @@
 #include "program_dir.h"
 #include "run.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -115,6 +117,19 @@ void print_lines(const std::vector<std::string>& lines) {
     }
 }
 
+// What a shell user can act on: the program, the file and the system's
+// reason, and where the directory itself is closed to this user, the way to
+// keep the report all the same.
+std::string report_file_failure(const dz::report_file_error& e, const std::string& directory) {
+    std::string text =
+        "dadavuziri-cli: cannot write the report file " + e.path() + ": " + std::strerror(e.error_number()) + "\n";
+    if (::access(directory.c_str(), W_OK) != 0) {
+        text += "dadavuziri-cli: " + directory +
+                " cannot be written; --fileoutput No with a redirection (> report.txt) keeps the report\n";
+    }
+    return text;
+}
+
 struct usage_error {
     std::string reason;
 };
@@ -197,7 +212,8 @@ int main(int argc, char** argv) {
 
     const dz::money_settings money = dz::money_settings_from_environment();
     command_line_view view(std::move(o.texts));
-    dz::calc_run run(view, money, dz::program_directory());
+    const std::string program_dir = dz::program_directory();
+    dz::calc_run run(view, money, program_dir);
     run.on_create();  // the notes hold the banner, as in a window just opened
     const bool report = o.format == output_format::report;
     dz::run_outcome outcome{};
@@ -206,7 +222,7 @@ int main(int argc, char** argv) {
     } catch (const dz::report_file_error& e) {
         if (report) print_lines(view.notes());
         const int status = finish(exit_report_file_failed);
-        write_err(dz::error_box_text(e.what()) + "\n");
+        write_err(report_file_failure(e, program_dir));
         return status;
     }
     if (outcome != dz::run_outcome::completed) {

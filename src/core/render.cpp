@@ -139,6 +139,11 @@ std::string render_money(ext value, const money_settings& settings) {
     }
 }
 
+std::string render_digits(const std::string& whole, const std::string& fraction, const money_settings& settings) {
+    const std::string grouped = group_by_three(whole, thousands_of(settings));
+    return fraction.empty() ? grouped : grouped + decimal_of(settings) + fraction;
+}
+
 std::string render_general(double value, const money_settings& settings) {
     constexpr int significant = 15;
     if (!std::isfinite(value)) return non_finite(value);

@@ -37,5 +37,8 @@ std::string render_money(ext value, const money_settings& settings);  // %m
 // At most 15 significant digits, no trailing zeros, plain notation from
 // 0.0001 up to 10^15, otherwise mantissa and exponent ("1.5E-5").
 std::string render_general(double value, const money_settings& settings);
+// A number given by its digits, grouped and pointed as money is ("1,234.5"),
+// without a currency symbol; `fraction` may be empty.
+std::string render_digits(const std::string& whole, const std::string& fraction, const money_settings& settings);
 
 }  // namespace dz

@@ -33,12 +33,12 @@ report_writer::~report_writer() { discard(); }
 
 void report_writer::open(const std::string& directory) {
     discard();
-    const std::string path = directory + "/" + std::string(report_file_name);
+    path_ = directory + "/" + std::string(report_file_name);
     int fd = -1;
     do {
-        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     } while (fd < 0 && errno == EINTR);
-    if (fd < 0) throw report_file_error(report_file_message(errno));
+    if (fd < 0) fail(errno);
     fd_ = fd;
 }
 
@@ -50,14 +50,11 @@ void report_writer::write_line(std::string_view line) {
     do {
         written = ::write(fd_, record.data(), record.size());
     } while (written < 0 && errno == EINTR);
-    if (written < 0) {
-        const int error_number = errno;
-        discard();
-        throw report_file_error(report_file_message(error_number));
-    }
+    if (written < 0) fail(errno);
     if (static_cast<std::size_t>(written) < record.size()) {
+        // Fewer bytes stored than asked, without an error: the disk is full.
         discard();
-        throw report_file_error("Disk full");
+        throw report_file_error("Disk full", path_, ENOSPC);
     }
 }
 
@@ -67,7 +64,12 @@ void report_writer::close() {
     fd_ = -1;
     // The descriptor is gone after close() whatever it returns; retrying on
     // EINTR could close a descriptor someone else just opened.
-    if (::close(fd) != 0 && errno != EINTR) throw report_file_error(report_file_message(errno));
+    if (::close(fd) != 0 && errno != EINTR) fail(errno);
+}
+
+void report_writer::fail(int error_number) {
+    discard();
+    throw report_file_error(report_file_message(error_number), path_, error_number);
 }
 
 void report_writer::discard() noexcept {

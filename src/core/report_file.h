@@ -9,16 +9,25 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace dz {
 
 inline constexpr std::string_view report_file_name = "DadavuZiri.txt";
 
 // A failure to create, write or close the report file. what() is the text
-// the error box shows before its closing '.' ("File access denied").
+// the error box shows before its closing '.' ("File access denied"); the
+// path and the system's error number are there for a shell user's message.
 class report_file_error : public std::runtime_error {
 public:
-    explicit report_file_error(const std::string& message) : std::runtime_error(message) {}
+    report_file_error(const std::string& message, std::string path, int error_number)
+        : std::runtime_error(message), path_(std::move(path)), error_number_(error_number) {}
+    const std::string& path() const { return path_; }
+    int error_number() const { return error_number_; }
+
+private:
+    std::string path_;
+    int error_number_;
 };
 
 // The message for a failed file operation with the given errno value.
@@ -41,7 +50,10 @@ public:
     bool is_open() const { return fd_ >= 0; }
 
 private:
+    [[noreturn]] void fail(int error_number);
+
     int fd_ = -1;
+    std::string path_;  // of the file last opened
 };
 
 }  // namespace dz

@@ -3,23 +3,37 @@
 
 #include "ladder_chart.h"
 
+#include "axis_scale.h"
 #include "ladder_text.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QCursor>
 #include <QEvent>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QToolTip>
-#include <QValueAxis>
 
 #include <algorithm>
 
 namespace {
 
 QString text_of(const std::string& s) { return QString::fromStdString(s); }
+
+const std::string money_title = "total equity required";
+const std::string lots_title = "lot";
+
+// Labels at the ticks themselves, in the user's number format; Qt's own
+// value labels know neither the desktop's grouping nor a unit.
+void label_ticks(QCategoryAxis* axis, const dz::axis_scale& scale, const std::string& title) {
+    for (const QString& label : axis->categoriesLabels()) axis->remove(label);
+    axis->setStartValue(0);
+    axis->setRange(0, scale.top());
+    for (std::size_t i = 0; i < scale.ticks.size(); ++i) axis->append(text_of(scale.labels[i]), scale.ticks[i]);
+    axis->setTitleText(text_of(dz::axis_title(title, scale)));
+}
 
 }  // namespace
 
@@ -32,8 +46,8 @@ ladder_chart::ladder_chart(dz::money_settings money, QWidget* parent)
       lots_(new QBarSeries),
       lot_bars_(new QBarSet(QStringLiteral("lot of the level"))),
       levels_axis_(new QBarCategoryAxis),
-      money_axis_(new QValueAxis),
-      lots_axis_(new QValueAxis) {
+      money_axis_(new QCategoryAxis),
+      lots_axis_(new QCategoryAxis) {
     setRenderHint(QPainter::Antialiasing);
     QChart* c = chart();
     c->setAnimationOptions(QChart::NoAnimation);
@@ -47,10 +61,10 @@ ladder_chart::ladder_chart(dz::money_settings money, QWidget* parent)
     lots_->append(lot_bars_);
 
     levels_axis_->setTitleText(QStringLiteral("level"));
-    money_axis_->setTitleText(QStringLiteral("equity"));
-    money_axis_->setLabelFormat(QStringLiteral("%.0f"));
-    lots_axis_->setTitleText(QStringLiteral("lot"));
-    lots_axis_->setLabelFormat(QStringLiteral("%.2f"));
+    for (QCategoryAxis* axis : {money_axis_, lots_axis_})
+        axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    // One grid, the money's: a second one at the lots' ticks reads as noise.
+    lots_axis_->setGridLineVisible(false);
 
     c->addSeries(lots_);
     c->addSeries(equity_);
@@ -124,15 +138,14 @@ void ladder_chart::fit_axes() {
         top = std::max(top, static_cast<qreal>(numpairs_ > 1 ? r.total_equity_all_pairs : r.total_equity_required));
         top_lot = std::max(top_lot, static_cast<qreal>(r.lot));
     }
-    // Nice numbers rebuild an axis's labels: only for a range that changed.
-    const auto fit = [](QValueAxis* axis, qreal& fitted_for, qreal top_value) {
+    // New labels rebuild an axis: only for a range that changed.
+    const auto fit = [this](QCategoryAxis* axis, qreal& fitted_for, qreal top_value, const std::string& title) {
         if (top_value == fitted_for) return;
         fitted_for = top_value;
-        axis->setRange(0, top_value > 0 ? top_value : 1);
-        axis->applyNiceNumbers();
+        label_ticks(axis, dz::axis_scale_for(top_value, money_), title);
     };
-    fit(money_axis_, money_fitted_for_, top * 1.05);
-    fit(lots_axis_, lots_fitted_for_, top_lot * 1.1);
+    fit(money_axis_, money_fitted_for_, top * 1.05, money_title);
+    fit(lots_axis_, lots_fitted_for_, top_lot * 1.1, lots_title);
 }
 
 QString ladder_chart::level_tip(int level_index) const {

@@ -18,7 +18,7 @@ class QBarCategoryAxis;
 class QBarSeries;
 class QBarSet;
 class QLineSeries;
-class QValueAxis;
+class QCategoryAxis;
 
 class ladder_chart : public QChartView {
     Q_OBJECT
@@ -53,6 +53,6 @@ private:
     QBarSeries* lots_;
     QBarSet* lot_bars_;
     QBarCategoryAxis* levels_axis_;
-    QValueAxis* money_axis_;
-    QValueAxis* lots_axis_;
+    QCategoryAxis* money_axis_;
+    QCategoryAxis* lots_axis_;
 };

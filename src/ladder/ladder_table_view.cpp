@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 
@@ -29,6 +30,10 @@ QString ladder_table_view::selected_text() const {
         text += line.join(QLatin1Char('\t')) + QLatin1Char('\n');
     }
     return text;
+}
+
+int ladder_table_view::content_width(int column) const {
+    return std::max(sizeHintForColumn(column), horizontalHeader()->sectionSizeHint(column));
 }
 
 void ladder_table_view::keyPressEvent(QKeyEvent* event) {

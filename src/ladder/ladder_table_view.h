@@ -13,6 +13,9 @@ public:
     using QTableView::QTableView;
 
     QString selected_text() const;
+    // The width a column needs for its cells and its header, as
+    // resizeColumnToContents() gives it.
+    int content_width(int column) const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -24,7 +24,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
+#include <QStackedWidget>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -43,6 +47,7 @@ ladder_window::ladder_window(dz::money_settings money, QWidget* parent)
     // Closing the main window ends the program, whatever this window does.
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(900, 640);
+    fitted_width_ = width();
 
     notice = new QLabel(before_any_run, this);
     notice->setObjectName(QStringLiteral("notice"));
@@ -64,12 +69,24 @@ ladder_window::ladder_window(dz::money_settings money, QWidget* parent)
     chart = new ladder_chart(money_, this);
     chart->setObjectName(QStringLiteral("ladder_chart"));
     chart->setMinimumHeight(220);
+    // Until a run completes there is nothing to plot: the chart's place says
+    // what the notice says, rather than showing empty axes.
+    chart_placeholder = new QLabel(before_any_run, this);
+    chart_placeholder->setObjectName(QStringLiteral("chart_placeholder"));
+    chart_placeholder->setWordWrap(true);
+    chart_placeholder->setAlignment(Qt::AlignCenter);
+    chart_placeholder->setMargin(24);
+    chart_area = new QStackedWidget(this);
+    chart_area->addWidget(chart_placeholder);
+    chart_area->addWidget(chart);
     auto* split = new QSplitter(Qt::Vertical, this);
     split->addWidget(table);
-    split->addWidget(chart);
+    split->addWidget(chart_area);
     split->setChildrenCollapsible(false);
     split->setStretchFactor(0, 2);
     split->setStretchFactor(1, 3);
+    // The table scrolls; the chart needs the height for its axes' titles.
+    split->setSizes({2, 3});
 
     auto* balance_label = new QLabel(QStringLiteral("&balance"), this);
     balance = new QLineEdit(this);
@@ -109,6 +126,7 @@ ladder_window::ladder_window(dz::money_settings money, QWidget* parent)
     connect(balance, &QLineEdit::textChanged, this, &ladder_window::balance_edited);
     export_button->setEnabled(false);
     balance_edited();
+    fit_columns(screen()->availableGeometry().width());  // the headers read whole before any run
 }
 
 ladder_window::~ladder_window() = default;
@@ -126,8 +144,41 @@ void ladder_window::show_run(const dz::calc_state& in) {
     std::vector<dz::ladder_row> rows = dz::ladder_rows(run_);
     chart->set_rows(rows, run_.numpairs, answer_balance());
     model->set_rows(std::move(rows));
-    table->resizeColumnsToContents();
+    chart_area->setCurrentWidget(chart);
+    fit_columns(screen()->availableGeometry().width());
     export_button->setEnabled(true);
+}
+
+void ladder_window::fit_columns(int screen_width) {
+    QHeaderView* header = table->horizontalHeader();
+    table->resizeColumnsToContents();
+    // Everything beside the columns: the layout's margins, the table's frame
+    // and room for its vertical scroll bar, and the window manager's frame.
+    const QMargins margins = layout()->contentsMargins();
+    const int beside = margins.left() + margins.right() + 2 * table->frameWidth() +
+                       style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
+    const int frame = isVisible() ? frameGeometry().width() - width() : 0;
+    // The last column stretches to the window's edge, so its own size says
+    // nothing of what it needs: add up what each column needs instead.
+    int columns = 0;
+    for (int c = 0; c < dz::ladder_columns; ++c) columns += table->content_width(c);
+    const int wanted = beside + columns;
+    // Wider where the screen has room; never narrower, and never wider than
+    // what the user made it.
+    if (width() == fitted_width_ && width() < wanted) {
+        resize(std::min(wanted, screen_width - frame), height());
+        fitted_width_ = width();
+    }
+    // A screen too narrow for every column: the figures before the equity
+    // columns give up room, so that the two equity columns read whole.
+    int short_by = wanted - width();
+    const int first_equity = dz::ladder_columns - 2;
+    for (int c = first_equity - 1; c >= 0 && short_by > 0; --c) {
+        const int give = std::min(short_by, header->sectionSize(c) - header->minimumSectionSize());
+        if (give <= 0) continue;
+        header->resizeSection(c, header->sectionSize(c) - give);
+        short_by -= give;
+    }
 }
 
 void ladder_window::show_unfinished_run(const QString& why) {
@@ -135,6 +186,7 @@ void ladder_window::show_unfinished_run(const QString& why) {
                         ? QStringLiteral("The last run did not complete (%1); this is the last completed run.").arg(why)
                         : QStringLiteral("The last run did not complete (%1). ").arg(why) + before_any_run);
     notice->show();
+    if (!has_run_) chart_placeholder->setText(notice->text());
 }
 
 void ladder_window::balance_edited() { chart->set_balance(answer_balance()); }

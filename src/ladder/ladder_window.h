@@ -18,6 +18,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QStackedWidget;
 class ladder_chart;
 class ladder_model;
 class ladder_table_view;
@@ -36,12 +37,17 @@ public:
     std::string csv() const;
     // Writes csv() to `path` whole or not at all; the failure's text otherwise.
     std::optional<QString> export_csv_to(const QString& path) const;
+    // Sizes the table's columns to their contents and header and widens the
+    // window for them, within a screen `screen_width` pixels wide.
+    void fit_columns(int screen_width);
 
     QLabel* notice;
     QLabel* inputs;
     ladder_model* model;
     ladder_table_view* table;
     ladder_chart* chart;
+    QLabel* chart_placeholder;  // in the chart's place before any completed run
+    QStackedWidget* chart_area;
     QLineEdit* balance;
     QLabel* answers;
     QPushButton* export_button;
@@ -58,5 +64,6 @@ private:
 
     dz::money_settings money_;
     bool has_run_ = false;
-    dz::calc_state run_;  // the shown run's inputs and per-pair figures
+    int fitted_width_ = 0;  // the width this window last gave itself
+    dz::calc_state run_;    // the shown run's inputs and per-pair figures
 };

@@ -3,6 +3,7 @@
 
 // The command-line front end, run as a shell would run it.
 
+#include "child.h"
 #include "process.h"
 #include "run.h"
 #include "temp_dir.h"
@@ -170,6 +171,10 @@ protected:
     fs::path report = dir.path() / "DadavuZiri.txt";
 
     void SetUp() override { fs::copy_file(cli, program); }
+    // What the program says on standard error when the report file fails.
+    std::string failure(const char* reason) const {
+        return "dadavuziri-cli: cannot write the report file " + report.string() + ": " + reason + "\n";
+    }
     process_result run(std::vector<std::string> args) {
         args.insert(args.begin(), {"--fileoutput", "Yes"});
         return test::run_process(program.string(), args, {"LC_ALL=en_US.UTF-8"});
@@ -194,14 +199,14 @@ TEST_F(CliReportFile, FailureGoesToStandardErrorWithStatusTwo) {
     fs::create_directory(report);
     const process_result r = run({});
     EXPECT_EQ(r.exit_code, 2);
-    EXPECT_EQ(r.err, "I/O error 21.\n");
+    EXPECT_EQ(r.err, failure("Is a directory"));
     EXPECT_EQ(r.out, banner_text());  // the notes as the window opened them
 
     fs::remove(report);
     fs::create_symlink("/dev/full", report);
     const process_result full = run({});
     EXPECT_EQ(full.exit_code, 2);
-    EXPECT_EQ(full.err, "I/O error 28.\n");
+    EXPECT_EQ(full.err, failure("No space left on device"));
     EXPECT_EQ(full.out, std::string(banner_lines[0]) + "\n");
 }
 
@@ -363,7 +368,24 @@ TEST_F(CliReportFile, SameFileWhateverTheFormat) {
     const process_result failed = run({"--format", "csv"});
     EXPECT_EQ(failed.exit_code, 2);
     EXPECT_EQ(failed.out, "");
-    EXPECT_EQ(failed.err, "I/O error 21.\n");
+    EXPECT_EQ(failed.err, failure("Is a directory"));
+}
+
+// An installed copy run by an ordinary user: the directory beside the
+// program belongs to someone else.
+TEST_F(CliReportFile, UnwritableDirectorySaysHowToKeepTheReport) {
+    const std::string seen = test::in_child([&] {
+        fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                        fs::perms::others_read | fs::perms::others_exec);
+        if (!test::drop_privileges()) return std::string("cannot drop privileges");
+        const process_result r = run({"--numpairs", "2"});
+        return std::to_string(r.exit_code) + "|" + r.out + "|" + r.err;
+    });
+    fs::permissions(dir.path(), fs::perms::owner_all);
+    EXPECT_EQ(seen, "2|" + banner_text() + "|" + failure("Permission denied") +
+                        "dadavuziri-cli: " + dir.path().string() +
+                        " cannot be written; --fileoutput No with a redirection (> report.txt) keeps the report\n");
+    EXPECT_FALSE(fs::exists(report));
 }
 
 }  // namespace

@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real DadavuZiri under Xvfb, used as a person would: keys typed into the
-# focused window, Enter on Calculate, Ctrl+L for the ladder window and Ctrl+E
-# to export its CSV, a click on Cancel. Leaves screenshots of both windows in
-# the artefact directory.
+# focused window, Enter on Calculate, Ctrl+L for the ladder window (before
+# any run and after one) and Ctrl+E to export its CSV, a click on Cancel; then
+# the largest inputs in a German desktop. Leaves screenshots of both windows
+# in the artefact directory.
 #   window_e2e.sh PATH/TO/DadavuZiri PATH/TO/dadavuziri-cli ARTEFACT_DIR
 set -euo pipefail
 program=$1
@@ -33,7 +34,7 @@ fail() {
 cp "$program" "$work/DadavuZiri"
 cp "$(dirname "$program")/dadavuziri-ladder.so" "$work/"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
@@ -46,6 +47,14 @@ wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Dadavu Ziri$' | he
 # Without a window manager nobody gives the new window the focus; do what one would.
 xdotool windowfocus "$wid"
 sleep 0.5
+
+# The ladder window before any run: what to do first, no empty chart.
+xdotool key ctrl+l
+ladder=$(timeout 20 xdotool search --sync --onlyvisible --name '^Dadavu Ziri ladder$' | head -n 1) || fail "no ladder window"
+sleep 0.5
+import -window "$ladder" "$artefacts/ladder-before-run.png" || fail "no screenshot of the ladder window"
+xdotool windowfocus "$wid"
+sleep 0.3
 
 xdotool type --delay 40 "Yes"           # fileoutput: completes to Yes
 xdotool key Tab Tab Tab                  # cancel, standardlot, numpairs
@@ -110,5 +119,30 @@ xdotool mousemove --window "$wid" 133 308 click 1
 for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$app_pid" 2>/dev/null; then fail "still running after Cancel"; fi
 wait "$app_pid" || fail "exit status $?"
+app_pid=
+
+# The largest inputs in a German desktop: the ladder window opens wide enough
+# for its columns, within the screen.
+LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=xcb "$work/DadavuZiri" 2>"$work/app.log" &
+app_pid=$!
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Dadavu Ziri$' | head -n 1) || fail "no window"
+xdotool windowfocus "$wid"
+sleep 0.5
+xdotool key Tab Tab Tab                  # cancel, standardlot, numpairs
+for value in 20 100 2 200 20 1 1000; do  # numpairs ... safetynet
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$value"
+    xdotool key Tab
+done
+xdotool key Return
+sleep 0.3
+xdotool key ctrl+l
+ladder=$(timeout 20 xdotool search --sync --onlyvisible --name '^Dadavu Ziri ladder$' | head -n 1) || fail "no ladder window"
+sleep 0.5
+import -window "$ladder" "$artefacts/ladder-largest-de_DE.png" || fail "no screenshot of the ladder window"
+width=$(xdotool getwindowgeometry --shell "$ladder" | sed -n 's/^WIDTH=//p')
+[ "$width" -gt 900 ] && [ "$width" -le 1280 ] || fail "ladder window $width px wide for the largest inputs"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
 app_pid=
 echo "window end-to-end: report file, ladder window, CSV export and Cancel as expected; screenshots in $artefacts"

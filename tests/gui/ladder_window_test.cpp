@@ -25,11 +25,15 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCategoryAxis>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -293,6 +297,131 @@ TEST(SaveText, FailuresNameThePathAndLeaveWhatWasThere) {
 
     EXPECT_EQ(save(kept), std::nullopt);  // and where it can be written, it is
     EXPECT_EQ(dz::test::file_bytes(kept), "level,lot\n1,0.01\n");
+}
+
+// The inputs at both ends of what the fields accept.
+void set_inputs(dz::calc_state& in, bool largest) {
+    in.standardlot = largest;
+    in.numpairs = largest ? 20 : 1;
+    in.startlot = largest ? 100 : 0.01;
+    in.booster = largest ? 2 : 1;
+    in.pipstarter = largest ? 200 : 10;
+    in.maxorders = largest ? 20 : 2;
+    in.accountleverage = largest ? 1 : 1000;
+    in.safetynet = largest ? 1000 : 0;
+}
+
+// A window showing the ladder of the smallest or the largest inputs.
+std::unique_ptr<ladder_window> window_for(bool largest, const dz::money_settings& money) {
+    auto w = std::make_unique<ladder_window>(money);
+    dz::calc_state in;
+    set_inputs(in, largest);
+    w->show_run(in);
+    return w;
+}
+
+dz::money_settings money_of_locale(const char* name) {
+    const locale_t locale = newlocale(LC_ALL_MASK, name, nullptr);
+    if (locale == nullptr) throw std::runtime_error(std::string("locale not installed: ") + name);
+    dz::money_settings money = dz::money_settings_of(locale);
+    freelocale(locale);
+    return money;
+}
+
+// An axis's title and its tick labels, bottom up.
+QString axis_text(const ladder_window& w, Qt::Alignment side) {
+    for (QAbstractAxis* axis : w.chart->chart()->axes(Qt::Vertical)) {
+        if (axis->alignment() != side) continue;
+        auto* ticks = qobject_cast<QCategoryAxis*>(axis);
+        return axis->titleText() + ": " + (ticks ? ticks->categoriesLabels().join(' ') : QStringLiteral("no labels"));
+    }
+    return QStringLiteral("no axis");
+}
+
+TEST(LadderChart, AxesCountInTheUsersFormatFromTheSmallestToTheLargestFigures) {
+    const struct {
+        const char* locale;
+        bool largest;
+        const char* equity;
+        const char* lots;
+    } cases[] = {
+        {"en_US.UTF-8", false, "total equity required: 0.0 0.2 0.4 0.6 0.8 1.0", "lot: 0.000 0.005 0.010 0.015"},
+        {"de_DE.UTF-8", false, "total equity required: 0,0 0,2 0,4 0,6 0,8 1,0", "lot: 0,000 0,005 0,010 0,015"},
+        {"en_US.UTF-8", true, "total equity required, trillions: 0 1,000 2,000 3,000 4,000 5,000",
+         "lot, millions: 0 20 40 60"},
+        {"de_DE.UTF-8", true, "total equity required, trillions: 0 1.000 2.000 3.000 4.000 5.000",
+         "lot, millions: 0 20 40 60"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + (c.largest ? ", largest" : ", smallest"));
+        const auto w = window_for(c.largest, money_of_locale(c.locale));
+        EXPECT_EQ(axis_text(*w, Qt::AlignLeft).toStdString(), c.equity);
+        EXPECT_EQ(axis_text(*w, Qt::AlignRight).toStdString(), c.lots);
+    }
+    // The tooltip keeps the figures whole.
+    const auto w = window_for(true, money_of_locale("de_DE.UTF-8"));
+    EXPECT_TRUE(w->chart->level_tip(19).contains("total equity all pairs: 4.706.004.600.000.000,00 €"))
+        << w->chart->level_tip(19).toStdString();
+}
+
+TEST(LadderWindow, OpensWideEnoughForEveryColumn) {
+    const auto window = window_for(true, money_of_locale("de_DE.UTF-8"));
+    ladder_window& w = *window;
+    w.fit_columns(1280);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_LE(w.width(), 1280);
+    EXPECT_GT(w.width(), 900);  // wider than it opens for the figures of smaller ladders
+    QHeaderView* header = w.table->horizontalHeader();
+    for (int c = 0; c < dz::ladder_columns; ++c) {
+        EXPECT_GE(header->sectionSize(c), w.table->content_width(c)) << dz::ladder_column_title(c);
+        EXPECT_EQ(header->sectionResizeMode(c), QHeaderView::Interactive);  // the user can still drag them
+    }
+    EXPECT_EQ(w.table->horizontalScrollBar()->maximum(), 0);
+
+    // Made narrower by hand, it stays so at the next run.
+    w.resize(1000, w.height());
+    w.fit_columns(1280);
+    EXPECT_EQ(w.width(), 1000);
+}
+
+TEST(LadderWindow, OnANarrowScreenTheEquityColumnsReadWhole) {
+    const auto window = window_for(true, money_of_locale("de_DE.UTF-8"));
+    ladder_window& w = *window;
+    w.fit_columns(800);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_LE(w.width(), 800);
+    QHeaderView* header = w.table->horizontalHeader();
+    for (const int c : {dz::ladder_columns - 2, dz::ladder_columns - 1})
+        EXPECT_GE(header->sectionSize(c), w.table->content_width(c)) << dz::ladder_column_title(c);
+    EXPECT_LT(header->sectionSize(4), w.table->content_width(4));  // margin required gave up room
+    EXPECT_EQ(w.table->horizontalScrollBar()->maximum(), 0);
+}
+
+TEST(LadderWindow, ChartAreaSaysCalculateComesFirstUntilARunCompletes) {
+    ladder_window w(dz::test::us_money());
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_EQ(w.chart_area->currentWidget(), w.chart_placeholder);
+    EXPECT_FALSE(w.chart->isVisible());  // no empty axes
+    EXPECT_EQ(w.chart_placeholder->text(), w.notice->text());
+    EXPECT_EQ(w.table->horizontalScrollBar()->maximum(), 0);  // every header reads whole
+    for (int c = 0; c < dz::ladder_columns; ++c)
+        EXPECT_GE(w.table->horizontalHeader()->sectionSize(c), w.table->content_width(c)) << c;
+
+    w.show_unfinished_run(QStringLiteral("booster is out of range"));
+    EXPECT_FALSE(w.chart->isVisible());
+    EXPECT_EQ(w.chart_placeholder->text(), w.notice->text());
+    EXPECT_TRUE(w.chart_placeholder->text().startsWith("The last run did not complete (booster is out of range)."));
+
+    dz::calc_state in;
+    set_inputs(in, false);
+    w.show_run(in);
+    EXPECT_TRUE(w.chart->isVisible());
+    EXPECT_FALSE(w.chart_placeholder->isVisible());
+    w.show_unfinished_run(QStringLiteral("booster is out of range"));
+    EXPECT_TRUE(w.chart->isVisible());  // the last completed run stays drawn
 }
 
 }  // namespace
