@@ -8,6 +8,7 @@
 #include "fake_view.h"
 #include "ladder_table.h"
 #include "run.h"
+#include "survival_map.h"
 
 #include <benchmark/benchmark.h>
 
@@ -77,6 +78,31 @@ void ladder_and_affordability_largest(benchmark::State& state) {
     }
 }
 BENCHMARK(ladder_and_affordability_largest);
+
+// The survival map, 420 cells. Its cost grows with the depth the ladders
+// reach: the largest balance carries the default ladder to 20 orders in
+// every cell; for the largest inputs it stops earlier in most.
+void survival_map_with(benchmark::State& state, const std::map<std::string, std::string, std::less<>>& changes) {
+    dz::test::fake_view view;
+    for (const auto& [control, text] : changes) view.texts[control] = text;
+    dz::calc_run run(view, us, "/nonexistent");
+    if (run.calculateClick() != dz::run_outcome::completed) state.SkipWithError("refused");
+    const dz::calc_state& inputs = run.state();
+    for (auto _ : state)  // NOLINT(clang-analyzer-deadcode.DeadStores)
+        benchmark::DoNotOptimize(dz::survival(inputs, dz::largest_balance));
+}
+
+void survival_map_every_cell_at_the_limit(benchmark::State& state) { survival_map_with(state, {{"numpairs", "20"}}); }
+BENCHMARK(survival_map_every_cell_at_the_limit)->Unit(benchmark::kMicrosecond);
+
+void survival_map_largest(benchmark::State& state) {
+    survival_map_with(state, {{"numpairs", "20"},
+                              {"startlot", "100"},
+                              {"maxorders", "20"},
+                              {"accountleverage", "1"},
+                              {"safetynet", "1000"}});
+}
+BENCHMARK(survival_map_largest)->Unit(benchmark::kMicrosecond);
 
 // cppcheck-suppress constParameterCallback ; the benchmark loop needs a mutable State
 void render_money_alone(benchmark::State& state) {

@@ -2,20 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // From a completed run to the ladder window repainted with its new table and
-// chart, on Qt's offscreen platform: the window is handed the run and the
-// event loop runs until the table and the chart have painted it.
+// chart, and from a typed balance to the survival map repainted, on Qt's
+// offscreen platform: the event loop runs until the widgets have painted.
 
 #include "fake_view.h"
 #include "ladder_chart.h"
 #include "ladder_table_view.h"
 #include "ladder_window.h"
 #include "run.h"
+#include "survival_map_view.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
+#include <QLineEdit>
+#include <QTabWidget>
 
 #include <map>
 #include <memory>
@@ -78,6 +81,36 @@ void run_to_repainted_ladder_window(benchmark::State& state) {
     }
 }
 BENCHMARK(run_to_repainted_ladder_window)->Unit(benchmark::kMillisecond);
+
+// cppcheck-suppress constParameterCallback ; the benchmark loop needs a mutable State
+void balance_to_repainted_survival_map(benchmark::State& state) {
+    // Twenty pairs of twenty orders; two balances in turn, so every repaint
+    // shows a new map of 420 cells.
+    const std::unique_ptr<dz::calc_state> run = accepted({{"numpairs", "20"}, {"maxorders", "20"}});
+    ladder_window window(dz::test::us_money());
+    window.show();
+    window.views->setCurrentWidget(window.survival_page);
+    window.show_run(*run);
+    window.balance->setText(QStringLiteral("50000"));
+    QApplication::processEvents();
+    paint_counter map_paints;
+    window.survival_view->installEventFilter(&map_paints);
+    const QString balances[] = {QStringLiteral("10000"), QStringLiteral("250000")};
+    int turn = 0;
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+        window.balance->setText(balances[turn]);
+        turn = 1 - turn;
+        const int before = map_paints.paints;
+        int passes = 0;
+        // cppcheck-suppress knownConditionTrueFalse ; the event filter counts while processEvents() runs
+        while (map_paints.paints == before && passes++ < 1000) QApplication::processEvents();
+        if (passes > 1000) {
+            state.SkipWithError("the map did not repaint");
+            break;
+        }
+    }
+}
+BENCHMARK(balance_to_repainted_survival_map)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,7 +4,8 @@
 // Arbitrary bytes as the nine control texts and a balance text (split at
 // newlines, in window order, the balance last; missing texts are empty),
 // through the field readers, whole runs, the ladder level by level and what
-// the balance carries. Aborts on any broken invariant.
+// the balance carries, and the survival map of that balance. Aborts on any
+// broken invariant.
 
 #include "affordability.h"
 #include "fake_view.h"
@@ -13,7 +14,9 @@
 #include "ladder.h"
 #include "ladder_table.h"
 #include "run.h"
+#include "survival_map.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -72,6 +75,42 @@ double startlot_step(int hundredths) {
     return value;
 }
 
+// Every cell is the balance answer for its booster and pipstarter: its
+// ladder fits and one order more does not (the full answer is asked for the
+// run's own corner, the last cell and the best one, a full scan of 420 cells
+// at each input would slow the search too much), and no cell beats the best.
+void check_survival_map(const dz::calc_state& s, double balance) {
+    const dz::survival_map map = dz::survival(s, balance);
+    require(map.cells.size() == static_cast<std::size_t>(dz::survival_boosters) * dz::survival_pipstarters,
+            "one cell per setting");
+    dz::calc_state cell_inputs, at;
+    dz::copy_inputs(s, cell_inputs);
+    for (const dz::survival_cell& cell : map.cells) {
+        cell_inputs.booster = dz::survival_booster(cell.column);
+        cell_inputs.pipstarter = dz::survival_pipstarter(cell.row);
+        require(cell.pips_survived == cell_inputs.pipstarter * cell.deepest_ladder * 2, "pips survived");
+        require(cell.at_limit == (cell.deepest_ladder == dz::deepest_ladder_searched), "at the limit");
+        require(cell.total_equity_required.has_value() == (cell.deepest_ladder > 0), "a figure for a ladder");
+        if (cell.deepest_ladder > 0) {
+            run_at(cell_inputs, cell.deepest_ladder, s.startlot, at);
+            require(dz::fits(at, balance), "the cell's ladder fits");
+            require(*cell.total_equity_required == dz::equity_to_cover(at), "the cell's figure");
+        }
+        if (cell.deepest_ladder < dz::deepest_ladder_searched) {
+            run_at(cell_inputs, cell.deepest_ladder + 1, s.startlot, at);
+            require(!dz::fits(at, balance), "one order more does not fit the cell");
+        }
+        const bool asked_in_full = (cell.column == 0 && cell.row == 0) || &cell == &map.cells.back() ||
+                                   (map.best && &cell == &map.cells[*map.best]);
+        if (asked_in_full)
+            require(cell.deepest_ladder == dz::afford(cell_inputs, balance).deepest_ladder, "the balance answer");
+        if (map.best) require(!dz::better_cell(cell, map.cells[*map.best]), "no cell beats the best");
+    }
+    const bool any_carries = std::any_of(map.cells.begin(), map.cells.end(),
+                                         [](const dz::survival_cell& c) { return c.deepest_ladder > 0; });
+    require(map.best.has_value() == any_carries, "a best cell when one carries an order");
+}
+
 // The last row repeats the report's figures; the answers for the balance are
 // the edges where the run stops fitting; a refused balance computes nothing.
 void check_ladder(const dz::calc_state& s, const std::string& balance_text) {
@@ -115,6 +154,7 @@ void check_ladder(const dz::calc_state& s, const std::string& balance_text) {
         run_at(s, s.maxorders, 0.01, at);
         require(!dz::fits(at, balance), "not even 0.01 fits");
     }
+    check_survival_map(s, balance);
 }
 
 }  // namespace

@@ -6,8 +6,12 @@
 #include "ladder.h"
 #include "ladder_csv.h"
 #include "render.h"
+#include "survival_text.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <iterator>
 
 namespace dz {
 namespace {
@@ -68,10 +72,21 @@ json figures(std::int32_t negative_pips, ext lots, ext margin, ext drawdown, ext
     return f;
 }
 
+json survival_cell_json(const survival_cell& c, bool with_limit) {
+    json cell;
+    cell["booster"] = number(survival_booster_text(c.column));
+    cell["pipstarter"] = survival_pipstarter(c.row);
+    cell["deepest_ladder"] = c.deepest_ladder;
+    cell["pips_survived"] = c.pips_survived;
+    cell["total_equity_required"] = c.total_equity_required ? amount(*c.total_equity_required) : json(nullptr);
+    if (with_limit) cell["at_limit"] = c.at_limit;
+    return cell;
+}
+
 }  // namespace
 
 std::string run_json(const calc_state& run, const std::vector<ladder_row>& rows,
-                     const std::optional<affordability>& balance) {
+                     const std::optional<affordability>& balance, const std::optional<survival_map>& survival) {
     json doc;
     json& in = doc["inputs"];
     in["standardlot"] = run.standardlot;
@@ -112,6 +127,13 @@ std::string run_json(const calc_state& run, const std::vector<ladder_row>& rows,
         a["covers_this_ladder"] = balance->covers_this_ladder;
         a["deepest_ladder"] = balance->deepest_ladder;
         a["largest_startlot"] = balance->largest_startlot ? amount(*balance->largest_startlot) : json(nullptr);
+    }
+    if (survival) {
+        json& map = doc["survival"];
+        map["best"] = survival->best ? survival_cell_json(survival->cells[*survival->best], false) : json(nullptr);
+        json& cells = map["cells"] = json::array();
+        std::transform(survival->cells.begin(), survival->cells.end(), std::back_inserter(cells),
+                       [](const survival_cell& c) { return survival_cell_json(c, true); });
     }
 
     std::string out;

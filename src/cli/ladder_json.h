@@ -4,11 +4,13 @@
 #pragma once
 // The JSON form of a completed run: its inputs, its figures per pair and for
 // all pairs, the ladder level by level and, when a balance was given, what
-// that balance carries. One object, keys in a fixed order.
+// that balance carries and, when asked for, the survival map of that
+// balance. One object, keys in a fixed order.
 
 #include "affordability.h"
 #include "calc_state.h"
 #include "ladder_table.h"
+#include "survival_map.h"
 
 #include <optional>
 #include <string>
@@ -18,6 +20,6 @@ namespace dz {
 
 // `run` is the state of a completed run.
 std::string run_json(const calc_state& run, const std::vector<ladder_row>& rows,
-                     const std::optional<affordability>& balance);
+                     const std::optional<affordability>& balance, const std::optional<survival_map>& survival = {});
 
 }  // namespace dz

@@ -13,6 +13,7 @@
 #include "locale_money.h"
 #include "program_dir.h"
 #include "run.h"
+#include "survival_text.h"
 
 #include <unistd.h>
 
@@ -62,6 +63,7 @@ struct options {
     std::map<std::string, std::string, std::less<>> texts{control_defaults.begin(), control_defaults.end()};
     output_format format = output_format::report;
     bool ladder = false;
+    bool survival = false;
     std::optional<std::string> balance;
     bool help = false;
     bool version = false;
@@ -70,7 +72,7 @@ struct options {
 std::string usage_line() {
     std::string line = "usage: dadavuziri-cli";
     for (const auto& [name, text] : control_defaults) line += " [--" + name + " TEXT]";
-    return line + " [--format report|csv|json] [--ladder] [--balance AMOUNT]";
+    return line + " [--format report|csv|json] [--ladder] [--balance AMOUNT] [--survival]";
 }
 
 void print_help() {
@@ -86,6 +88,8 @@ void print_help() {
         "  --ladder         after the report, the ladder level by level as a table\n"
         "  --balance AMOUNT after the report, whether AMOUNT covers this ladder, the deepest\n"
         "                   ladder it covers and the largest starting lot it covers\n"
+        "  --survival       with --balance: for every booster and pipstarter, how far the market\n"
+        "                   can run against the ladder that balance covers (csv: this map alone)\n"
         "  --version        the program's version\n"
         "Exit status: 0 report written, 1 a field was refused, 2 the report file failed, 64 usage error,\n"
         "74 the output could not be written.\n";
@@ -150,8 +154,8 @@ options parse_arguments(int argc, char** argv) {
             (arg == "--help" ? o.help : o.version) = true;
             return o;
         }
-        if (arg == "--ladder") {
-            o.ladder = true;
+        if (arg == "--ladder" || arg == "--survival") {
+            (arg == "--ladder" ? o.ladder : o.survival) = true;
             continue;
         }
         if (!arg.starts_with("--")) throw usage_error{"unexpected argument '" + std::string(arg) + "'"};
@@ -180,6 +184,7 @@ options parse_arguments(int argc, char** argv) {
             control->second = std::move(value);
         }
     }
+    if (o.survival && !o.balance && !o.help && !o.version) throw usage_error{"option '--survival' needs --balance"};
     return o;
 }
 
@@ -240,6 +245,8 @@ int main(int argc, char** argv) {
     const std::vector<dz::ladder_row> rows = needs_rows ? dz::ladder_rows(s) : std::vector<dz::ladder_row>();
     std::optional<dz::affordability> carried;
     if (o.balance) carried = dz::afford(s, balance);
+    std::optional<dz::survival_map> map;
+    if (o.survival) map = dz::survival(s, balance);
     switch (o.format) {
         case output_format::report:
             print_lines(view.notes());
@@ -251,12 +258,16 @@ int main(int argc, char** argv) {
                 write_out("\n");
                 print_lines(dz::affordability_lines(*carried, s, money));
             }
+            if (map) {
+                write_out("\n" + dz::survival_best_line(*map, money) + "\n\n");
+                print_lines(dz::survival_text_table(*map));
+            }
             break;
         case output_format::csv:
-            write_out(dz::ladder_csv(rows));
+            write_out(map ? dz::survival_csv(*map) : dz::ladder_csv(rows));
             break;
         case output_format::json:
-            write_out(dz::run_json(s, rows, carried));
+            write_out(dz::run_json(s, rows, carried, map));
             break;
     }
     return finish(exit_completed);

@@ -15,15 +15,6 @@
 namespace dz {
 namespace {
 
-// An amount in hundredths, as the report shows it with 2 decimals.
-std::uint64_t hundredths(ext amount) {
-    std::string text = render_fixed(amount, money_settings{});
-    std::erase(text, '.');
-    std::uint64_t value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
-
 bool run_fits(calc_state& s, std::uint64_t balance_hundredths) {
     compute_per_pair(s);
     const ext figure = equity_to_cover(s);
@@ -49,7 +40,29 @@ double startlot_of(int n) {
 constexpr int smallest_startlot_step = 1;     // 0.01
 constexpr int largest_startlot_step = 10000;  // 100.00
 
+// The figure grows with the ladder's depth, so the depth is found by
+// bisection; that gives what a scan from 1 order up to the first misfit
+// would. `s` holds the inputs; its max orders is changed.
+std::int32_t deepest_fitting(calc_state& s, std::uint64_t cents) {
+    std::int32_t good = 0;                           // fits, or no ladder at all
+    std::int32_t bad = deepest_ladder_searched + 1;  // does not fit, or past the search
+    while (bad - good > 1) {
+        const std::int32_t mid = good + (bad - good) / 2;
+        s.maxorders = mid;
+        (run_fits(s, cents) ? good : bad) = mid;
+    }
+    return good;
+}
+
 }  // namespace
+
+std::uint64_t hundredths(ext amount) {
+    std::string text = render_fixed(amount, money_settings{});
+    std::erase(text, '.');
+    std::uint64_t value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
 
 int read_balance(std::string_view text, double& out) {
     out = 0;
@@ -62,6 +75,12 @@ int read_balance(std::string_view text, double& out) {
 
 bool fits(const calc_state& run, double balance) { return hundredths(equity_to_cover(run)) <= hundredths(balance); }
 
+std::int32_t deepest_ladder(const calc_state& inputs, double balance) {
+    calc_state s;
+    copy_inputs(inputs, s);
+    return deepest_fitting(s, hundredths(balance));
+}
+
 affordability afford(const calc_state& inputs, double balance) {
     affordability a;
     a.balance = balance;
@@ -70,15 +89,10 @@ affordability afford(const calc_state& inputs, double balance) {
     copy_inputs(inputs, s);
     a.covers_this_ladder = run_fits(s, cents);
 
-    // The figure grows with the ladder's depth and with the starting lot, so
-    // the first misfit ends the scan and the lot is found by bisection; both
-    // give what a scan of every value would.
-    for (std::int32_t k = 1; k <= deepest_ladder_searched; ++k) {
-        s.maxorders = k;
-        if (!run_fits(s, cents)) break;
-        a.deepest_ladder = k;
-    }
+    a.deepest_ladder = deepest_fitting(s, cents);
 
+    // The figure grows with the starting lot too: the lot is found by
+    // bisection as well.
     s.maxorders = inputs.maxorders;
     const auto lot_fits = [&](int step) {
         s.startlot = startlot_of(step);

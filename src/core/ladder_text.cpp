@@ -6,7 +6,6 @@
 #include "ladder.h"
 
 #include <algorithm>
-#include <array>
 
 namespace dz {
 namespace {
@@ -59,12 +58,17 @@ std::string ladder_cell(const ladder_row& row, int column, const money_settings&
 
 std::vector<std::string> ladder_text_table(const std::vector<ladder_row>& rows, const money_settings& money) {
     std::vector<std::vector<std::string>> cells(rows.size() + 1);
-    std::array<std::size_t, ladder_columns> widths{};
     for (int c = 0; c < ladder_columns; ++c) cells[0].emplace_back(ladder_column_title(c));
     for (std::size_t r = 0; r < rows.size(); ++r) {
         for (int c = 0; c < ladder_columns; ++c) cells[r + 1].push_back(ladder_cell(rows[r], c, money));
     }
+    return right_aligned_lines(cells);
+}
+
+std::vector<std::string> right_aligned_lines(const std::vector<std::vector<std::string>>& cells) {
+    std::vector<std::size_t> widths;
     for (const auto& line : cells) {
+        if (widths.size() < line.size()) widths.resize(line.size());
         for (std::size_t c = 0; c < line.size(); ++c) widths[c] = std::max(widths[c], width_of(line[c]));
     }
     std::vector<std::string> lines;

@@ -22,6 +22,10 @@ std::string ladder_cell(const ladder_row& row, int column, const money_settings&
 // A header line and one line per level, each column right-aligned.
 std::vector<std::string> ladder_text_table(const std::vector<ladder_row>& rows, const money_settings& money);
 
+// Lines of cells, each column right-aligned to its widest cell (in
+// characters, not bytes) and two blanks between columns.
+std::vector<std::string> right_aligned_lines(const std::vector<std::vector<std::string>>& cells);
+
 // Three lines: whether the balance covers this ladder (and what it needs),
 // the deepest ladder it covers, the largest starting lot at `maxorders`.
 std::vector<std::string> affordability_lines(const affordability& a, const calc_state& run,

@@ -324,6 +324,12 @@ void TForm1::show_ladder_window() {
                                  QStringLiteral("The ladder window could not be opened: %1").arg(failure));
             return;
         }
+        // The survival map's "Use these settings": typed into the fields, then Calculate.
+        ladder_->set_settings_handler([this](const QString& booster_text, const QString& pipstarter_text) {
+            booster->setText(booster_text);
+            pipstarter->setText(pipstarter_text);
+            calculate->click();
+        });
         if (has_completed_run_) ladder_->show_run(last_completed_);
         if (!unfinished_.isEmpty()) ladder_->show_unfinished_run(unfinished_);
     }

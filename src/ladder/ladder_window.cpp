@@ -14,6 +14,8 @@
 #include "ladder_text.h"
 #include "run.h"
 #include "save_text.h"
+#include "survival_map_view.h"
+#include "survival_text.h"
 
 #include <QAction>
 #include <QDir>
@@ -29,6 +31,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -79,9 +82,41 @@ ladder_window::ladder_window(dz::money_settings money, QWidget* parent)
     chart_area = new QStackedWidget(this);
     chart_area->addWidget(chart_placeholder);
     chart_area->addWidget(chart);
+
+    survival_page = new QWidget(this);
+    survival_view = new survival_map_view(money_, survival_page);
+    survival_view->setObjectName(QStringLiteral("survival_map"));
+    survival_words = new QLabel(survival_page);
+    survival_words->setObjectName(QStringLiteral("survival_words"));
+    survival_words->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    survival_words->setWordWrap(true);
+    use_settings = new QPushButton(QStringLiteral("&Use these settings"), survival_page);
+    use_settings->setObjectName(QStringLiteral("use_settings"));
+    use_settings->setAutoDefault(false);
+    use_settings->setToolTip(
+        QStringLiteral("Runs the main window with this booster and pipstarter (Enter on the map)"));
+    auto* words_row = new QHBoxLayout;
+    words_row->addWidget(survival_words, 1);
+    words_row->addWidget(use_settings, 0, Qt::AlignTop);
+    auto* survival_layout = new QVBoxLayout(survival_page);
+    survival_layout->addWidget(survival_view, 1);
+    survival_layout->addLayout(words_row);
+    connect(survival_view, &survival_map_view::selection_changed, this, &ladder_window::describe_selected_cell);
+    connect(survival_view, &survival_map_view::cell_chosen, this, &ladder_window::use_selected_settings);
+    connect(use_settings, &QPushButton::clicked, this, &ladder_window::use_selected_settings);
+
+    views = new QTabWidget(this);
+    views->setObjectName(QStringLiteral("views"));
+    views->addTab(chart_area, QStringLiteral("&Chart"));
+    views->addTab(survival_page, QStringLiteral("Survival &map"));
+    views->setDocumentMode(true);
+    // Alt+M (or a click on the tab) puts the keys on the map, for the arrows and Enter.
+    connect(views, &QTabWidget::currentChanged, this, [this] {
+        if (views->currentWidget() == survival_page) survival_view->setFocus(Qt::TabFocusReason);
+    });
     auto* split = new QSplitter(Qt::Vertical, this);
     split->addWidget(table);
-    split->addWidget(chart_area);
+    split->addWidget(views);
     split->setChildrenCollapsible(false);
     split->setStretchFactor(0, 2);
     split->setStretchFactor(1, 3);
@@ -142,7 +177,9 @@ void ladder_window::show_run(const dz::calc_state& in) {
     for (std::size_t i = 1; i + 1 < echo.size(); ++i) shown << text_of(echo[i]);
     inputs->setText(shown.join(QStringLiteral(", ")));
     std::vector<dz::ladder_row> rows = dz::ladder_rows(run_);
-    chart->set_rows(rows, run_.numpairs, answer_balance());
+    const std::optional<double> amount = answer_balance();
+    chart->set_rows(rows, run_.numpairs, amount);
+    update_survival_map(amount);
     model->set_rows(std::move(rows));
     chart_area->setCurrentWidget(chart);
     fit_columns(screen()->availableGeometry().width());
@@ -186,10 +223,66 @@ void ladder_window::show_unfinished_run(const QString& why) {
                         ? QStringLiteral("The last run did not complete (%1); this is the last completed run.").arg(why)
                         : QStringLiteral("The last run did not complete (%1). ").arg(why) + before_any_run);
     notice->show();
-    if (!has_run_) chart_placeholder->setText(notice->text());
+    if (!has_run_) {
+        chart_placeholder->setText(notice->text());
+        update_survival_map(std::nullopt);
+    }
 }
 
-void ladder_window::balance_edited() { chart->set_balance(answer_balance()); }
+void ladder_window::balance_edited() {
+    const std::optional<double> amount = answer_balance();
+    chart->set_balance(amount);
+    update_survival_map(amount);
+}
+
+void ladder_window::update_survival_map(std::optional<double> amount) {
+    if (!has_run_ || !amount) {
+        QString why = has_run_ ? QStringLiteral(
+                                     "Type a balance beneath: the map shows which booster and pipstarter "
+                                     "carry it furthest.")
+                               : chart_placeholder->text();
+        if (has_run_ && !balance->text().trimmed().isEmpty()) why = answers->text() + QStringLiteral(". ") + why;
+        survival_view->set_map(std::nullopt, std::nullopt, why);
+        return;
+    }
+    std::optional<QPoint> run_cell;
+    for (int column = 0; column < dz::survival_boosters; ++column) {
+        for (int row = 0; row < dz::survival_pipstarters; ++row) {
+            if (dz::survival_booster(column) == run_.booster && dz::survival_pipstarter(row) == run_.pipstarter)
+                run_cell = QPoint(column, row);
+        }
+    }
+    survival_view->set_map(dz::survival(run_, *amount), run_cell, QString());
+}
+
+void ladder_window::describe_selected_cell() {
+    const std::optional<dz::survival_map>& map = survival_view->map();
+    use_settings->setEnabled(map.has_value());
+    if (!map) {
+        survival_words->clear();
+        return;
+    }
+    QString words = QStringLiteral("Best: ") + text_of(dz::survival_best_line(*map, money_));
+    const QPoint selected = survival_view->selected();
+    const dz::survival_cell& cell = map->at(selected.x(), selected.y());
+    const bool best_selected = map->best && &map->cells[*map->best] == &cell;
+    if (!best_selected) {
+        words += QStringLiteral("\nSelected: ") +
+                 (cell.deepest_ladder > 0 ? text_of(dz::survival_cell_words(cell, money_))
+                                          : QStringLiteral("booster %1 and pipstarter %2 carry not even 1 order")
+                                                .arg(text_of(dz::survival_booster_text(cell.column)))
+                                                .arg(dz::survival_pipstarter(cell.row)));
+    }
+    survival_words->setText(words);
+    survival_view->setAccessibleDescription(words);
+}
+
+void ladder_window::use_selected_settings() {
+    if (!survival_view->map() || !settings_handler_) return;
+    const QPoint selected = survival_view->selected();
+    settings_handler_(text_of(dz::survival_booster_text(selected.x())),
+                      QString::number(dz::survival_pipstarter(selected.y())));
+}
 
 std::optional<double> ladder_window::answer_balance() {
     const std::string text = balance->text().toStdString();
@@ -213,14 +306,21 @@ std::optional<double> ladder_window::answer_balance() {
 
 std::string ladder_window::csv() const { return has_run_ ? dz::ladder_csv(model->rows()) : std::string(); }
 
+std::string ladder_window::shown_csv() const {
+    const bool map_shown = views->currentWidget() == survival_page && survival_view->map();
+    return map_shown ? dz::survival_csv(*survival_view->map()) : csv();
+}
+
 std::optional<QString> ladder_window::export_csv_to(const QString& path) const {
-    return save_text_file(path, QByteArray::fromStdString(csv()));
+    return save_text_file(path, QByteArray::fromStdString(shown_csv()));
 }
 
 void ladder_window::export_csv() {
     if (!has_run_) return;
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export CSV"),
-                                                      QDir::home().filePath(QStringLiteral("DadavuZiri-ladder.csv")),
+    const bool map_shown = views->currentWidget() == survival_page && survival_view->map();
+    const QString name =
+        map_shown ? QStringLiteral("DadavuZiri-survival.csv") : QStringLiteral("DadavuZiri-ladder.csv");
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export CSV"), QDir::home().filePath(name),
                                                       QStringLiteral("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty()) return;
     if (const std::optional<QString> failure = export_csv_to(path))

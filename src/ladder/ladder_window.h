@@ -19,6 +19,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
+class QTabWidget;
+class survival_map_view;
 class ladder_chart;
 class ladder_model;
 class ladder_table_view;
@@ -32,9 +34,13 @@ public:
     QWidget* widget() override { return this; }
     void show_run(const dz::calc_state& inputs) override;
     void show_unfinished_run(const QString& why) override;
+    void set_settings_handler(settings_handler handler) override { settings_handler_ = std::move(handler); }
 
     // The CSV of the shown run, as dadavuziri-cli --format=csv writes it.
     std::string csv() const;
+    // What Export CSV writes: the survival map's CSV while the map is shown
+    // (as --survival --format=csv writes it), the ladder's otherwise.
+    std::string shown_csv() const;
     // Writes csv() to `path` whole or not at all; the failure's text otherwise.
     std::optional<QString> export_csv_to(const QString& path) const;
     // Sizes the table's columns to their contents and header and widens the
@@ -48,12 +54,19 @@ public:
     ladder_chart* chart;
     QLabel* chart_placeholder;  // in the chart's place before any completed run
     QStackedWidget* chart_area;
+    QTabWidget* views;  // the chart and the survival map
+    QWidget* survival_page;
+    survival_map_view* survival_view;
+    QLabel* survival_words;
+    QPushButton* use_settings;
     QLineEdit* balance;
     QLabel* answers;
     QPushButton* export_button;
 
 public slots:
     void export_csv();
+    // Runs the main window with the selected cell's booster and pipstarter.
+    void use_selected_settings();
 
 private slots:
     void balance_edited();
@@ -61,9 +74,13 @@ private slots:
 private:
     // Answers the balance field in words; the balance, when the field reads one.
     std::optional<double> answer_balance();
+    // The survival map of the shown run for the balance, or why there is none.
+    void update_survival_map(std::optional<double> balance);
+    void describe_selected_cell();
 
     dz::money_settings money_;
     bool has_run_ = false;
     int fitted_width_ = 0;  // the width this window last gave itself
-    dz::calc_state run_;    // the shown run's inputs and per-pair figures
+    settings_handler settings_handler_;
+    dz::calc_state run_;  // the shown run's inputs and per-pair figures
 };

@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 class ladder_window_api {
@@ -21,6 +23,10 @@ public:
     virtual void show_run(const dz::calc_state& inputs) = 0;
     // The latest run did not complete; the window keeps the last one that did.
     virtual void show_unfinished_run(const QString& why) = 0;
+    // Called with a booster and a pipstarter, as they would be typed, when
+    // the user asks to run with them.
+    using settings_handler = std::function<void(const QString& booster, const QString& pipstarter)>;
+    virtual void set_settings_handler(settings_handler handler) = 0;
 };
 
 // The module's one entry point, looked up by this name.

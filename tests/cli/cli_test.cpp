@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -320,6 +321,68 @@ TEST(CliLadder, BadBalanceIsAUsageError) {
     const process_result bad_format = run_cli({"--format", "xml"});
     EXPECT_EQ(bad_format.exit_code, 64);
     EXPECT_TRUE(bad_format.err.starts_with("dadavuziri-cli: unknown format 'xml'\n")) << bad_format.err;
+}
+
+TEST(CliSurvival, NeedsABalanceInEveryFormat) {
+    for (const char* format : {"report", "csv", "json"}) {
+        SCOPED_TRACE(format);
+        const process_result r = run_cli({"--format", format, "--survival"});
+        EXPECT_EQ(r.exit_code, 64);
+        EXPECT_EQ(r.out, "");
+        EXPECT_TRUE(r.err.starts_with("dadavuziri-cli: option '--survival' needs --balance\nusage: ")) << r.err;
+    }
+    const process_result refused = run_cli({"--survival", "--balance", "0"});
+    EXPECT_EQ(refused.exit_code, 64);
+    EXPECT_EQ(refused.out, "");
+}
+
+TEST(CliSurvival, ReportEndsWithTheBestSettingsAndTheMap) {
+    const process_result before = run_cli({"--balance", "10000"}, "en_US.UTF-8");
+    const process_result r = run_cli({"--balance", "10000", "--survival"}, "en_US.UTF-8");
+    EXPECT_EQ(r.exit_code, 0);
+    ASSERT_TRUE(r.out.starts_with(before.out)) << r.out;
+    const std::string added = r.out.substr(before.out.size());
+    EXPECT_TRUE(
+        added.starts_with("\nbooster 1.00 and pipstarter 200 carry 20 orders: 8,000 pips against\n\n"
+                          "pipstarter   1.00   1.05   1.10   1.15   1.20   1.25  1.30  1.35  1.40"))
+        << added;
+    // Booster 1.70 (the default) at pipstarter 20: 11 orders, 440 pips.
+    EXPECT_NE(added.find("\n        20   800+   800+   800+   800+   800+   800+   760   680   640   600   560   520   "
+                         "480   480   440   400"),
+              std::string::npos)
+        << added;
+    EXPECT_EQ(std::count(added.begin(), added.end(), '\n'), 1 + 1 + 1 + 21 + 1);
+}
+
+TEST(CliSurvival, CsvIsTheMapAndJsonCarriesItAfterTheBalance) {
+    const process_result csv = run_cli({"--format=csv", "--balance", "10000", "--survival"}, "de_DE.UTF-8");
+    EXPECT_EQ(csv.exit_code, 0);
+    EXPECT_TRUE(
+        csv.out.starts_with("booster,pipstarter,deepest_ladder,pips_survived,total_equity_required,at_limit\n"
+                            "1.00,10,20,400,240.00,true\n"))
+        << csv.out.substr(0, 200);
+    EXPECT_NE(csv.out.find("\n1.70,20,11,440,"), std::string::npos);
+    EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 421);
+
+    const process_result json = run_cli({"--format", "json", "--balance", "10000", "--survival"});
+    EXPECT_EQ(json.exit_code, 0);
+    const std::size_t balance = json.out.find("\"affordability\":");
+    const std::size_t map = json.out.find(
+        ",\"survival\":{\"best\":{\"booster\":1.00,\"pipstarter\":200,"
+        "\"deepest_ladder\":20,\"pips_survived\":8000,\"total_equity_required\":"
+        "1760.00},\"cells\":[{\"booster\":1.00,\"pipstarter\":10,"
+        "\"deepest_ladder\":20,\"pips_survived\":400,\"total_equity_required\":"
+        "240.00,\"at_limit\":true},");
+    EXPECT_NE(balance, std::string::npos);
+    EXPECT_NE(map, std::string::npos) << json.out.substr(0, 2000);
+    EXPECT_LT(balance, map);
+    EXPECT_TRUE(json.out.ends_with("\"at_limit\":false}]}}\n")) << json.out.substr(json.out.size() - 200);
+
+    const process_result none = run_cli({"--format", "json", "--balance", "1", "--survival"});
+    EXPECT_NE(none.out.find("\"survival\":{\"best\":null,\"cells\":[{\"booster\":1.00,\"pipstarter\":10,"
+                            "\"deepest_ladder\":0,\"pips_survived\":0,\"total_equity_required\":null,"
+                            "\"at_limit\":false}"),
+              std::string::npos);
 }
 
 TEST(CliLadder, VersionFromTheBuild) {

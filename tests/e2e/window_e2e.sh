@@ -4,8 +4,9 @@
 # The real DadavuZiri under Xvfb, used as a person would: keys typed into the
 # focused window, Enter on Calculate, Ctrl+L for the ladder window (before
 # any run and after one) and Ctrl+E to export its CSV, a click on Cancel; then
-# the largest inputs in a German desktop. Leaves screenshots of both windows
-# in the artefact directory.
+# the largest inputs in a German desktop, with the survival map driven by its
+# keys back into the main window. Leaves screenshots of both windows in the
+# artefact directory.
 #   window_e2e.sh PATH/TO/DadavuZiri PATH/TO/dadavuziri-cli ARTEFACT_DIR
 set -euo pipefail
 program=$1
@@ -123,11 +124,13 @@ app_pid=
 
 # The largest inputs in a German desktop: the ladder window opens wide enough
 # for its columns, within the screen.
+rmdir "$report"
 LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=xcb "$work/DadavuZiri" 2>"$work/app.log" &
 app_pid=$!
 wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Dadavu Ziri$' | head -n 1) || fail "no window"
 xdotool windowfocus "$wid"
 sleep 0.5
+xdotool type --delay 40 "Yes"           # fileoutput
 xdotool key Tab Tab Tab                  # cancel, standardlot, numpairs
 for value in 20 100 2 200 20 1 1000; do  # numpairs ... safetynet
     xdotool key ctrl+a
@@ -142,7 +145,23 @@ sleep 0.5
 import -window "$ladder" "$artefacts/ladder-largest-de_DE.png" || fail "no screenshot of the ladder window"
 width=$(xdotool getwindowgeometry --shell "$ladder" | sed -n 's/^WIDTH=//p')
 [ "$width" -gt 900 ] && [ "$width" -le 1280 ] || fail "ladder window $width px wide for the largest inputs"
+
+# The survival map for a balance, by its keys: Alt+B to the balance, Alt+M to
+# the map, the arrows to booster 2.00 and pipstarter 10, Enter to run them.
+xdotool windowfocus "$ladder"
+xdotool key alt+b
+xdotool type --delay 20 "1000000000000"
+xdotool key alt+m
+sleep 0.5
+import -window "$ladder" "$artefacts/ladder-survival-map-de_DE.png" || fail "no screenshot of the survival map"
+xdotool key --delay 10 --repeat 25 Right
+xdotool key --delay 10 --repeat 25 Up
+xdotool key Return
+for _ in $(seq 100); do grep -q $'^pipstarter 10\r$' "$report" 2>/dev/null && break; sleep 0.1; done
+grep -q $'^booster 2\r$' "$report" || fail "the map's Enter did not run booster 2.00: $(grep booster "$report")"
+grep -q $'^pipstarter 10\r$' "$report" || fail "the map's Enter did not run pipstarter 10"
+grep -q $'^20 currency pairs\r$' "$report" || fail "the other inputs changed with the map's settings"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 app_pid=
-echo "window end-to-end: report file, ladder window, CSV export and Cancel as expected; screenshots in $artefacts"
+echo "window end-to-end: report file, ladder window, CSV export, survival map and Cancel as expected; screenshots in $artefacts"

@@ -7,6 +7,7 @@
 
 #include "ladder_window.h"
 #include "Unit1.h"
+#include "affordability.h"
 #include "ladder_chart.h"
 #include "ladder_csv.h"
 #include "ladder_model.h"
@@ -15,6 +16,8 @@
 #include "locale_money.h"
 #include "notes_memo.h"
 #include "save_text.h"
+#include "survival_map_view.h"
+#include "survival_text.h"
 #include "yes_no_box.h"
 
 #include "child.h"
@@ -422,6 +425,124 @@ TEST(LadderWindow, ChartAreaSaysCalculateComesFirstUntilARunCompletes) {
     EXPECT_FALSE(w.chart_placeholder->isVisible());
     w.show_unfinished_run(QStringLiteral("booster is out of range"));
     EXPECT_TRUE(w.chart->isVisible());  // the last completed run stays drawn
+}
+
+}  // namespace
+
+namespace {
+
+// The survival map, reached from the main window as a user would reach it.
+class SurvivalMap : public Ladder {
+protected:
+    void open_map_with_balance(const char* amount) {
+        form->calculate->click();
+        press_ctrl_l(form->calculate);
+        ASSERT_NE(ladder(), nullptr);
+        ladder()->views->setCurrentWidget(ladder()->survival_page);
+        ladder()->balance->setText(QString::fromLatin1(amount));
+    }
+    // The core's map for the inputs the main window shows.
+    dz::survival_map core_map(double amount) const {
+        dz::calc_state in;
+        core_inputs(in);
+        return dz::survival(in, amount);
+    }
+    void core_inputs(dz::calc_state& in) const {
+        dz::test::fake_view view;
+        for (QLineEdit* e : form->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
+            view.texts[e->objectName().toStdString()] = e->text().toStdString();
+        view.texts["standardlot"] = form->standardlot->currentText().toStdString();
+        dz::calc_run run(view, dz::test::us_money(), "/nonexistent");
+        run.calculateClick();
+        dz::copy_inputs(run.state(), in);
+    }
+};
+
+TEST_F(SurvivalMap, FollowsTheBalanceAndTheRun) {
+    form->calculate->click();
+    press_ctrl_l(form->calculate);
+    ASSERT_NE(ladder(), nullptr);
+    survival_map_view* view = ladder()->survival_view;
+    EXPECT_FALSE(view->map().has_value());
+    EXPECT_TRUE(view->why_empty().startsWith("Type a balance beneath")) << view->why_empty().toStdString();
+    EXPECT_FALSE(ladder()->use_settings->isEnabled());
+
+    for (const double amount : {10000.0, 4321.0}) {
+        ladder()->balance->setText(QString::number(amount));
+        ASSERT_TRUE(view->map().has_value());
+        const dz::survival_map expected = core_map(amount);
+        ASSERT_EQ(view->map()->cells.size(), expected.cells.size());
+        for (std::size_t i = 0; i < expected.cells.size(); ++i)
+            EXPECT_EQ(view->map()->cells[i].deepest_ladder, expected.cells[i].deepest_ladder) << i;
+        EXPECT_EQ(ladder()->survival_words->text().toStdString(),
+                  "Best: " + dz::survival_best_line(expected, dz::test::us_money()));
+    }
+    ladder()->balance->setText("12,5");
+    EXPECT_FALSE(view->map().has_value());
+    EXPECT_TRUE(view->why_empty().startsWith("balance is not a valid number. ")) << view->why_empty().toStdString();
+
+    // A new run with a booster and pipstarter on the map marks its cell.
+    ladder()->balance->setText("10000");
+    form->booster->setText("1.15");
+    form->pipstarter->setText("60");
+    form->calculate->click();
+    EXPECT_EQ(view->run_cell(), QPoint(3, 5));
+    dz::calc_state in;
+    core_inputs(in);
+    EXPECT_EQ(view->map()->at(3, 5).deepest_ladder, dz::afford(in, 10000).deepest_ladder);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(view)->text(QAccessible::Name), "survival map");
+}
+
+TEST_F(SurvivalMap, ArrowsAndEnterRunTheMainWindowWithTheChosenCell) {
+    open_map_with_balance("10000");
+    survival_map_view* view = ladder()->survival_view;
+    QApplication::setActiveWindow(ladder());
+    view->setFocus();
+    // From the best cell (booster 1.00, pipstarter 200): three boosters right, ten pipstarters up.
+    EXPECT_EQ(view->selected(), QPoint(0, 19));
+    for (int i = 0; i < 3; ++i) QTest::keyClick(view, Qt::Key_Right);
+    for (int i = 0; i < 10; ++i) QTest::keyClick(view, Qt::Key_Up);
+    EXPECT_EQ(view->selected(), QPoint(3, 9));
+    EXPECT_TRUE(ladder()->survival_words->text().contains("\nSelected: booster 1.15 and pipstarter 100 carry "))
+        << ladder()->survival_words->text().toStdString();
+    QTest::keyClick(view, Qt::Key_Return);
+
+    EXPECT_EQ(form->booster->text(), "1.15");
+    EXPECT_EQ(form->pipstarter->text(), "100");
+    EXPECT_EQ(form->notes->lines()[6], "negative pips 1800");  // 100 pips, 9 orders, counted twice
+    EXPECT_TRUE(ladder()->inputs->text().contains("booster 1.15, pipstarter 100"))
+        << ladder()->inputs->text().toStdString();
+    EXPECT_EQ(view->run_cell(), QPoint(3, 9));
+
+    // The button and a double click do the same.
+    view->select(QPoint(20, 0));
+    ladder()->use_settings->click();
+    EXPECT_EQ(form->booster->text(), "2.00");
+    EXPECT_EQ(form->pipstarter->text(), "10");
+    QTest::mouseDClick(view, Qt::LeftButton, {}, view->cell_rect(QPoint(1, 2)).center().toPoint());
+    EXPECT_EQ(form->booster->text(), "1.05");
+    EXPECT_EQ(form->pipstarter->text(), "30");
+    EXPECT_TRUE(form->notes->lines().last().startsWith("total equity required"));
+}
+
+TEST_F(SurvivalMap, ExportWritesTheMapWhileItIsShown) {
+    open_map_with_balance("5000");
+    const fs::path out = dir.path() / "survival.csv";
+    EXPECT_EQ(ladder()->export_csv_to(QString::fromStdString(out.string())), std::nullopt);
+    EXPECT_EQ(dz::test::file_bytes(out), dz::survival_csv(core_map(5000)));
+    ladder()->views->setCurrentWidget(ladder()->chart_area);
+    EXPECT_EQ(ladder()->shown_csv(), ladder()->csv());  // the ladder again beside the chart
+}
+
+TEST_F(SurvivalMap, TooltipGivesTheCellsFigures) {
+    open_map_with_balance("10000");
+    // 20 orders of 0.01 at 200 pips: margin 80, drawdown 800, safety net 880.
+    EXPECT_EQ(ladder()->survival_view->cell_tip(QPoint(0, 19)),
+              "booster 1.00, pipstarter 200\ndeepest ladder: 20 orders, the most the map searches: the balance "
+              "carries more\npips survived: 8,000\ntotal equity required: $1,760.00");
+    ladder()->balance->setText("15");
+    EXPECT_EQ(ladder()->survival_view->cell_tip(QPoint(20, 19)),
+              "booster 2.00, pipstarter 200\nnot even 1 order fits the balance");
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "survival_text.h"
+
+#include "ladder_csv.h"
+#include "ladder_text.h"
+
+
+namespace dz {
+
+std::string survival_cell_words(const survival_cell& cell, const money_settings& money) {
+    const std::int32_t orders = cell.deepest_ladder;
+    return "booster " + survival_booster_text(cell.column) + " and pipstarter " +
+           render_int(survival_pipstarter(cell.row)) + " carry " + render_int(orders) +
+           (orders == 1 ? " order: " : " orders: ") + render_digits(render_int(cell.pips_survived), "", money) +
+           " pips against";
+}
+
+std::string survival_best_line(const survival_map& map, const money_settings& money) {
+    if (!map.best) return "no booster and pipstarter on the map carry even 1 order with this balance";
+    return survival_cell_words(map.cells[*map.best], money);
+}
+
+std::vector<std::string> survival_text_table(const survival_map& map) {
+    std::vector<std::vector<std::string>> cells(survival_pipstarters + 1);
+    cells[0].emplace_back("pipstarter");
+    for (int column = 0; column < survival_boosters; ++column) cells[0].push_back(survival_booster_text(column));
+    for (int row = 0; row < survival_pipstarters; ++row) {
+        std::vector<std::string>& line = cells[static_cast<std::size_t>(row) + 1];
+        line.push_back(render_int(survival_pipstarter(row)));
+        for (int column = 0; column < survival_boosters; ++column) {
+            const survival_cell& cell = map.at(column, row);
+            line.push_back(cell.deepest_ladder == 0 ? std::string("-")
+                                                    : render_int(cell.pips_survived) + (cell.at_limit ? "+" : ""));
+        }
+    }
+    std::vector<std::string> lines = right_aligned_lines(cells);
+    lines.emplace_back(
+        "pips survived by booster (across) and pipstarter (down); + at 20 orders, the most the map "
+        "searches; - not even 1 order");
+    return lines;
+}
+
+std::string survival_csv(const survival_map& map) {
+    std::string out = std::string(survival_csv_header) + "\n";
+    for (const survival_cell& cell : map.cells) {
+        out += survival_booster_text(cell.column) + ',' + render_int(survival_pipstarter(cell.row)) + ',' +
+               render_int(cell.deepest_ladder) + ',' + render_int(cell.pips_survived) + ',' +
+               (cell.total_equity_required ? plain_amount(*cell.total_equity_required) : std::string()) + ',' +
+               (cell.at_limit ? "true" : "false") + '\n';
+    }
+    return out;
+}
+
+}  // namespace dz

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The survival map for people and for spreadsheets: the best settings in
+// words, the map as an aligned table of pips survived, and its CSV.
+
+#include "render.h"
+#include "survival_map.h"
+
+#include <string>
+#include <vector>
+
+namespace dz {
+
+// "booster 1.15 and pipstarter 60 carry 20 orders: 2,400 pips against".
+std::string survival_cell_words(const survival_cell& cell, const money_settings& money);
+// The best cell in words, or that no settings carry even one order.
+std::string survival_best_line(const survival_map& map, const money_settings& money);
+
+// Pipstarter down, booster across; a cell at the 20-order limit ends in '+',
+// one that carries nothing reads '-'. A line saying so follows the table.
+std::vector<std::string> survival_text_table(const survival_map& map);
+
+inline constexpr const char* survival_csv_header =
+    "booster,pipstarter,deepest_ladder,pips_survived,total_equity_required,at_limit";
+
+// One row per cell, booster then pipstarter ascending; numbers as the ladder
+// CSV writes them, an empty figure where no ladder fits.
+std::string survival_csv(const survival_map& map);
+
+}  // namespace dz

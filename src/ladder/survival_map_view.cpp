@@ -1,0 +1,331 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "survival_map_view.h"
+
+#include "survival_text.h"
+
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolTip>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+QString text_of(const std::string& s) { return QString::fromStdString(s); }
+
+// Viridis: even in lightness from dark to light, and told apart with every
+// common form of colour blindness; its ends stay clear of both a light and a
+// dark window.
+constexpr std::array<QRgb, 9> viridis = {0x440154, 0x472d7b, 0x3b528b, 0x2c728e, 0x21918c,
+                                         0x28ae80, 0x5ec962, 0xaddc30, 0xfde725};
+
+QColor scale_colour(double t) {
+    t = std::clamp(t, 0.0, 1.0) * (viridis.size() - 1);
+    const auto i = static_cast<std::size_t>(std::min(std::floor(t), static_cast<double>(viridis.size() - 2)));
+    const double f = t - static_cast<double>(i);
+    const QColor a(viridis[i]), b(viridis[i + 1]);
+    return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * f),
+                            static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * f),
+                            static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * f));
+}
+
+// Black or white, whichever reads on `fill`.
+QColor ink_on(const QColor& fill) { return fill.lightnessF() > 0.55 ? Qt::black : Qt::white; }
+
+constexpr qreal gap = 6;
+constexpr qreal legend_width = 150;
+
+}  // namespace
+
+survival_map_view::survival_map_view(dz::money_settings money, QWidget* parent)
+    : QWidget(parent), money_(std::move(money)) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("survival map"));
+    setMouseTracking(false);
+}
+
+void survival_map_view::set_map(std::optional<dz::survival_map> map, std::optional<QPoint> run_cell,
+                                const QString& why_empty) {
+    map_ = std::move(map);
+    run_cell_ = run_cell;
+    why_empty_ = why_empty;
+    most_pips_ = 0;
+    if (map_) {
+        for (const dz::survival_cell& c : map_->cells) most_pips_ = std::max(most_pips_, c.pips_survived);
+        const dz::survival_cell& start = map_->best ? map_->cells[*map_->best] : map_->cells.front();
+        selected_ = QPoint(start.column, start.row);
+    }
+    setAccessibleDescription(map_ ? text_of(dz::survival_best_line(*map_, money_)) : why_empty_);
+    update();
+    emit selection_changed(selected_);
+}
+
+void survival_map_view::select(QPoint cell) {
+    cell.setX(std::clamp(cell.x(), 0, dz::survival_boosters - 1));
+    cell.setY(std::clamp(cell.y(), 0, dz::survival_pipstarters - 1));
+    if (cell == selected_) return;
+    selected_ = cell;
+    update();
+    emit selection_changed(selected_);
+}
+
+QString survival_map_view::cell_tip(QPoint cell) const {
+    if (!map_ || cell.x() < 0 || cell.x() >= dz::survival_boosters || cell.y() < 0 ||
+        cell.y() >= dz::survival_pipstarters)
+        return {};
+    const dz::survival_cell& c = map_->at(cell.x(), cell.y());
+    QStringList lines;
+    lines << QStringLiteral("booster %1, pipstarter %2")
+                 .arg(text_of(dz::survival_booster_text(c.column)))
+                 .arg(dz::survival_pipstarter(c.row));
+    if (c.deepest_ladder == 0) {
+        lines << QStringLiteral("not even 1 order fits the balance");
+        return lines.join(QLatin1Char('\n'));
+    }
+    lines << QStringLiteral("deepest ladder: %1 %2%3")
+                 .arg(c.deepest_ladder)
+                 .arg(c.deepest_ladder == 1 ? QStringLiteral("order") : QStringLiteral("orders"))
+                 .arg(c.at_limit ? QStringLiteral(", the most the map searches: the balance carries more") : QString());
+    lines << QStringLiteral("pips survived: %1")
+                 .arg(text_of(dz::render_digits(dz::render_int(c.pips_survived), "", money_)));
+    lines
+        << QStringLiteral("total equity required: %1").arg(text_of(dz::render_money(*c.total_equity_required, money_)));
+    return lines.join(QLatin1Char('\n'));
+}
+
+QRectF survival_map_view::grid_rect() const {
+    const QFontMetricsF fm(font());
+    const qreal left = fm.height() + gap + fm.horizontalAdvance(QStringLiteral("200")) + gap;
+    const qreal top = fm.height() + gap + fm.height() + gap;
+    return QRectF(left, top, std::max(1.0, width() - left - legend_width - 2 * gap),
+                  std::max(1.0, height() - top - gap));
+}
+
+// Cell edges on whole pixels, so that neighbouring cells meet without a seam.
+QRectF survival_map_view::cell_rect(QPoint cell) const {
+    const QRectF grid = grid_rect();
+    const qreal w = grid.width() / dz::survival_boosters;
+    const qreal h = grid.height() / dz::survival_pipstarters;
+    const qreal left = std::round(grid.left() + cell.x() * w);
+    const qreal top = std::round(grid.top() + cell.y() * h);
+    return QRectF(left, top, std::round(grid.left() + (cell.x() + 1) * w) - left,
+                  std::round(grid.top() + (cell.y() + 1) * h) - top);
+}
+
+std::optional<QPoint> survival_map_view::cell_at(QPointF position) const {
+    const QRectF grid = grid_rect();
+    if (!grid.contains(position)) return std::nullopt;
+    const int column = static_cast<int>((position.x() - grid.left()) / (grid.width() / dz::survival_boosters));
+    const int row = static_cast<int>((position.y() - grid.top()) / (grid.height() / dz::survival_pipstarters));
+    return QPoint(std::min(column, dz::survival_boosters - 1), std::min(row, dz::survival_pipstarters - 1));
+}
+
+QColor survival_map_view::colour_of(const dz::survival_cell& cell) const {
+    return scale_colour(most_pips_ > 0 ? static_cast<double>(cell.pips_survived) / most_pips_ : 0);
+}
+
+QSize survival_map_view::sizeHint() const { return {760, 420}; }
+QSize survival_map_view::minimumSizeHint() const { return {520, 260}; }
+
+void survival_map_view::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPalette pal = palette();
+    p.fillRect(rect(), pal.color(QPalette::Base));
+    if (!map_) {
+        p.setPen(pal.color(QPalette::Text));
+        p.drawText(rect().adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap, why_empty_);
+        return;
+    }
+    const QFontMetricsF fm(font());
+    const QRectF grid = grid_rect();
+
+    // Titles and the booster and pipstarter of every other column and row.
+    p.setPen(pal.color(QPalette::Text));
+    p.drawText(QRectF(grid.left(), 0, grid.width(), fm.height()), Qt::AlignCenter, QStringLiteral("booster"));
+    p.save();
+    p.translate(0, grid.center().y());
+    p.rotate(-90);
+    p.drawText(QRectF(-grid.height() / 2, 0, grid.height(), fm.height()), Qt::AlignCenter,
+               QStringLiteral("pipstarter"));
+    p.restore();
+    for (int column = 0; column < dz::survival_boosters; column += 2) {
+        const QRectF r = cell_rect(QPoint(column, 0));
+        p.drawText(QRectF(r.center().x() - 30, fm.height() + gap, 60, fm.height()), Qt::AlignCenter,
+                   text_of(dz::survival_booster_text(column)));
+    }
+    for (int row = 1; row < dz::survival_pipstarters; row += 2) {
+        const QRectF r = cell_rect(QPoint(0, row));
+        p.drawText(QRectF(0, r.top(), grid.left() - gap, r.height()), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::number(dz::survival_pipstarter(row)));
+    }
+
+    // The cells, filled edge to edge without antialiasing.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    QFont mark_font = font();
+    mark_font.setBold(true);
+    p.setFont(mark_font);
+    for (const dz::survival_cell& c : map_->cells) {
+        const QRectF r = cell_rect(QPoint(c.column, c.row));
+        if (c.deepest_ladder == 0) {
+            p.fillRect(r, pal.color(QPalette::Base));
+            p.fillRect(r, QBrush(pal.color(QPalette::Mid), Qt::BDiagPattern));
+            continue;
+        }
+        const QColor fill = colour_of(c);
+        p.fillRect(r, fill);
+        if (c.at_limit) {
+            p.setPen(ink_on(fill));
+            p.drawText(r, Qt::AlignCenter, QStringLiteral("+"));
+        }
+    }
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(pal.color(QPalette::Mid), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(grid);
+
+    if (run_cell_) {  // the run's own settings: a ring in the cell's ink
+        const QRectF r = cell_rect(*run_cell_);
+        const dz::survival_cell& c = map_->at(run_cell_->x(), run_cell_->y());
+        const QColor ink = c.deepest_ladder == 0 ? pal.color(QPalette::Text) : ink_on(colour_of(c));
+        const qreal radius = std::min(r.width(), r.height()) * 0.3;
+        p.setPen(QPen(ink, 1.5));
+        p.drawEllipse(r.center(), radius, radius);
+    }
+    if (map_->best) {  // the best: a thick outline in the text colour over a thin one of the base
+        const dz::survival_cell& b = map_->cells[*map_->best];
+        const QRectF r = cell_rect(QPoint(b.column, b.row));
+        p.setPen(QPen(pal.color(QPalette::Base), 5));
+        p.drawRect(r);
+        p.setPen(QPen(pal.color(QPalette::Text), 2.5));
+        p.drawRect(r);
+    }
+    {  // the selection, where the keys are
+        const QRectF r = cell_rect(selected_).adjusted(-1.5, -1.5, 1.5, 1.5);
+        p.setPen(QPen(pal.color(QPalette::Highlight), hasFocus() ? 2.5 : 1.5, Qt::DashLine));
+        p.drawRect(r);
+    }
+    p.setFont(font());
+    paint_legend(p, QRectF(grid.right() + 2 * gap, grid.top(), legend_width - gap, grid.height()));
+}
+
+void survival_map_view::paint_legend(QPainter& p, const QRectF& area) const {
+    const QPalette pal = palette();
+    const QFontMetricsF fm(font());
+    p.setPen(pal.color(QPalette::Text));
+    p.drawText(QRectF(area.left(), area.top(), area.width(), fm.height()), Qt::AlignLeft,
+               QStringLiteral("pips survived"));
+    const qreal bar_top = area.top() + fm.height() + gap;
+    const qreal bar_height = std::max(40.0, area.height() * 0.55);
+    const QRectF bar(area.left(), bar_top, 16, bar_height);
+    QLinearGradient gradient(bar.bottomLeft(), bar.topLeft());
+    for (std::size_t i = 0; i < viridis.size(); ++i)
+        gradient.setColorAt(static_cast<double>(i) / (viridis.size() - 1), QColor(viridis[i]));
+    p.fillRect(bar, gradient);
+    p.setPen(QPen(pal.color(QPalette::Mid), 1));
+    p.drawRect(bar);
+    p.setPen(pal.color(QPalette::Text));
+    const auto pips = [&](std::int32_t n) { return text_of(dz::render_digits(dz::render_int(n), "", money_)); };
+    p.drawText(QRectF(bar.right() + gap, bar.top() - fm.height() / 2, area.width(), fm.height()), Qt::AlignLeft,
+               pips(most_pips_));
+    p.drawText(QRectF(bar.right() + gap, bar.bottom() - fm.height() / 2, area.width(), fm.height()), Qt::AlignLeft,
+               pips(0));
+
+    // The marks, each with a swatch.
+    qreal y = bar.bottom() + fm.height() + gap;
+    const auto swatch_row = [&](const QString& text, auto draw_swatch) {
+        const QRectF swatch(area.left(), y, 16, 16);
+        draw_swatch(swatch);
+        p.setPen(pal.color(QPalette::Text));
+        p.drawText(QRectF(swatch.right() + gap, y, area.width() - 16 - gap, 3 * fm.height()),
+                   Qt::AlignLeft | Qt::TextWordWrap, text);
+        y += std::max(16.0,
+                      fm.boundingRect(QRectF(0, 0, area.width() - 16 - gap, 200), Qt::TextWordWrap, text).height()) +
+             gap;
+    };
+    swatch_row(QStringLiteral("20 orders: carries more"), [&](const QRectF& s) {
+        p.fillRect(s, QColor(viridis.back()));
+        p.setPen(ink_on(QColor(viridis.back())));
+        p.drawText(s, Qt::AlignCenter, QStringLiteral("+"));
+    });
+    swatch_row(QStringLiteral("not even 1 order"), [&](const QRectF& s) {
+        p.fillRect(s, QBrush(pal.color(QPalette::Mid), Qt::BDiagPattern));
+        p.setPen(QPen(pal.color(QPalette::Mid), 1));
+        p.drawRect(s);
+    });
+    swatch_row(QStringLiteral("best settings"), [&](const QRectF& s) {
+        p.setPen(QPen(pal.color(QPalette::Text), 2.5));
+        p.drawRect(s);
+    });
+    swatch_row(QStringLiteral("this run's settings"), [&](const QRectF& s) {
+        p.setPen(QPen(pal.color(QPalette::Text), 1.5));
+        p.drawEllipse(s.center(), 5, 5);
+    });
+}
+
+void survival_map_view::keyPressEvent(QKeyEvent* event) {
+    QPoint next = selected_;
+    switch (event->key()) {
+        case Qt::Key_Left:
+            next.rx() -= 1;
+            break;
+        case Qt::Key_Right:
+            next.rx() += 1;
+            break;
+        case Qt::Key_Up:
+            next.ry() -= 1;
+            break;
+        case Qt::Key_Down:
+            next.ry() += 1;
+            break;
+        case Qt::Key_Home:
+            next = map_ && map_->best ? QPoint(map_->cells[*map_->best].column, map_->cells[*map_->best].row) : next;
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (map_) emit cell_chosen(selected_);
+            event->accept();
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
+    }
+    if (map_) select(next);
+    event->accept();
+}
+
+void survival_map_view::mousePressEvent(QMouseEvent* event) {
+    if (const std::optional<QPoint> cell = cell_at(event->position()); cell && map_) select(*cell);
+    QWidget::mousePressEvent(event);
+}
+
+void survival_map_view::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (const std::optional<QPoint> cell = cell_at(event->position()); cell && map_) {
+        select(*cell);
+        emit cell_chosen(*cell);
+    }
+}
+
+bool survival_map_view::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const std::optional<QPoint> cell = cell_at(help->pos());
+        const QString tip = cell ? cell_tip(*cell) : QString();
+        if (tip.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), tip, this, cell_rect(*cell).toAlignedRect());
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}

@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The survival map as a heat map: booster across, pipstarter down, each cell
+// coloured by the pips it survives on a scale that colour-blind readers and
+// dark themes keep readable. Cells at the 20-order limit and cells that
+// carry nothing are marked apart, the best cell is outlined and the current
+// run's cell dotted. Arrow keys move the selection, Enter or a double click
+// chooses a cell.
+
+#include "render.h"
+#include "survival_map.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class survival_map_view : public QWidget {
+    Q_OBJECT
+public:
+    explicit survival_map_view(dz::money_settings money, QWidget* parent = nullptr);
+
+    // A new map (none: nothing to show, `why_empty` says why), and the cell of
+    // the run it was made for, when that run's settings lie on the map.
+    void set_map(std::optional<dz::survival_map> map, std::optional<QPoint> run_cell, const QString& why_empty);
+    const std::optional<dz::survival_map>& map() const { return map_; }
+    std::optional<QPoint> run_cell() const { return run_cell_; }
+    // What the view says while it has no map.
+    const QString& why_empty() const { return why_empty_; }
+
+    // The selected cell as (booster column, pipstarter row); the best one
+    // after each new map.
+    QPoint selected() const { return selected_; }
+    void select(QPoint cell);
+    // What a cell's tooltip says.
+    QString cell_tip(QPoint cell) const;
+    // The cell under a point of the widget, if any.
+    std::optional<QPoint> cell_at(QPointF position) const;
+    QRectF cell_rect(QPoint cell) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void selection_changed(QPoint cell);
+    void cell_chosen(QPoint cell);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    QRectF grid_rect() const;
+    QColor colour_of(const dz::survival_cell& cell) const;
+    void paint_legend(QPainter& p, const QRectF& area) const;
+
+    dz::money_settings money_;
+    std::optional<dz::survival_map> map_;
+    std::optional<QPoint> run_cell_;
+    QString why_empty_;
+    QPoint selected_;
+    std::int32_t most_pips_ = 0;  // the top of the colour scale
+};
