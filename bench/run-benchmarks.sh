@@ -98,8 +98,13 @@ rows = [(core, "run_defaults", "one run, window defaults, to the report lines", 
         (core, "ladder_and_affordability_largest",
          "the whole ladder table and the three answers for a balance, largest inputs", "50 µs"),
         (core, "render_money_alone", "one \"%m\" rendering", ""),
+        (core, "survival_map_every_cell_at_the_limit",
+         "the survival map, 420 cells, each ladder 20 orders deep (20 pairs, largest balance)", "2 ms"),
+        (core, "survival_map_largest", "the survival map for the largest inputs and balance", "2 ms"),
         (ladder, "run_to_repainted_ladder_window",
-         "a completed run to the ladder window repainted with its new table and chart (offscreen)", "16 ms")]
+         "a completed run to the ladder window repainted with its new table and chart (offscreen)", "16 ms"),
+        (ladder, "balance_to_repainted_survival_map",
+         "a typed balance to the survival map computed and repainted (offscreen)", "16 ms")]
 for table, name, what, goal in rows:
     b = table[name]
     print(f"| {what} (`{name}`) | {b['real_time']:.1f} {b['time_unit']} | {goal} |")

@@ -6,7 +6,6 @@
 #include "ladder_csv.h"
 #include "ladder_text.h"
 
-
 namespace dz {
 
 std::string survival_cell_words(const survival_cell& cell, const money_settings& money) {

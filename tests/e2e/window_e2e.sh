@@ -147,13 +147,30 @@ width=$(xdotool getwindowgeometry --shell "$ladder" | sed -n 's/^WIDTH=//p')
 [ "$width" -gt 900 ] && [ "$width" -le 1280 ] || fail "ladder window $width px wide for the largest inputs"
 
 # The survival map for a balance, by its keys: Alt+B to the balance, Alt+M to
-# the map, the arrows to booster 2.00 and pipstarter 10, Enter to run them.
+# the map, Ctrl+E to export it, the arrows to booster 2.00 and pipstarter 10,
+# Enter to run them.
 xdotool windowfocus "$ladder"
 xdotool key alt+b
 xdotool type --delay 20 "1000000000000"
 xdotool key alt+m
 sleep 0.5
 import -window "$ladder" "$artefacts/ladder-survival-map-de_DE.png" || fail "no screenshot of the survival map"
+# While the map is shown, Ctrl+E exports it, as the command line writes it.
+xdotool key ctrl+e
+dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Export CSV$' | head -n 1) || fail "no export dialog"
+xdotool windowfocus "$dialog"
+sleep 0.5
+xdotool key ctrl+a
+xdotool type --delay 20 "$work/survival.csv"
+xdotool key Return
+for _ in $(seq 100); do [ -s "$work/survival.csv" ] && break; sleep 0.1; done
+LC_ALL=C "$cli" --format=csv --numpairs 20 --startlot 100 --booster 2 --pipstarter 200 --maxorders 20 \
+    --accountleverage 1 --safetynet 1000 --balance 1000000000000 --survival >"$work/cli-survival.csv"
+cmp "$work/survival.csv" "$work/cli-survival.csv" || fail "exported map differs from dadavuziri-cli --survival"
+xdotool windowfocus "$ladder"
+sleep 0.3
+xdotool key alt+c alt+m                  # the keys back on the map
+sleep 0.3
 xdotool key --delay 10 --repeat 25 Right
 xdotool key --delay 10 --repeat 25 Up
 xdotool key Return
