@@ -124,9 +124,9 @@ void print_lines(const std::vector<std::string>& lines) {
 // What a shell user can act on: the program, the file and the system's
 // reason, and where the directory itself is closed to this user, the way to
 // keep the report all the same.
-std::string report_file_failure(const dz::report_file_error& e, const std::string& directory) {
+std::string report_file_failure(const dz::report_writer& file, const std::string& directory) {
     std::string text =
-        "dadavuziri-cli: cannot write the report file " + e.path() + ": " + std::strerror(e.error_number()) + "\n";
+        "dadavuziri-cli: cannot write the report file " + file.path() + ": " + std::strerror(file.last_error()) + "\n";
     if (::access(directory.c_str(), W_OK) != 0) {
         text += "dadavuziri-cli: " + directory +
                 " cannot be written; --fileoutput No with a redirection (> report.txt) keeps the report\n";
@@ -224,10 +224,10 @@ int main(int argc, char** argv) {
     dz::run_outcome outcome{};
     try {
         outcome = run.calculateClick();
-    } catch (const dz::report_file_error& e) {
+    } catch (const dz::report_file_error&) {
         if (report) print_lines(view.notes());
         const int status = finish(exit_report_file_failed);
-        write_err(report_file_failure(e, program_dir));
+        write_err(report_file_failure(run.state().report_file, program_dir));
         return status;
     }
     if (outcome != dz::run_outcome::completed) {

@@ -54,7 +54,8 @@ void report_writer::write_line(std::string_view line) {
     if (static_cast<std::size_t>(written) < record.size()) {
         // Fewer bytes stored than asked, without an error: the disk is full.
         discard();
-        throw report_file_error("Disk full", path_, ENOSPC);
+        last_error_ = ENOSPC;
+        throw report_file_error("Disk full");
     }
 }
 
@@ -69,7 +70,8 @@ void report_writer::close() {
 
 void report_writer::fail(int error_number) {
     discard();
-    throw report_file_error(report_file_message(error_number), path_, error_number);
+    last_error_ = error_number;
+    throw report_file_error(report_file_message(error_number));
 }
 
 void report_writer::discard() noexcept {

@@ -9,25 +9,17 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace dz {
 
 inline constexpr std::string_view report_file_name = "DadavuZiri.txt";
 
 // A failure to create, write or close the report file. what() is the text
-// the error box shows before its closing '.' ("File access denied"); the
-// path and the system's error number are there for a shell user's message.
+// the error box shows before its closing '.' ("File access denied"). The
+// writer that raised it keeps the path and the system's error number.
 class report_file_error : public std::runtime_error {
 public:
-    report_file_error(const std::string& message, std::string path, int error_number)
-        : std::runtime_error(message), path_(std::move(path)), error_number_(error_number) {}
-    const std::string& path() const { return path_; }
-    int error_number() const { return error_number_; }
-
-private:
-    std::string path_;
-    int error_number_;
+    explicit report_file_error(const std::string& message) : std::runtime_error(message) {}
 };
 
 // The message for a failed file operation with the given errno value.
@@ -48,12 +40,17 @@ public:
     // Closes without reporting, for paths that are already failing.
     void discard() noexcept;
     bool is_open() const { return fd_ >= 0; }
+    // The file last opened, and the system's error number of its last
+    // failure (0 before any), for a shell user's message.
+    const std::string& path() const { return path_; }
+    int last_error() const { return last_error_; }
 
 private:
     [[noreturn]] void fail(int error_number);
 
     int fd_ = -1;
-    std::string path_;  // of the file last opened
+    std::string path_;
+    int last_error_ = 0;
 };
 
 }  // namespace dz
