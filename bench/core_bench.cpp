@@ -6,6 +6,7 @@
 
 #include "affordability.h"
 #include "fake_view.h"
+#include "instrument.h"
 #include "ladder_table.h"
 #include "run.h"
 #include "survival_map.h"
@@ -13,16 +14,19 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
 namespace {
 
 const dz::money_settings us = dz::test::us_money();
 
-void run_with(benchmark::State& state, std::map<std::string, std::string, std::less<>> texts, std::size_t lines) {
+void run_with(benchmark::State& state, std::map<std::string, std::string, std::less<>> texts, std::size_t lines,
+              const std::optional<dz::instrument>& traded = std::nullopt) {
     dz::test::fake_view view;
     view.texts = std::move(texts);
     dz::calc_run run(view, us, "/nonexistent");
+    run.set_instrument(traded, us);
     // The loop variable only counts iterations; the analyser sees it as a dead store.
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
         run.calculateClick();
@@ -45,6 +49,29 @@ void run_defaults(benchmark::State& state) {
              12);
 }
 BENCHMARK(run_defaults);
+
+// The same run trading EURJPY in a USD account: one line more, and the two
+// figures of the instrument in place of the account type's.
+void run_defaults_with_instrument(benchmark::State& state) {
+    dz::instrument_texts texts;
+    texts.pair = "EURJPY";
+    texts.price = "163.45";
+    texts.account_currency = "USD";
+    texts.rate = "USDJPY=151.20";
+    std::optional<dz::instrument_refusal> refusal;
+    run_with(state,
+             {{"fileoutput", "No"},
+              {"standardlot", "Yes"},
+              {"numpairs", "1"},
+              {"startlot", "0.01"},
+              {"booster", "1.7"},
+              {"pipstarter", "21"},
+              {"maxorders", "9"},
+              {"accountleverage", "500"},
+              {"safetynet", "100"}},
+             13, dz::read_instrument(texts, "", refusal));
+}
+BENCHMARK(run_defaults_with_instrument);
 
 void run_largest_twenty_pairs(benchmark::State& state) {
     run_with(state,

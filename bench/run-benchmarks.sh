@@ -94,6 +94,9 @@ print(f"Measured {datetime.date.today().isoformat()} on {cpu}, {subprocess.getou
 print("## Core and ladder window (Google Benchmark, median of 5 repetitions)\n")
 print("| benchmark | time | goal |\n|---|---|---|")
 rows = [(core, "run_defaults", "one run, window defaults, to the report lines", ""),
+        (core, "run_defaults_with_instrument",
+         "the same run trading EURJPY in a USD account (a cross: price and rate)",
+         f"{core['run_defaults']['real_time'] * 1.10:.1f} {core['run_defaults']['time_unit']} (1.10 of the run without)"),
         (core, "run_largest_twenty_pairs", "one run, largest inputs, 20 pairs", ""),
         (core, "ladder_and_affordability_largest",
          "the whole ladder table and the three answers for a balance, largest inputs", "50 µs"),

@@ -4,19 +4,22 @@
 // Arbitrary bytes as the nine control texts and a balance text (split at
 // newlines, in window order, the balance last; missing texts are empty),
 // through the field readers, whole runs, the ladder level by level and what
-// the balance carries, and the survival map of that balance. Aborts on any
-// broken invariant.
+// the balance carries, the survival map of that balance and an instrument
+// read from six more texts (pair, account currency, price, rate, pip value,
+// lot margin). Aborts on any broken invariant.
 
 #include "affordability.h"
 #include "fake_view.h"
 #include "fields.h"
 #include "input_fields.h"
+#include "instrument.h"
 #include "ladder.h"
 #include "ladder_table.h"
 #include "run.h"
 #include "survival_map.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -157,6 +160,44 @@ void check_ladder(const dz::calc_state& s, const std::string& balance_text) {
     check_survival_map(s, balance);
 }
 
+// An accepted instrument has finite figures above 0 that scale the run's
+// drawdown and margin as the model says; the same base quoted in the
+// account's currency at price 1 is the model without an instrument.
+void check_instrument(const dz::calc_state& plain, const dz::instrument_texts& texts) {
+    std::optional<dz::instrument_refusal> refusal;
+    const std::optional<dz::instrument> traded = dz::read_instrument(texts, "USD", refusal);
+    require(!(traded && refusal), "an instrument or a refusal");
+    if (refusal) {
+        require(!refusal->option.empty() && !refusal->message.empty(), "a refusal says where and why");
+        return;
+    }
+    if (!traded) return;
+    const dz::instrument_figures f = dz::figures_of(*traded, plain.standardlot);
+    require(std::isfinite(f.pip_value) && f.pip_value > 0 && std::isfinite(f.lot_margin) && f.lot_margin > 0,
+            "figures finite and above 0");
+    dz::calc_state s;
+    dz::copy_inputs(plain, s);
+    dz::apply_instrument(traded, s);
+    dz::compute_per_pair(s);
+    require(
+        s.margin_required == static_cast<double>(static_cast<dz::ext>(s.total_lots) * f.lot_margin / s.accountleverage),
+        "margin from the lot margin");
+    const double scaled = plain.drawdown * (f.pip_value / dz::lot_unit(plain));
+    require(std::abs(s.drawdown - scaled) <= std::abs(scaled) * 1e-12, "drawdown scaled by the pip value");
+    if (!traded->pair || traded->account_currency.empty() || traded->pair->base == traded->account_currency) return;
+    dz::instrument at_one = *traded;
+    at_one.pair = dz::currency_pair{traded->pair->base, traded->account_currency};
+    at_one.price = 1;
+    at_one.rate.reset();
+    dz::calc_state one;
+    dz::copy_inputs(plain, one);
+    dz::apply_instrument(at_one, one);
+    dz::compute_per_pair(one);
+    require(one.drawdown == plain.drawdown && one.margin_required == plain.margin_required &&
+                one.safety_amount == plain.safety_amount,
+            "a pair in the account's currency at price 1 is the model without one");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -171,6 +212,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     for (const char* control : controls) view.texts[control] = next_text();
     const std::string balance_text = next_text();
+    dz::instrument_texts instrument;
+    for (std::optional<std::string>* text : {&instrument.pair, &instrument.account_currency, &instrument.price,
+                                             &instrument.rate, &instrument.pip_value, &instrument.lot_margin}) {
+        std::string given = next_text();
+        if (!given.empty()) *text = std::move(given);
+    }
 
     // Every field on its own: a code of 0, 1 or 2; an accepted value within
     // its bounds; a refused one leaves 0.
@@ -213,6 +260,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     "finite figures");
         }
         check_ladder(s, balance_text);
+        dz::calc_state plain;
+        dz::copy_inputs(s, plain);
+        dz::compute_per_pair(plain);
+        check_instrument(plain, instrument);
     }
     return 0;
 }

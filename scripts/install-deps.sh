@@ -13,6 +13,7 @@ packages=(
     libgtest-dev libbenchmark-dev  # unit tests, benchmarks
     locales                       # localedef for the locale tests
     nlohmann-json3-dev            # the command line's JSON
+    libicu-dev                    # the currency table's check (and its generator)
     qt6-base-dev qt6-charts-dev fonts-dejavu-core  # the window and its ladder chart
     xvfb xauth xdotool imagemagick  # end-to-end runs of the window
     desktop-file-utils appstream dpkg-dev lintian reuse man-db groff-base  # install, package, licence and manual checks

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <iterator>
 
 namespace dz {
@@ -27,6 +28,13 @@ constexpr char number_tag = '\x01';
 json number(const std::string& text) { return std::string(1, number_tag) + text; }
 json amount(ext value) { return number(plain_amount(value)); }
 json general(double value) { return number(render_general(value, money_settings{})); }
+
+// The shortest text that reads back as the same double.
+json shortest(double value) {
+    char text[32];
+    const auto result = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed);
+    return number(std::string(text, result.ptr));
+}
 
 void write(const json& value, std::string& out) {
     switch (value.type()) {
@@ -86,7 +94,8 @@ json survival_cell_json(const survival_cell& c, bool with_limit) {
 }  // namespace
 
 std::string run_json(const calc_state& run, const std::vector<ladder_row>& rows,
-                     const std::optional<affordability>& balance, const std::optional<survival_map>& survival) {
+                     const std::optional<affordability>& balance, const std::optional<survival_map>& survival,
+                     const std::optional<instrument>& traded) {
     json doc;
     json& in = doc["inputs"];
     in["standardlot"] = run.standardlot;
@@ -97,6 +106,19 @@ std::string run_json(const calc_state& run, const std::vector<ladder_row>& rows,
     in["maxorders"] = run.maxorders;
     in["accountleverage"] = run.accountleverage;
     in["safetynet"] = general(run.safetynet);
+    if (traded) {
+        json& i = doc["instrument"];
+        i["pair"] = traded->pair ? json(traded->pair->name()) : json(nullptr);
+        i["account_currency"] = traded->account_currency.empty() ? json(nullptr) : json(traded->account_currency);
+        i["price"] = traded->price ? shortest(*traded->price) : json(nullptr);
+        if (traded->rate) {
+            i["rate"] = {{"pair", traded->rate->pair.name()}, {"price", shortest(traded->rate->price)}};
+        } else {
+            i["rate"] = nullptr;
+        }
+        i["pip_value"] = shortest(run.pip_value);
+        i["lot_margin"] = shortest(run.lot_margin);
+    }
 
     doc["per_pair"] = figures(run.negative_pips, run.total_lots, run.margin_required, run.drawdown, run.safety_amount,
                               total_equity_one_pair(run));

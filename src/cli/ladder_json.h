@@ -9,6 +9,7 @@
 
 #include "affordability.h"
 #include "calc_state.h"
+#include "instrument.h"
 #include "ladder_table.h"
 #include "survival_map.h"
 
@@ -20,6 +21,7 @@ namespace dz {
 
 // `run` is the state of a completed run.
 std::string run_json(const calc_state& run, const std::vector<ladder_row>& rows,
-                     const std::optional<affordability>& balance, const std::optional<survival_map>& survival = {});
+                     const std::optional<affordability>& balance, const std::optional<survival_map>& survival = {},
+                     const std::optional<instrument>& traded = {});
 
 }  // namespace dz

@@ -6,7 +6,9 @@
 // would show go to standard output, or the ladder as CSV or JSON.
 
 #include "affordability.h"
+#include "currency.h"
 #include "fields.h"
+#include "instrument.h"
 #include "ladder_csv.h"
 #include "ladder_json.h"
 #include "ladder_text.h"
@@ -17,6 +19,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -59,12 +62,34 @@ const std::vector<std::pair<std::string, std::string>> control_defaults = {
 
 enum class output_format { report, csv, json };
 
+// The instrument's options, each with the word its usage names.
+struct instrument_option {
+    std::string_view name;
+    std::optional<std::string> dz::instrument_texts::*text;
+    const char* word;
+};
+constexpr instrument_option instrument_options[] = {
+    {"pair", &dz::instrument_texts::pair, "CODE"},
+    {"account-currency", &dz::instrument_texts::account_currency, "CODE"},
+    {"price", &dz::instrument_texts::price, "PRICE"},
+    {"rate", &dz::instrument_texts::rate, "CODE=PRICE"},
+    {"pip-value", &dz::instrument_texts::pip_value, "AMOUNT"},
+    {"lot-margin", &dz::instrument_texts::lot_margin, "AMOUNT"},
+};
+
+const instrument_option* instrument_option_named(std::string_view name) {
+    const auto* found = std::find_if(std::begin(instrument_options), std::end(instrument_options),
+                                     [&](const instrument_option& option) { return option.name == name; });
+    return found == std::end(instrument_options) ? nullptr : found;
+}
+
 struct options {
     std::map<std::string, std::string, std::less<>> texts{control_defaults.begin(), control_defaults.end()};
     output_format format = output_format::report;
     bool ladder = false;
     bool survival = false;
     std::optional<std::string> balance;
+    dz::instrument_texts instrument;
     bool help = false;
     bool version = false;
 };
@@ -72,7 +97,10 @@ struct options {
 std::string usage_line() {
     std::string line = "usage: dadavuziri-cli";
     for (const auto& [name, text] : control_defaults) line += " [--" + name + " TEXT]";
-    return line + " [--format report|csv|json] [--ladder] [--balance AMOUNT] [--survival]";
+    line += " [--format report|csv|json] [--ladder] [--balance AMOUNT] [--survival]";
+    for (const instrument_option& option : instrument_options)
+        line.append(" [--").append(option.name).append(" ").append(option.word).append("]");
+    return line;
 }
 
 void print_help() {
@@ -90,6 +118,12 @@ void print_help() {
         "                   ladder it covers and the largest starting lot it covers\n"
         "  --survival       with --balance: for every booster and pipstarter, how far the market\n"
         "                   can run against the ladder that balance covers (csv: this map alone)\n"
+        "  --pair CODE      the currency pair traded (EURJPY, EUR/JPY), with --price PRICE (quote\n"
+        "                   currency for 1 base) and, for a pair of neither the account's currency,\n"
+        "                   --rate CODE=PRICE of the quote and the account's currency (USDJPY=151.20)\n"
+        "  --account-currency CODE  the account's currency (default: the desktop's)\n"
+        "  --pip-value AMOUNT --lot-margin AMOUNT  the broker's pip value of 1.0 lot and margin of\n"
+        "                   1.0 lot at leverage 1, in the account's currency, instead of a pair\n"
         "  --version        the program's version\n"
         "Exit status: 0 report written, 1 a field was refused, 2 the report file failed, 64 usage error,\n"
         "74 the output could not be written.\n";
@@ -163,7 +197,8 @@ options parse_arguments(int argc, char** argv) {
         const std::size_t equals = option.find('=');
         const std::string_view name = option.substr(0, equals);
         const auto control = o.texts.find(name);
-        if (control == o.texts.end() && name != "format" && name != "balance")
+        const instrument_option* of_instrument = instrument_option_named(name);
+        if (control == o.texts.end() && of_instrument == nullptr && name != "format" && name != "balance")
             throw usage_error{"unknown option '--" + std::string(name) + "'"};
         std::string value;
         if (equals != std::string_view::npos) {
@@ -172,14 +207,17 @@ options parse_arguments(int argc, char** argv) {
             value = argv[++i];  // taken as it is, even when it starts with '-'
         } else {
             throw usage_error{"option '--" + std::string(name) + "' needs a " +
-                              (name == "balance"  ? "AMOUNT"
-                               : name == "format" ? "FORMAT"
-                                                  : "TEXT")};
+                              (of_instrument != nullptr ? of_instrument->word
+                               : name == "balance"      ? "AMOUNT"
+                               : name == "format"       ? "FORMAT"
+                                                        : "TEXT")};
         }
         if (name == "format") {
             o.format = format_named(value);
         } else if (name == "balance") {
             o.balance = std::move(value);
+        } else if (of_instrument != nullptr) {
+            o.instrument.*(of_instrument->text) = std::move(value);
         } else {
             control->second = std::move(value);
         }
@@ -215,10 +253,28 @@ int main(int argc, char** argv) {
         }
     }
 
-    const dz::money_settings money = dz::money_settings_from_environment();
+    const dz::money_settings desktop_money = dz::money_settings_from_environment();
+    // The desktop's currency is read only for an instrument: a plain run
+    // starts as it always has.
+    const bool instrument_given =
+        std::any_of(std::begin(instrument_options), std::end(instrument_options),
+                    [&](const instrument_option& i) { return (o.instrument.*(i.text)).has_value(); });
+    std::optional<dz::instrument> traded;
+    dz::money_settings money = desktop_money;
+    if (instrument_given) {
+        const dz::desktop_currency desktop = dz::desktop_currency_from_environment();
+        std::optional<dz::instrument_refusal> refusal;
+        traded = dz::read_instrument(o.instrument, desktop.code, refusal);
+        if (refusal) {
+            write_err("dadavuziri-cli: " + refusal->message + "\n");
+            return exit_usage;
+        }
+        if (traded) money = dz::account_money(desktop_money, desktop, traded->account_currency);
+    }
     command_line_view view(std::move(o.texts));
     const std::string program_dir = dz::program_directory();
-    dz::calc_run run(view, money, program_dir);
+    dz::calc_run run(view, desktop_money, program_dir);
+    run.set_instrument(traded, money);
     run.on_create();  // the notes hold the banner, as in a window just opened
     const bool report = o.format == output_format::report;
     dz::run_outcome outcome{};
@@ -267,7 +323,7 @@ int main(int argc, char** argv) {
             write_out(map ? dz::survival_csv(*map) : dz::ladder_csv(rows));
             break;
         case output_format::json:
-            write_out(dz::run_json(s, rows, carried, map));
+            write_out(dz::run_json(s, rows, carried, map, run.traded()));
             break;
     }
     return finish(exit_completed);

@@ -22,6 +22,10 @@ struct calc_state {
     std::int32_t maxorders = 0;
     std::int32_t accountleverage = 0;
     double safetynet = 0;
+    // The instrument's pip value of 1.0 lot and margin of 1.0 lot at
+    // leverage 1, in the account's currency; 0 for the account type's own.
+    double pip_value = 0;
+    double lot_margin = 0;
     std::int32_t negative_pips = 0;
     double total_lots = 0;
     double margin_required = 0;

@@ -11,6 +11,10 @@ int lot_unit(const calc_state& s) { return s.standardlot ? 10 : 1; }
 
 int contract_size(const calc_state& s) { return s.standardlot ? 100000 : 10000; }
 
+ext pip_value(const calc_state& s) { return s.pip_value > 0 ? static_cast<ext>(s.pip_value) : lot_unit(s); }
+
+ext lot_margin(const calc_state& s) { return s.lot_margin > 0 ? static_cast<ext>(s.lot_margin) : contract_size(s); }
+
 double level_lot(const calc_state& s, std::int32_t level) {
     // Each level grows again from the start lot; a rounded lot never feeds
     // the next level.
@@ -28,7 +32,7 @@ void ladder_totals(calc_state& s) {
     for (std::int32_t level = 1; level <= s.maxorders; ++level) {
         if (level > 1) grown = static_cast<double>(static_cast<ext>(grown) * s.booster);
         const double lot = round_places(grown, 2);
-        const ext level_loss = (static_cast<ext>(s.pipstarter) * lot) * lot_unit(s);
+        const ext level_loss = (static_cast<ext>(s.pipstarter) * lot) * pip_value(s);
         // Every level counts twice, in the loss and in the lots.
         loss = static_cast<double>(level_loss * 2 + loss);
         lots = static_cast<double>(static_cast<ext>(lot) * 2 + lots);
@@ -40,7 +44,7 @@ void ladder_totals(calc_state& s) {
 void compute_negative_pips(calc_state& s) { s.negative_pips = s.pipstarter * s.maxorders * 2; }
 
 void compute_margin_required(calc_state& s) {
-    s.margin_required = static_cast<double>(static_cast<ext>(s.total_lots) * contract_size(s) / s.accountleverage);
+    s.margin_required = static_cast<double>(static_cast<ext>(s.total_lots) * lot_margin(s) / s.accountleverage);
 }
 
 void compute_safety_amount(calc_state& s) {

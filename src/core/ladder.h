@@ -13,6 +13,10 @@ namespace dz {
 int lot_unit(const calc_state& s);
 // Units in 1.0 lot.
 int contract_size(const calc_state& s);
+// The money one pip of 1.0 lot is worth, and the margin 1.0 lot ties up at
+// leverage 1: the instrument's figures, or the account type's own.
+ext pip_value(const calc_state& s);
+ext lot_margin(const calc_state& s);
 
 // The rounded lot of one order level (1 for the first order).
 double level_lot(const calc_state& s, std::int32_t level);

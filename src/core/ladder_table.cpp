@@ -17,6 +17,8 @@ void copy_inputs(const calc_state& from, calc_state& to) {
     to.maxorders = from.maxorders;
     to.accountleverage = from.accountleverage;
     to.safetynet = from.safetynet;
+    to.pip_value = from.pip_value;
+    to.lot_margin = from.lot_margin;
 }
 
 std::vector<ladder_row> ladder_rows(const calc_state& inputs) {

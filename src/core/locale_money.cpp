@@ -73,6 +73,26 @@ money_settings money_settings_of(locale_t locale) {
     return s;
 }
 
+desktop_currency desktop_currency_of(locale_t locale) {
+    // "USD " in glibc: the code, then the separator strfmon's %i puts after it.
+    const std::string symbol = nl_langinfo_l(INT_CURR_SYMBOL, locale);
+    desktop_currency d;
+    d.code = symbol.size() >= 3 ? symbol.substr(0, 3) : std::string();
+    const int sep = byte_item(INT_P_SEP_BY_SPACE, locale);
+    // A locale that names no currency (C) sets no layout either: "USD 1234.50".
+    d.layout = d.code.empty() ? symbol_before_spaced
+                              : layout_of(byte_item(INT_P_CS_PRECEDES, locale), sep == CHAR_MAX ? 1 : sep);
+    return d;
+}
+
+desktop_currency desktop_currency_from_environment() {
+    locale_t locale = newlocale(LC_MONETARY_MASK, "", static_cast<locale_t>(nullptr));
+    if (locale == static_cast<locale_t>(nullptr)) return {};
+    desktop_currency d = desktop_currency_of(locale);
+    freelocale(locale);
+    return d;
+}
+
 money_settings money_settings_from_environment() {
     // Only the two categories the report reads; the rest stay "C".
     locale_t locale = newlocale(LC_MONETARY_MASK | LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));

@@ -9,6 +9,8 @@
 
 #include <locale.h>
 
+#include <string>
+
 namespace dz {
 
 // The settings of the locale the environment names (LC_ALL, LC_MONETARY,
@@ -18,5 +20,15 @@ money_settings money_settings_from_environment();
 // The settings of the given locale, converted to UTF-8. Values the locale
 // leaves unset mean: symbol before the number, joined, 2 decimals.
 money_settings money_settings_of(locale_t locale);
+
+// The desktop's currency in its international form, as strfmon's %i shows
+// it: the ISO 4217 code (empty where the locale names none, as C does) and
+// where the code stands against an amount.
+struct desktop_currency {
+    std::string code;
+    int layout = symbol_before_spaced;
+};
+desktop_currency desktop_currency_of(locale_t locale);
+desktop_currency desktop_currency_from_environment();
 
 }  // namespace dz

@@ -30,6 +30,18 @@ private:
 calc_run::calc_run(run_view& view, money_settings money, std::string report_directory)
     : view_(view), money_(std::move(money)), report_directory_(std::move(report_directory)) {}
 
+void calc_run::set_instrument(std::optional<instrument> traded, money_settings money) {
+    instrument_ = std::move(traded);
+    money_ = std::move(money);
+    for (std::optional<std::string>& line : instrument_lines_) line.reset();
+}
+
+const std::string& calc_run::instrument_line_for(bool standardlot) {
+    std::optional<std::string>& line = instrument_lines_[standardlot ? 1 : 0];
+    if (!line) line = instrument_line(*instrument_, figures_of(*instrument_, standardlot), money_);
+    return *line;
+}
+
 void calc_run::on_create() {
     state_.fileoutput = false;
     logo();
@@ -61,6 +73,7 @@ run_outcome calc_run::calculateClick() {
         s.report_file.close();
         return run_outcome::field_refused;
     }
+    apply_instrument(instrument_, s);
     if (s.fileoutput) write_input_echo();
     write_report();
     if (s.fileoutput) {
@@ -86,7 +99,9 @@ bool calc_run::read_inputs() {
 
 // The accepted inputs, for the file only: the notes never show them.
 void calc_run::write_input_echo() {
-    for (const std::string& line : input_echo(state_, money_)) state_.report_file.write_line(line);
+    std::vector<std::string> lines = input_echo(state_, money_);
+    if (instrument_) lines.insert(lines.end() - 1, instrument_line_for(state_.standardlot));
+    for (const std::string& line : lines) state_.report_file.write_line(line);
 }
 
 std::vector<std::string> input_echo(const calc_state& s, const money_settings& money) {
@@ -107,6 +122,7 @@ std::vector<std::string> input_echo(const calc_state& s, const money_settings& m
 void calc_run::write_report() {
     calc_state& s = state_;
     compute_per_pair(s);
+    if (instrument_) app_out(instrument_line_for(s.standardlot));
     app_out("Values per currency pair");
     app_out("negative pips " + render_int(s.negative_pips));
     app_out("total lots is play " + render_fixed(s.total_lots, money_));

@@ -8,9 +8,11 @@
 // command-line front end and the tests all drive this same run.
 
 #include "calc_state.h"
+#include "instrument.h"
 #include "render.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,13 +55,26 @@ public:
 
     const calc_state& state() const { return state_; }
 
+    // What later runs trade, and in which currency their money is shown;
+    // none for the account type's own figures in the desktop's currency.
+    // `money` is the account's: see account_money().
+    void set_instrument(std::optional<instrument> traded, money_settings money);
+    const std::optional<instrument>& traded() const { return instrument_; }
+    // The money format of the runs: the account's currency.
+    const money_settings& money() const { return money_; }
+
 private:
     bool read_inputs();
     void write_input_echo();
     void write_report();
 
+    // The line naming the instrument, made once for each account type.
+    const std::string& instrument_line_for(bool standardlot);
+
     run_view& view_;
     money_settings money_;
+    std::optional<instrument> instrument_;
+    std::optional<std::string> instrument_lines_[2];
     std::string report_directory_;
     calc_state state_;
 };

@@ -4,6 +4,8 @@
 #include "Unit1.h"
 
 #include "app_title.h"
+#include "currency.h"
+#include "instrument_dialog.h"
 #include "ladder_table.h"
 #include "locale_money.h"
 #include "notes_memo.h"
@@ -229,9 +231,16 @@ TForm1::TForm1(const std::string& report_directory, QWidget* parent) : QWidget(p
         a->setShortcutContext(Qt::WindowShortcut);
         addAction(a);
     }
+    instrument_action = new QAction(QStringLiteral("Instrument and account…"), this);
+    instrument_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    instrument_action->setShortcutContext(Qt::WindowShortcut);
+    addAction(instrument_action);
     connect(ladder_action, &QAction::triggered, this, &TForm1::show_ladder_window);
     connect(save_report_action, &QAction::triggered, this, &TForm1::save_report_as);
-    notes->set_menu_actions({ladder_action, save_report_action});
+    connect(instrument_action, &QAction::triggered, this, &TForm1::choose_instrument);
+    auto* apart = new QAction(this);
+    apart->setSeparator(true);
+    notes->set_menu_actions({instrument_action, apart, ladder_action, save_report_action});
 
     setFont(window_font());
     move(designed_position);
@@ -310,6 +319,21 @@ void TForm1::calculateClick() {
     if (ladder_) ladder_->show_run(last_completed_);
 }
 
+void TForm1::set_instrument(std::optional<dz::instrument> traded) {
+    if (!desktop_currency_) desktop_currency_ = dz::desktop_currency_from_environment();
+    const dz::money_settings money =
+        dz::account_money(money_, *desktop_currency_, traded ? traded->account_currency : std::string());
+    run_->set_instrument(std::move(traded), money);
+    if (ladder_) ladder_->set_money(money);
+}
+
+void TForm1::choose_instrument() {
+    if (!desktop_currency_) desktop_currency_ = dz::desktop_currency_from_environment();
+    instrument_dialog dialog(run_->traded(), standardlot->currentText() == QLatin1String("Yes"), money_,
+                             *desktop_currency_, this);
+    if (dialog.exec() == QDialog::Accepted) set_instrument(dialog.chosen());
+}
+
 void TForm1::run_unfinished(const QString& why) {
     unfinished_ = why;
     if (ladder_) ladder_->show_unfinished_run(why);
@@ -330,6 +354,7 @@ void TForm1::show_ladder_window() {
             pipstarter->setText(pipstarter_text);
             calculate->click();
         });
+        ladder_->set_money(run_->money());
         if (has_completed_run_) ladder_->show_run(last_completed_);
         if (!unfinished_.isEmpty()) ladder_->show_unfinished_run(unfinished_);
     }

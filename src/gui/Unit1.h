@@ -7,6 +7,7 @@
 // writes and shows the error box when the report file fails.
 
 #include "ladder_module.h"
+#include "locale_money.h"
 #include "program_dir.h"
 #include "run.h"
 
@@ -61,6 +62,12 @@ public:
     // or by their shortcuts anywhere in the window.
     QAction* ladder_action;
     QAction* save_report_action;
+    QAction* instrument_action;  // "Instrument and account…", Ctrl+I
+
+    // What the runs trade, until changed; none for the account type's own
+    // figures. Not kept across launches: prices move.
+    void set_instrument(std::optional<dz::instrument> traded);
+    const std::optional<dz::instrument>& instrument() const { return run_->traded(); }
 
     // The ladder window comes from its module unless a test supplies it.
     void set_ladder_window_factory(ladder_window_factory factory) { ladder_factory_ = std::move(factory); }
@@ -74,6 +81,7 @@ public slots:
     void cancelClick();
     void show_ladder_window();
     void save_report_as();
+    void choose_instrument();
 
 protected:
     bool event(QEvent* event) override;
@@ -88,6 +96,7 @@ private:
     void run_unfinished(const QString& why);
 
     dz::money_settings money_;
+    std::optional<dz::desktop_currency> desktop_currency_;  // read when first needed
     std::optional<dz::calc_run> run_;
     bool shown_once_ = false;
 

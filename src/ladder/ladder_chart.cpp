@@ -116,6 +116,12 @@ void ladder_chart::set_rows(const std::vector<dz::ladder_row>& rows, int numpair
     fit_axes();
 }
 
+void ladder_chart::set_money(dz::money_settings money) {
+    money_ = std::move(money);
+    money_fitted_for_ = -1;
+    lots_fitted_for_ = -1;
+}
+
 void ladder_chart::set_balance(std::optional<double> balance) {
     if (balance == balance_) return;
     balance_ = balance;

@@ -28,6 +28,8 @@ public:
     // A new ladder and the balance beside it; the axes are fitted once.
     void set_rows(const std::vector<dz::ladder_row>& rows, int numpairs, std::optional<double> balance);
     void set_balance(std::optional<double> balance);
+    // Money in another format: the axes are labelled again at the next fit.
+    void set_money(dz::money_settings money);
 
     // What the tooltip of a level says.
     QString level_tip(int level_index) const;

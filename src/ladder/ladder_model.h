@@ -18,6 +18,8 @@ public:
     explicit ladder_model(dz::money_settings money, QObject* parent = nullptr);
 
     void set_rows(std::vector<dz::ladder_row> rows);
+    // Money in another format from the next rows on.
+    void set_money(dz::money_settings money) { money_ = std::move(money); }
     const std::vector<dz::ladder_row>& rows() const { return rows_; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -218,6 +218,13 @@ void ladder_window::fit_columns(int screen_width) {
     }
 }
 
+void ladder_window::set_money(const dz::money_settings& money) {
+    money_ = money;
+    model->set_money(money);
+    chart->set_money(money);
+    survival_view->set_money(money);
+}
+
 void ladder_window::show_unfinished_run(const QString& why) {
     notice->setText(has_run_
                         ? QStringLiteral("The last run did not complete (%1); this is the last completed run.").arg(why)

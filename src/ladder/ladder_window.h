@@ -34,6 +34,7 @@ public:
     QWidget* widget() override { return this; }
     void show_run(const dz::calc_state& inputs) override;
     void show_unfinished_run(const QString& why) override;
+    void set_money(const dz::money_settings& money) override;
     void set_settings_handler(settings_handler handler) override { settings_handler_ = std::move(handler); }
 
     // The CSV of the shown run, as dadavuziri-cli --format=csv writes it.

@@ -23,6 +23,8 @@ public:
     virtual void show_run(const dz::calc_state& inputs) = 0;
     // The latest run did not complete; the window keeps the last one that did.
     virtual void show_unfinished_run(const QString& why) = 0;
+    // The money format of the runs to come: the account's currency.
+    virtual void set_money(const dz::money_settings& money) = 0;
     // Called with a booster and a pipstarter, as they would be typed, when
     // the user asks to run with them.
     using settings_handler = std::function<void(const QString& booster, const QString& pipstarter)>;

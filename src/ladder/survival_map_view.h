@@ -25,6 +25,7 @@ public:
     // the run it was made for, when that run's settings lie on the map.
     void set_map(std::optional<dz::survival_map> map, std::optional<QPoint> run_cell, const QString& why_empty);
     const std::optional<dz::survival_map>& map() const { return map_; }
+    void set_money(dz::money_settings money) { money_ = std::move(money); }
     std::optional<QPoint> run_cell() const { return run_cell_; }
     // What the view says while it has no map.
     const QString& why_empty() const { return why_empty_; }

@@ -4,6 +4,7 @@
 // The command-line front end, run as a shell would run it.
 
 #include "child.h"
+#include "ladder_csv.h"
 #include "process.h"
 #include "run.h"
 #include "temp_dir.h"
@@ -385,6 +386,94 @@ TEST(CliSurvival, CsvIsTheMapAndJsonCarriesItAfterTheBalance) {
               std::string::npos);
 }
 
+TEST(CliInstrument, WithoutOneEveryOutputIsAsItWas) {
+    for (const char* format : {"report", "csv", "json"}) {
+        const process_result r = run_cli({"--format", format, "--numpairs", "3", "--balance", "900"}, "en_US.UTF-8");
+        EXPECT_EQ(r.out.find("instrument"), std::string::npos) << format;
+        EXPECT_EQ(r.out.find("lot margin"), std::string::npos) << format;
+    }
+}
+
+TEST(CliInstrument, ReportJsonAndCsvFollowTheInstrument) {
+    const std::vector<std::string> cross = {
+        "--pair", "EUR/JPY", "--price", "163.45", "--account-currency", "usd", "--rate=JPYUSD=0.0066"};
+    std::vector<std::string> args = cross;
+    const process_result report = run_cli(args, "en_US.UTF-8");
+    EXPECT_EQ(report.exit_code, 0);
+    EXPECT_NE(report.out.find("\nEURJPY 163.45, JPYUSD 0.0066, USD account: pip value $6.60, lot margin "
+                              "$107,877.00\nValues per currency pair\nnegative pips 378\ntotal lots is play 3.36\n"
+                              "margin required $724.93\ndrawdown $465.70\n"),
+              std::string::npos)
+        << report.out;
+
+    args.insert(args.end(), {"--format", "json"});
+    const process_result json = run_cli(args);
+    EXPECT_NE(
+        json.out.find("\"safetynet\":100},\"instrument\":{\"pair\":\"EURJPY\",\"account_currency\":\"USD\","
+                      "\"price\":163.45,\"rate\":{\"pair\":\"JPYUSD\",\"price\":0.0066},\"pip_value\":6.6,"
+                      "\"lot_margin\":107876.99999999999},\"per_pair\":{\"negative_pips\":378,\"total_lots\":3.36,"
+                      "\"margin_required\":724.93,\"drawdown\":465.70,"),
+        std::string::npos)
+        << json.out;
+
+    // The broker's figures in a JPY account: money with no decimals in the
+    // report, still 2 in the CSV.
+    const std::vector<std::string> broker = {"--pip-value",        "1000", "--lot-margin", "15000000",
+                                             "--account-currency", "JPY"};
+    const process_result yen = run_cli(broker, "en_US.UTF-8");
+    EXPECT_NE(yen.out.find("\nbroker's figures, JPY account: pip value JPY 1,000, lot margin JPY 15,000,000\n"),
+              std::string::npos)
+        << yen.out;
+    EXPECT_NE(yen.out.find("\nmargin required JPY 100,800\n"), std::string::npos) << yen.out;
+    args = broker;
+    args.insert(args.end(), {"--format", "csv", "--maxorders", "2"});
+    const process_result csv = run_cli(args, "en_US.UTF-8");
+    EXPECT_EQ(csv.out, std::string(ladder_csv_header) +
+                           "\n1,0.01,42,0.02,600.00,420.00,1020.00,2040.00,2040.00\n"
+                           "2,0.02,84,0.06,1800.00,1260.00,3060.00,6120.00,6120.00\n");
+    args = broker;
+    args.insert(args.end(), {"--format", "json"});
+    EXPECT_NE(run_cli(args).out.find("\"instrument\":{\"pair\":null,\"account_currency\":\"JPY\",\"price\":null,"
+                                     "\"rate\":null,\"pip_value\":1000,\"lot_margin\":15000000},"),
+              std::string::npos);
+
+    // The desktop's currency when none is given; a pair in the C locale needs one.
+    const process_result desktop = run_cli({"--pair", "EURUSD", "--price", "1.1"}, "de_DE.UTF-8");
+    EXPECT_NE(desktop.out.find("\nEURUSD 1,1, EUR account: pip value 9,09 €, lot margin 100.000,00 €\n"),
+              std::string::npos)
+        << desktop.out;
+}
+
+TEST(CliInstrument, RefusalsAreUsageErrorsInEveryFormat) {
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--pair", "EURJPY", "--price", "163"},
+         "--pair EURJPY needs --account-currency CODE: the desktop names no currency"},
+        {{"--account-currency", "EUR"}, "--account-currency needs --pair, or --pip-value and --lot-margin"},
+        {{"--pair", "EURJPY", "--price", "163", "--account-currency", "USD"},
+         "EURJPY in a USD account needs --rate USDJPY=PRICE or JPYUSD=PRICE"},
+        {{"--pair", "EURJPY", "--price", "163", "--account-currency", "USD", "--rate", "GBPUSD=1.27"},
+         "--rate: GBPUSD does not link JPY and USD; EURJPY in a USD account needs --rate USDJPY=PRICE or JPYUSD=PRICE"},
+        {{"--pip-value", "10"}, "--pip-value needs --lot-margin too"},
+        {{"--price", "1.1"}, "--price needs --pair"},
+        {{"--pair", "EURUSD", "--price", "x", "--account-currency", "USD"}, "--price: 'x' is not a price above 0"},
+    };
+    for (const char* format : {"report", "csv", "json"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(format) + ": " + c.message);
+            std::vector<std::string> args = c.args;
+            args.insert(args.end(), {"--format", format, "--fileoutput", "Yes"});
+            const process_result r = run_cli(args);
+            EXPECT_EQ(r.exit_code, 64);
+            EXPECT_EQ(r.out, "");
+            EXPECT_EQ(r.err, std::string("dadavuziri-cli: ") + c.message + "\n");
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(cli).parent_path() / "DadavuZiri.txt"));
+}
+
 TEST(CliLadder, VersionFromTheBuild) {
     const process_result r = run_cli({"--version"});
     EXPECT_EQ(r.exit_code, 0);
@@ -432,6 +521,16 @@ TEST_F(CliReportFile, SameFileWhateverTheFormat) {
     EXPECT_EQ(failed.exit_code, 2);
     EXPECT_EQ(failed.out, "");
     EXPECT_EQ(failed.err, failure("Is a directory"));
+}
+
+TEST_F(CliReportFile, EchoAndReportNameTheInstrument) {
+    const process_result r = run({"--pair", "GBPUSD", "--price", "1.27", "--account-currency", "USD"});
+    EXPECT_EQ(r.exit_code, 0);
+    const std::string line = "GBPUSD 1.27, USD account: pip value $10.00, lot margin $127,000.00";
+    EXPECT_NE(test::file_bytes(report).find("\r\nsafety net percent 100\r\n" + line + "\r\n\r\n"), std::string::npos)
+        << test::file_bytes(report);
+    EXPECT_NE(test::file_bytes(report).find("\r\n" + line + "\r\nValues per currency pair\r\n"), std::string::npos);
+    EXPECT_NE(r.out.find("\n" + line + "\nValues per currency pair\n"), std::string::npos);
 }
 
 // An installed copy run by an ordinary user: the directory beside the

@@ -5,8 +5,8 @@
 # focused window, Enter on Calculate, Ctrl+L for the ladder window (before
 # any run and after one) and Ctrl+E to export its CSV, a click on Cancel; then
 # the largest inputs in a German desktop, with the survival map driven by its
-# keys back into the main window. Leaves screenshots of both windows in the
-# artefact directory.
+# keys back into the main window, and an instrument chosen in its dialog.
+# Leaves screenshots of the windows in the artefact directory.
 #   window_e2e.sh PATH/TO/DadavuZiri PATH/TO/dadavuziri-cli ARTEFACT_DIR
 set -euo pipefail
 program=$1
@@ -130,6 +130,23 @@ app_pid=$!
 wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Dadavu Ziri$' | head -n 1) || fail "no window"
 xdotool windowfocus "$wid"
 sleep 0.5
+# Ctrl+I: the instrument, typed into its dialog, holds for every later run.
+xdotool key ctrl+i
+dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Instrument and account$' | head -n 1) ||
+    fail "no instrument dialog"
+xdotool windowfocus "$dialog"
+sleep 0.3
+xdotool type --delay 20 "EURUSD"
+xdotool key Tab
+xdotool type --delay 20 "USD"
+xdotool key Tab
+xdotool type --delay 20 "1.1"
+sleep 0.2
+import -window "$dialog" "$artefacts/instrument-dialog-de_DE.png" || fail "no screenshot of the instrument dialog"
+xdotool key Return                       # OK
+for _ in $(seq 50); do xdotool search --onlyvisible --name '^Instrument and account$' >/dev/null || break; sleep 0.1; done
+xdotool windowfocus "$wid"
+sleep 0.3
 xdotool type --delay 40 "Yes"           # fileoutput
 xdotool key Tab Tab Tab                  # cancel, standardlot, numpairs
 for value in 20 100 2 200 20 1 1000; do  # numpairs ... safetynet
@@ -165,7 +182,8 @@ xdotool type --delay 20 "$work/survival.csv"
 xdotool key Return
 for _ in $(seq 100); do [ -s "$work/survival.csv" ] && break; sleep 0.1; done
 LC_ALL=C "$cli" --format=csv --numpairs 20 --startlot 100 --booster 2 --pipstarter 200 --maxorders 20 \
-    --accountleverage 1 --safetynet 1000 --balance 1000000000000 --survival >"$work/cli-survival.csv"
+    --accountleverage 1 --safetynet 1000 --balance 1000000000000 --survival \
+    --pair EURUSD --account-currency USD --price 1.1 >"$work/cli-survival.csv"
 cmp "$work/survival.csv" "$work/cli-survival.csv" || fail "exported map differs from dadavuziri-cli --survival"
 xdotool windowfocus "$ladder"
 sleep 0.3
@@ -178,7 +196,10 @@ for _ in $(seq 100); do grep -q $'^pipstarter 10\r$' "$report" 2>/dev/null && br
 grep -q $'^booster 2\r$' "$report" || fail "the map's Enter did not run booster 2.00: $(grep booster "$report")"
 grep -q $'^pipstarter 10\r$' "$report" || fail "the map's Enter did not run pipstarter 10"
 grep -q $'^20 currency pairs\r$' "$report" || fail "the other inputs changed with the map's settings"
+instrument=$'EURUSD 1,1, USD account: pip value 10,00 USD, lot margin 110.000,00 USD\r'
+[ "$(grep -c -x -F "$instrument" "$report")" = 2 ] || fail "no instrument in the echo and the report: $(head -n 20 "$report")"
+grep -q $'^margin required 23.068.650.000.000,00 USD\r$' "$report" || fail "margin not in the account's currency"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 app_pid=
-echo "window end-to-end: report file, ladder window, CSV export, survival map and Cancel as expected; screenshots in $artefacts"
+echo "window end-to-end: report file, ladder window, CSV export, survival map, instrument and Cancel as expected; screenshots in $artefacts"

@@ -1,0 +1,187 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "instrument.h"
+
+#include "currency.h"
+#include "extended.h"
+#include "parse.h"
+#include "render.h"
+
+#include <cmath>
+
+namespace dz {
+namespace {
+
+// The largest price or rate the figures stay exact and finite for.
+constexpr double largest_price = 1e15;
+
+std::optional<double> read_amount(const std::string& text, double largest) {
+    double value = 0;
+    if (!get_real(trimmed(text), value) || !(value > 0) || !(value <= largest)) return std::nullopt;
+    return value;
+}
+
+std::string quoted(const std::string& text) { return "'" + text + "'"; }
+
+// "EURJPY in a USD account needs --rate USDJPY=PRICE or JPYUSD=PRICE".
+std::string rate_wanted(const currency_pair& pair, const std::string& account) {
+    return pair.name() + " in a " + account + " account needs --rate " + account + pair.quote + "=PRICE or " +
+           pair.quote + account + "=PRICE";
+}
+
+}  // namespace
+
+std::optional<currency_pair> read_currency_pair(const std::string& text) {
+    std::string_view t = trimmed(text);
+    std::string letters;
+    if (t.size() == 7 && t[3] == '/') {
+        letters = std::string(t.substr(0, 3)) + std::string(t.substr(4));
+    } else if (t.size() == 6) {
+        letters = std::string(t);
+    } else {
+        return std::nullopt;
+    }
+    const std::optional<std::string> base = currency_code(letters.substr(0, 3));
+    const std::optional<std::string> quote = currency_code(letters.substr(3));
+    if (!base || !quote) return std::nullopt;
+    return currency_pair{*base, *quote};
+}
+
+std::optional<instrument> read_instrument(const instrument_texts& texts, const std::string& desktop_currency,
+                                          std::optional<instrument_refusal>& refusal) {
+    refusal.reset();
+    const auto refuse = [&](const char* option, std::string message) {
+        refusal = instrument_refusal{option, std::move(message)};
+        return std::nullopt;
+    };
+    const bool broker = texts.pip_value || texts.lot_margin;
+    if (!texts.pair && !broker) {
+        if (texts.price) return refuse("price", "--price needs --pair");
+        if (texts.rate) return refuse("rate", "--rate needs --pair");
+        if (texts.account_currency)
+            return refuse("account-currency", "--account-currency needs --pair, or --pip-value and --lot-margin");
+        return std::nullopt;
+    }
+
+    instrument i;
+    if (texts.account_currency) {
+        const std::optional<std::string> code = currency_code(trimmed(*texts.account_currency));
+        if (!code) {
+            return refuse("account-currency",
+                          "--account-currency: " + quoted(*texts.account_currency) + " is not a known ISO 4217 code");
+        }
+        i.account_currency = *code;
+    } else {
+        i.account_currency = desktop_currency;
+    }
+
+    std::optional<currency_pair> pair;
+    if (texts.pair) {
+        pair = read_currency_pair(*texts.pair);
+        if (!pair) {
+            return refuse("pair", "--pair: " + quoted(*texts.pair) +
+                                      " is not a pair of two known ISO 4217 codes, as EURUSD or EUR/USD");
+        }
+        if (pair->base == pair->quote) return refuse("pair", "--pair: " + pair->name() + " names one currency twice");
+    }
+
+    if (broker) {
+        if (!texts.pip_value) return refuse("lot-margin", "--lot-margin needs --pip-value too");
+        if (!texts.lot_margin) return refuse("pip-value", "--pip-value needs --lot-margin too");
+        i.broker_pip_value = read_amount(*texts.pip_value, largest_broker_figure);
+        if (!i.broker_pip_value) {
+            return refuse("pip-value",
+                          "--pip-value: " + quoted(*texts.pip_value) + " is not an amount above 0 and at most 10^9");
+        }
+        i.broker_lot_margin = read_amount(*texts.lot_margin, largest_broker_figure);
+        if (!i.broker_lot_margin) {
+            return refuse("lot-margin",
+                          "--lot-margin: " + quoted(*texts.lot_margin) + " is not an amount above 0 and at most 10^9");
+        }
+        return i;  // the broker's figures take the pair's place
+    }
+
+    if (i.account_currency.empty()) {
+        return refuse("account-currency",
+                      "--pair " + pair->name() + " needs --account-currency CODE: the desktop names no currency");
+    }
+    if (!texts.price) return refuse("price", "--pair " + pair->name() + " needs --price PRICE");
+    i.price = read_amount(*texts.price, largest_price);
+    if (!i.price) return refuse("price", "--price: " + quoted(*texts.price) + " is not a price above 0");
+
+    const bool cross = pair->base != i.account_currency && pair->quote != i.account_currency;
+    if (!cross) {
+        if (texts.rate) {
+            return refuse("rate", "--rate: " + pair->name() + " in a " + i.account_currency +
+                                      " account needs no conversion rate");
+        }
+    } else {
+        if (!texts.rate) return refuse("rate", rate_wanted(*pair, i.account_currency));
+        const std::size_t equals = texts.rate->find('=');
+        const std::optional<currency_pair> rate_pair =
+            equals == std::string::npos ? std::nullopt : read_currency_pair(texts.rate->substr(0, equals));
+        if (!rate_pair) {
+            return refuse("rate", "--rate: " + quoted(*texts.rate) + " is not CODE=PRICE; " +
+                                      rate_wanted(*pair, i.account_currency));
+        }
+        const bool links = (rate_pair->base == pair->quote && rate_pair->quote == i.account_currency) ||
+                           (rate_pair->base == i.account_currency && rate_pair->quote == pair->quote);
+        if (!links) {
+            return refuse("rate", "--rate: " + rate_pair->name() + " does not link " + pair->quote + " and " +
+                                      i.account_currency + "; " + rate_wanted(*pair, i.account_currency));
+        }
+        const std::optional<double> rate_price = read_amount(texts.rate->substr(equals + 1), largest_price);
+        if (!rate_price) {
+            return refuse("rate", "--rate: " + quoted(texts.rate->substr(equals + 1)) + " is not a price above 0");
+        }
+        i.rate = conversion_rate{*rate_pair, *rate_price};
+    }
+    i.pair = pair;
+    return i;
+}
+
+instrument_figures figures_of(const instrument& i, bool standardlot) {
+    if (i.broker_pip_value && i.broker_lot_margin) return {*i.broker_pip_value, *i.broker_lot_margin};
+    const currency_pair& pair = *i.pair;
+    const ext contract = standardlot ? 100000 : 10000;
+    const ext pips_per_unit = pair.quote == "JPY" ? 100 : 10000;
+    const ext price = *i.price;
+    // The worth of one unit of the quote currency in the account's.
+    ext quote_worth = 1;
+    if (pair.base == i.account_currency) {
+        quote_worth = 1 / price;
+    } else if (pair.quote != i.account_currency) {
+        const ext rate = i.rate->price;
+        quote_worth = i.rate->pair.base == pair.quote ? rate : 1 / rate;
+    }
+    // The worth of one unit of the base currency in the account's.
+    ext base_worth = 1;
+    if (pair.quote == i.account_currency) {
+        base_worth = price;
+    } else if (pair.base != i.account_currency) {
+        base_worth = price * quote_worth;
+    }
+    return {static_cast<double>(contract / pips_per_unit * quote_worth), static_cast<double>(contract * base_worth)};
+}
+
+void apply_instrument(const std::optional<instrument>& i, calc_state& s) {
+    const instrument_figures f = i ? figures_of(*i, s.standardlot) : instrument_figures{};
+    s.pip_value = f.pip_value;
+    s.lot_margin = f.lot_margin;
+}
+
+std::string instrument_line(const instrument& i, const instrument_figures& f, const money_settings& money) {
+    std::string line;
+    if (i.pair) {
+        line = i.pair->name() + " " + render_general(*i.price, money);
+        if (i.rate) line += ", " + i.rate->pair.name() + " " + render_general(i.rate->price, money);
+    } else {
+        line = "broker's figures";
+    }
+    if (!i.account_currency.empty()) line += ", " + i.account_currency + " account";
+    return line + ": pip value " + render_money(f.pip_value, money) + ", lot margin " +
+           render_money(f.lot_margin, money);
+}
+
+}  // namespace dz

@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// What a run trades and in which currency its account is kept: a currency
+// pair with its price (and, for a cross, one conversion rate), or the
+// broker's own pip value and margin of 1.0 lot. They give the two figures
+// every money amount rests on; with no instrument those are the account
+// type's own (10 or 1 per pip, 100,000 or 10,000 of margin).
+
+#include "calc_state.h"
+
+#include <optional>
+#include <string>
+
+namespace dz {
+
+// The texts as given; an empty optional is a text not given.
+struct instrument_texts {
+    std::optional<std::string> pair;
+    std::optional<std::string> account_currency;
+    std::optional<std::string> price;
+    std::optional<std::string> rate;  // "USDJPY=151.20"
+    std::optional<std::string> pip_value;
+    std::optional<std::string> lot_margin;
+};
+
+struct currency_pair {
+    std::string base, quote;  // ISO 4217 codes in capital letters
+    std::string name() const { return base + quote; }
+};
+
+struct conversion_rate {
+    currency_pair pair;  // the quote currency and the account's, in either order
+    double price = 0;
+};
+
+inline constexpr double largest_broker_figure = 1e9;
+
+struct instrument {
+    std::optional<currency_pair> pair;  // none when the broker's figures are given
+    std::string account_currency;       // empty only with the broker's figures and no desktop currency
+    std::optional<double> price;
+    std::optional<conversion_rate> rate;
+    // The broker's figures, when given; otherwise the pair gives them.
+    std::optional<double> broker_pip_value;
+    std::optional<double> broker_lot_margin;
+};
+
+// A refused text: the option it came in ("pair", "rate", ...) and why.
+struct instrument_refusal {
+    std::string option;
+    std::string message;
+};
+
+// Reads the texts; `desktop_currency` is the desktop's own code, or empty.
+// Returns none when no instrument is given at all.
+std::optional<instrument> read_instrument(const instrument_texts& texts, const std::string& desktop_currency,
+                                          std::optional<instrument_refusal>& refusal);
+
+// A pair typed as "EURJPY", "EUR/JPY" or "eurjpy": two known, different codes.
+std::optional<currency_pair> read_currency_pair(const std::string& text);
+
+// The pip value of 1.0 lot and the margin of 1.0 lot at leverage 1, in the
+// account's currency, for a standard (100K) or a 10K account.
+struct instrument_figures {
+    double pip_value = 0;
+    double lot_margin = 0;
+};
+instrument_figures figures_of(const instrument& i, bool standardlot);
+
+// Sets the run's two figures from the instrument, or from the account type
+// alone when there is none.
+void apply_instrument(const std::optional<instrument>& i, calc_state& s);
+
+// One line naming the instrument and the figures of 1.0 lot, money in
+// `money` (the account's currency): "EURJPY 163.45, USDJPY 151.2, USD
+// account: pip value $6.61, lot margin $108,101.85".
+std::string instrument_line(const instrument& i, const instrument_figures& f, const struct money_settings& money);
+
+}  // namespace dz

@@ -1,0 +1,230 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The instrument: pip value and lot margin for pairs in accounts of several
+// currencies against figures worked out by hand, the default model kept,
+// money in the account's currency and every refusal.
+
+#include "instrument.h"
+
+#include "currency.h"
+#include "fake_view.h"
+#include "ladder.h"
+#include "ladder_table.h"
+#include "locale_money.h"
+#include "run.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace dz {
+namespace {
+
+instrument_texts pair_texts(const char* pair, const char* account, const char* price, const char* rate = nullptr) {
+    instrument_texts t;
+    t.pair = pair;
+    t.account_currency = account;
+    t.price = price;
+    if (rate != nullptr) t.rate = rate;
+    return t;
+}
+
+instrument read_or_fail(const instrument_texts& texts) {
+    std::optional<instrument_refusal> refusal;
+    const std::optional<instrument> i = read_instrument(texts, "", refusal);
+    if (refusal) throw std::runtime_error(refusal->message);
+    if (!i) throw std::runtime_error("no instrument");
+    return *i;
+}
+
+TEST(Instrument, FiguresOfPairsInAccountsOfEveryKind) {
+    const struct {
+        instrument_texts texts;
+        bool standardlot;
+        double pip_value;
+        double lot_margin;
+    } cases[] = {
+        // Quoted in the account's currency: 10 a pip, the price's worth of margin.
+        {pair_texts("EURUSD", "USD", "1.08"), true, 10, 108000},
+        {pair_texts("EURUSD", "USD", "1.08"), false, 1, 10800},
+        {pair_texts("GBPUSD", "USD", "1.27"), true, 10, 127000},
+        {pair_texts("EURGBP", "GBP", "0.85"), true, 10, 85000},
+        {pair_texts("USDJPY", "JPY", "151.2"), true, 1000, 15119999.999999998},  // 100,000 x the double of 151.2
+        {pair_texts("USDJPY", "JPY", "151.2"), false, 100, 1512000},
+        // The base is the account's: a pip is worth 1/price, the margin is the contract.
+        {pair_texts("USDJPY", "USD", "151.2"), true, 6.613756613756614, 100000},  // 1000 / 151.2
+        {pair_texts("EURGBP", "EUR", "0.85"), true, 11.764705882352942, 100000},  // 10 / 0.85
+        {pair_texts("USDCHF", "USD", "0.88"), true, 11.363636363636363, 100000},
+        {pair_texts("USDCHF", "USD", "0.88"), false, 1.1363636363636365, 10000},
+        // Crosses, the rate in both orders.
+        {pair_texts("EURJPY", "USD", "163.45", "USDJPY=151.2"), true, 6.613756613756614, 108101.85185185185},
+        {pair_texts("EURJPY", "USD", "163.45", "JPYUSD=0.0066"), true, 6.6, 107876.99999999999},
+        {pair_texts("EURGBP", "USD", "0.85", "GBPUSD=1.27"), true, 12.7, 107950},
+        {pair_texts("USDCHF", "EUR", "0.88", "EURCHF=0.95"), true, 10.526315789473685, 92631.57894736843},
+        {pair_texts("AUDNZD", "USD", "1.09", "NZDUSD=0.59"), true, 5.8999999999999995, 64310},
+        {pair_texts("AUDNZD", "JPY", "1.09", "NZDJPY=89"), true, 890, 9701000},
+        {pair_texts("AUDNZD", "JPY", "1.09", "NZDJPY=89"), false, 89, 970100.00000000012},
+        {pair_texts("eur/jpy", "gbp", "163.45", "gbpjpy=200"), true, 5, 81725},  // 1000/200, 163.45 x 100,000/200
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(*c.texts.pair + " in " + *c.texts.account_currency + (c.standardlot ? " 100K" : " 10K"));
+        const instrument_figures f = figures_of(read_or_fail(c.texts), c.standardlot);
+        EXPECT_EQ(f.pip_value, c.pip_value);
+        EXPECT_EQ(f.lot_margin, c.lot_margin);
+    }
+    instrument_texts broker;
+    broker.pip_value = "2.5";
+    broker.lot_margin = "5000";
+    const instrument_figures f = figures_of(read_or_fail(broker), false);
+    EXPECT_EQ(f.pip_value, 2.5);
+    EXPECT_EQ(f.lot_margin, 5000);
+}
+
+// The inputs a run of those texts accepted, with an instrument or none.
+void run_with(const std::map<std::string, std::string, std::less<>>& changes, const std::optional<instrument>& traded,
+              calc_state& out) {
+    test::fake_view view;
+    for (const auto& [control, text] : changes) view.texts[control] = text;
+    calc_run run(view, test::us_money(), "/nonexistent");
+    run.set_instrument(traded, test::us_money());
+    ASSERT_EQ(run.calculateClick(), run_outcome::completed);
+    copy_inputs(run.state(), out);
+    compute_per_pair(out);
+}
+
+TEST(Instrument, APairQuotedInTheAccountsCurrencyAtPriceOneIsTheDefaultModel) {
+    const std::map<std::string, std::string, std::less<>> inputs[] = {
+        {},
+        {{"standardlot", "No"}, {"numpairs", "7"}, {"booster", "1.33"}},
+        {{"numpairs", "20"}, {"startlot", "100"}, {"booster", "2"}, {"maxorders", "20"}, {"accountleverage", "1"}},
+    };
+    for (const auto& changes : inputs) {
+        calc_state plain, priced;
+        run_with(changes, std::nullopt, plain);
+        run_with(changes, read_or_fail(pair_texts("EURUSD", "USD", "1")), priced);
+        EXPECT_EQ(priced.drawdown, plain.drawdown);
+        EXPECT_EQ(priced.margin_required, plain.margin_required);
+        EXPECT_EQ(priced.safety_amount, plain.safety_amount);
+        EXPECT_EQ(equity_to_cover(priced), equity_to_cover(plain));
+        // The price scales the margin alone.
+        calc_state dear;
+        run_with(changes, read_or_fail(pair_texts("EURUSD", "USD", "1.5")), dear);
+        EXPECT_EQ(dear.drawdown, plain.drawdown);
+        const ext margin_of_a_lot = plain.standardlot ? 150000.0L : 15000.0L;
+        EXPECT_EQ(dear.margin_required,
+                  static_cast<double>(static_cast<ext>(plain.total_lots) * margin_of_a_lot / plain.accountleverage));
+    }
+}
+
+TEST(Instrument, ReportNamesItBeforeTheFigures) {
+    test::fake_view view;
+    view.texts["fileoutput"] = "No";
+    calc_run run(view, test::us_money(), "/nonexistent");
+    run.set_instrument(read_or_fail(pair_texts("EURJPY", "USD", "163.45", "USDJPY=151.20")), test::us_money());
+    ASSERT_EQ(run.calculateClick(), run_outcome::completed);
+    ASSERT_GE(view.notes.size(), 9U);
+    EXPECT_EQ(view.notes[5], "EURJPY 163.45, USDJPY 151.2, USD account: pip value $6.61, lot margin $108,101.85");
+    EXPECT_EQ(view.notes[6], "Values per currency pair");
+    EXPECT_EQ(view.notes[8], "total lots is play 3.36");  // the lots do not change
+}
+
+TEST(Instrument, MoneyInTheAccountsCurrency) {
+    const auto money = [](const char* locale_name, const std::string& account, ext amount) {
+        const locale_t locale = newlocale(LC_ALL_MASK, locale_name, nullptr);
+        if (locale == nullptr) return std::string("no locale ") + locale_name;
+        const money_settings desktop = money_settings_of(locale);
+        const desktop_currency international = desktop_currency_of(locale);
+        freelocale(locale);
+        return render_money(amount, account_money(desktop, international, account));
+    };
+    EXPECT_EQ(money("en_US.UTF-8", "USD", 1234.565L), "$1,234.57");  // the desktop's own: as always
+    EXPECT_EQ(money("en_US.UTF-8", "", 1234.5L), "$1,234.50");
+    EXPECT_EQ(money("en_US.UTF-8", "EUR", 1234.5L), "EUR 1,234.50");
+    EXPECT_EQ(money("en_US.UTF-8", "JPY", 1234.5L), "JPY 1,235");
+    EXPECT_EQ(money("en_US.UTF-8", "KWD", 1234.5L), "KWD 1,234.500");
+    EXPECT_EQ(money("de_DE.UTF-8", "USD", 1234.5L), "1.234,50 USD");
+    EXPECT_EQ(money("de_DE.UTF-8", "EUR", 1234.5L), "1.234,50 €");
+    EXPECT_EQ(money("C", "USD", 1234.5L), "USD 1234.50");
+    EXPECT_EQ(currency_decimals("JPY"), 0);
+    EXPECT_EQ(currency_decimals("KWD"), 3);
+    EXPECT_EQ(currency_decimals("XYZ"), std::nullopt);
+}
+
+TEST(Instrument, RefusalsNameTheOption) {
+    const auto texts = [](std::initializer_list<std::pair<const char*, const char*>> given) {
+        instrument_texts t;
+        for (const auto& [name, value] : given) {
+            const std::string n = name;
+            (n == "pair"               ? t.pair
+             : n == "account-currency" ? t.account_currency
+             : n == "price"            ? t.price
+             : n == "rate"             ? t.rate
+             : n == "pip-value"        ? t.pip_value
+                                       : t.lot_margin) = value;
+        }
+        return t;
+    };
+    const struct {
+        instrument_texts given;
+        const char* option;
+        const char* message;
+    } cases[] = {
+        {texts({{"pair", "EURXYZ"}, {"price", "1"}, {"account-currency", "USD"}}), "pair",
+         "--pair: 'EURXYZ' is not a pair of two known ISO 4217 codes, as EURUSD or EUR/USD"},
+        {texts({{"pair", "EUR-USD"}, {"price", "1"}, {"account-currency", "USD"}}), "pair",
+         "--pair: 'EUR-USD' is not a pair of two known ISO 4217 codes, as EURUSD or EUR/USD"},
+        {texts({{"pair", "usdusd"}, {"price", "1"}, {"account-currency", "USD"}}), "pair",
+         "--pair: USDUSD names one currency twice"},
+        {texts({{"pair", "EURUSD"}, {"price", "1"}}), "account-currency",
+         "--pair EURUSD needs --account-currency CODE: the desktop names no currency"},
+        {texts({{"pair", "EURUSD"}, {"price", "1"}, {"account-currency", "US"}}), "account-currency",
+         "--account-currency: 'US' is not a known ISO 4217 code"},
+        {texts({{"account-currency", "USD"}}), "account-currency",
+         "--account-currency needs --pair, or --pip-value and --lot-margin"},
+        {texts({{"pair", "EURUSD"}, {"account-currency", "USD"}}), "price", "--pair EURUSD needs --price PRICE"},
+        {texts({{"pair", "EURUSD"}, {"price", "0"}, {"account-currency", "USD"}}), "price",
+         "--price: '0' is not a price above 0"},
+        {texts({{"pair", "EURUSD"}, {"price", "1,08"}, {"account-currency", "USD"}}), "price",
+         "--price: '1,08' is not a price above 0"},
+        {texts({{"pair", "EURJPY"}, {"price", "163"}, {"account-currency", "USD"}}), "rate",
+         "EURJPY in a USD account needs --rate USDJPY=PRICE or JPYUSD=PRICE"},
+        {texts({{"pair", "EURJPY"}, {"price", "163"}, {"account-currency", "USD"}, {"rate", "EURUSD=1.08"}}), "rate",
+         "--rate: EURUSD does not link JPY and USD; EURJPY in a USD account needs --rate USDJPY=PRICE or "
+         "JPYUSD=PRICE"},
+        {texts({{"pair", "EURJPY"}, {"price", "163"}, {"account-currency", "USD"}, {"rate", "USDJPY"}}), "rate",
+         "--rate: 'USDJPY' is not CODE=PRICE; EURJPY in a USD account needs --rate USDJPY=PRICE or JPYUSD=PRICE"},
+        {texts({{"pair", "EURJPY"}, {"price", "163"}, {"account-currency", "USD"}, {"rate", "USDJPY=-1"}}), "rate",
+         "--rate: '-1' is not a price above 0"},
+        {texts({{"pair", "EURUSD"}, {"price", "1.08"}, {"account-currency", "USD"}, {"rate", "USDJPY=150"}}), "rate",
+         "--rate: EURUSD in a USD account needs no conversion rate"},
+        {texts({{"price", "1.08"}}), "price", "--price needs --pair"},
+        {texts({{"rate", "USDJPY=150"}}), "rate", "--rate needs --pair"},
+        {texts({{"pip-value", "10"}}), "pip-value", "--pip-value needs --lot-margin too"},
+        {texts({{"lot-margin", "10"}}), "lot-margin", "--lot-margin needs --pip-value too"},
+        {texts({{"pip-value", "0"}, {"lot-margin", "10"}}), "pip-value",
+         "--pip-value: '0' is not an amount above 0 and at most 10^9"},
+        {texts({{"pip-value", "1"}, {"lot-margin", "1000000000.01"}}), "lot-margin",
+         "--lot-margin: '1000000000.01' is not an amount above 0 and at most 10^9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        std::optional<instrument_refusal> refusal;
+        EXPECT_EQ(read_instrument(c.given, "", refusal), std::nullopt);
+        ASSERT_TRUE(refusal.has_value());
+        EXPECT_EQ(refusal->option, c.option);
+        EXPECT_EQ(refusal->message, c.message);
+    }
+    // Nothing given is no instrument, and no refusal; the desktop's currency
+    // stands in for a missing account currency.
+    std::optional<instrument_refusal> refusal;
+    EXPECT_EQ(read_instrument({}, "USD", refusal), std::nullopt);
+    EXPECT_FALSE(refusal.has_value());
+    const std::optional<instrument> desktop =
+        read_instrument(texts({{"pair", "EURUSD"}, {"price", "1.1"}}), "USD", refusal);
+    ASSERT_TRUE(desktop.has_value());
+    EXPECT_EQ(desktop->account_currency, "USD");
+}
+
+}  // namespace
+}  // namespace dz
