@@ -59,17 +59,7 @@ void run_defaults_with_instrument(benchmark::State& state) {
     texts.account_currency = "USD";
     texts.rate = "USDJPY=151.20";
     std::optional<dz::instrument_refusal> refusal;
-    run_with(state,
-             {{"fileoutput", "No"},
-              {"standardlot", "Yes"},
-              {"numpairs", "1"},
-              {"startlot", "0.01"},
-              {"booster", "1.7"},
-              {"pipstarter", "21"},
-              {"maxorders", "9"},
-              {"accountleverage", "500"},
-              {"safetynet", "100"}},
-             13, dz::read_instrument(texts, "", refusal));
+    run_with(state, dz::test::fake_view().texts, 13, dz::read_instrument(texts, "", refusal));
 }
 BENCHMARK(run_defaults_with_instrument);
 

@@ -27,6 +27,16 @@ double survival_booster(int column) {
 
 std::int32_t survival_pipstarter(int row) { return 10 * (row + 1); }
 
+std::optional<std::pair<int, int>> survival_cell_of(const calc_state& inputs) {
+    for (int column = 0; column < survival_boosters; ++column) {
+        if (survival_booster(column) != inputs.booster) continue;
+        for (int row = 0; row < survival_pipstarters; ++row) {
+            if (survival_pipstarter(row) == inputs.pipstarter) return std::make_pair(column, row);
+        }
+    }
+    return std::nullopt;
+}
+
 bool better_cell(const survival_cell& a, const survival_cell& b) {
     if (a.pips_survived != b.pips_survived) return a.pips_survived > b.pips_survived;
     if (a.total_equity_required && b.total_equity_required) {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dz {
@@ -49,6 +50,10 @@ struct survival_map {
 // `inputs` holds the validated inputs of a run; its booster, pipstarter and
 // max orders are replaced cell by cell.
 survival_map survival(const calc_state& inputs, double balance);
+
+// The (column, row) of the run's own booster and pipstarter, when both lie
+// on the map.
+std::optional<std::pair<int, int>> survival_cell_of(const calc_state& inputs);
 
 // Whether `a` is the better of two cells: more pips survived, then the
 // smaller figure at 2 decimals, then the smaller booster, then pipstarter.

@@ -252,13 +252,9 @@ void ladder_window::update_survival_map(std::optional<double> amount) {
         survival_view->set_map(std::nullopt, std::nullopt, why);
         return;
     }
-    std::optional<QPoint> run_cell;
-    for (int column = 0; column < dz::survival_boosters; ++column) {
-        for (int row = 0; row < dz::survival_pipstarters; ++row) {
-            if (dz::survival_booster(column) == run_.booster && dz::survival_pipstarter(row) == run_.pipstarter)
-                run_cell = QPoint(column, row);
-        }
-    }
+    const std::optional<std::pair<int, int>> cell = dz::survival_cell_of(run_);
+    const std::optional<QPoint> run_cell =
+        cell ? std::optional<QPoint>(QPoint(cell->first, cell->second)) : std::nullopt;
     survival_view->set_map(dz::survival(run_, *amount), run_cell, QString());
 }
 
