@@ -32,6 +32,10 @@ std::string rate_wanted(const currency_pair& pair, const std::string& account) {
 
 }  // namespace
 
+bool needs_rate(const currency_pair& pair, const std::string& account_currency) {
+    return pair.base != account_currency && pair.quote != account_currency;
+}
+
 std::optional<currency_pair> read_currency_pair(const std::string& text) {
     std::string_view t = trimmed(text);
     std::string letters;
@@ -110,8 +114,7 @@ std::optional<instrument> read_instrument(const instrument_texts& texts, const s
     i.price = read_amount(*texts.price, largest_price);
     if (!i.price) return refuse("price", "--price: " + quoted(*texts.price) + " is not a price above 0");
 
-    const bool cross = pair->base != i.account_currency && pair->quote != i.account_currency;
-    if (!cross) {
+    if (!needs_rate(*pair, i.account_currency)) {
         if (texts.rate) {
             return refuse("rate", "--rate: " + pair->name() + " in a " + i.account_currency +
                                       " account needs no conversion rate");

@@ -58,6 +58,10 @@ struct instrument_refusal {
 std::optional<instrument> read_instrument(const instrument_texts& texts, const std::string& desktop_currency,
                                           std::optional<instrument_refusal>& refusal);
 
+// Whether the pair needs a conversion rate in an account of that currency:
+// when neither of its currencies is the account's.
+bool needs_rate(const currency_pair& pair, const std::string& account_currency);
+
 // A pair typed as "EURJPY", "EUR/JPY" or "eurjpy": two known, different codes.
 std::optional<currency_pair> read_currency_pair(const std::string& text);
 

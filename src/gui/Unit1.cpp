@@ -319,18 +319,21 @@ void TForm1::calculateClick() {
     if (ladder_) ladder_->show_run(last_completed_);
 }
 
-void TForm1::set_instrument(std::optional<dz::instrument> traded) {
+const dz::desktop_currency& TForm1::desktop_currency() {
     if (!desktop_currency_) desktop_currency_ = dz::desktop_currency_from_environment();
+    return *desktop_currency_;
+}
+
+void TForm1::set_instrument(std::optional<dz::instrument> traded) {
     const dz::money_settings money =
-        dz::account_money(money_, *desktop_currency_, traded ? traded->account_currency : std::string());
+        dz::account_money(money_, desktop_currency(), traded ? traded->account_currency : std::string());
     run_->set_instrument(std::move(traded), money);
     if (ladder_) ladder_->set_money(money);
 }
 
 void TForm1::choose_instrument() {
-    if (!desktop_currency_) desktop_currency_ = dz::desktop_currency_from_environment();
     instrument_dialog dialog(run_->traded(), standardlot->currentText() == QLatin1String("Yes"), money_,
-                             *desktop_currency_, this);
+                             desktop_currency(), this);
     if (dialog.exec() == QDialog::Accepted) set_instrument(dialog.chosen());
 }
 

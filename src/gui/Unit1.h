@@ -94,6 +94,8 @@ private:
     void FormCreate();
     void show_error_box(const QString& message);
     void run_unfinished(const QString& why);
+    // Read on first use: a start without an instrument never needs it.
+    const dz::desktop_currency& desktop_currency();
 
     dz::money_settings money_;
     std::optional<dz::desktop_currency> desktop_currency_;  // read when first needed

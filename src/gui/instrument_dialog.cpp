@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -161,7 +163,7 @@ void instrument_dialog::texts_changed() {
         texts.account_currency ? dz::currency_code(*texts.account_currency)
                                : (desktop_.code.empty() ? std::nullopt : std::optional<std::string>(desktop_.code));
     const bool broker = texts.pip_value || texts.lot_margin;
-    const bool cross = !broker && p && account && p->base != *account && p->quote != *account;
+    const bool cross = !broker && p && account && dz::needs_rate(*p, *account);
     if (cross) {
         const QStringList orders{text_of(*account + p->quote), text_of(p->quote + *account)};
         QStringList shown;

@@ -24,6 +24,20 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Ctrl+E in the focused ladder window, the dialog answered with PATH.
+export_csv() {
+    xdotool key ctrl+e
+    local dialog
+    dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Export CSV$' | head -n 1) || fail "no export dialog"
+    xdotool windowfocus "$dialog"
+    sleep 0.5
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$1"
+    xdotool key Return
+    for _ in $(seq 100); do [ -s "$1" ] && break; sleep 0.1; done
+    [ -s "$1" ] || fail "no exported CSV at $1"
+}
+
 fail() {
     echo "FAIL: $*" >&2
     [ -s "$work/app.log" ] && cat "$work/app.log" >&2
@@ -84,15 +98,7 @@ ladder=$(timeout 20 xdotool search --sync --onlyvisible --name '^Dadavu Ziri lad
 xdotool windowfocus "$ladder"
 sleep 0.5
 import -window "$ladder" "$artefacts/ladder.png" || fail "no screenshot of the ladder window"
-xdotool key ctrl+e
-dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Export CSV$' | head -n 1) || fail "no export dialog"
-xdotool windowfocus "$dialog"
-sleep 0.5
-xdotool key ctrl+a
-xdotool type --delay 20 "$work/exported.csv"
-xdotool key Return
-for _ in $(seq 100); do [ -s "$work/exported.csv" ] && break; sleep 0.1; done
-[ -s "$work/exported.csv" ] || fail "no exported CSV"
+export_csv "$work/exported.csv"
 LC_ALL=C "$cli" --format=csv --numpairs 3 --booster 1.5 >"$work/cli.csv"
 cmp "$work/exported.csv" "$work/cli.csv" || fail "exported CSV differs from dadavuziri-cli --format=csv"
 # Back to the main window, brought to the front as a window manager would.
@@ -173,14 +179,7 @@ xdotool key alt+m
 sleep 0.5
 import -window "$ladder" "$artefacts/ladder-survival-map-de_DE.png" || fail "no screenshot of the survival map"
 # While the map is shown, Ctrl+E exports it, as the command line writes it.
-xdotool key ctrl+e
-dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Export CSV$' | head -n 1) || fail "no export dialog"
-xdotool windowfocus "$dialog"
-sleep 0.5
-xdotool key ctrl+a
-xdotool type --delay 20 "$work/survival.csv"
-xdotool key Return
-for _ in $(seq 100); do [ -s "$work/survival.csv" ] && break; sleep 0.1; done
+export_csv "$work/survival.csv"
 LC_ALL=C "$cli" --format=csv --numpairs 20 --startlot 100 --booster 2 --pipstarter 200 --maxorders 20 \
     --accountleverage 1 --safetynet 1000 --balance 1000000000000 --survival \
     --pair EURUSD --account-currency USD --price 1.1 >"$work/cli-survival.csv"
