@@ -4,12 +4,12 @@
 // The core on its own: whole runs from the nine texts to the report lines,
 // against an in-memory report area, and the money rendering alone.
 
-#include "affordability.h"
-#include "fake_view.h"
-#include "instrument.h"
-#include "ladder_table.h"
-#include "run.h"
-#include "survival_map.h"
+#include "core/affordability.h"
+#include "core/instrument.h"
+#include "core/ladder_table.h"
+#include "core/run.h"
+#include "core/survival_map.h"
+#include "support/fake_view.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +18,8 @@
 #include <string>
 
 namespace {
+
+using dz::literals::operator""_ext;
 
 const dz::money_settings us = dz::test::us_money();
 
@@ -123,7 +125,7 @@ BENCHMARK(survival_map_largest)->Unit(benchmark::kMicrosecond);
 
 // cppcheck-suppress constParameterCallback ; the benchmark loop needs a mutable State
 void render_money_alone(benchmark::State& state) {
-    const dz::ext amount = 4706004600000000.0L;
+    const dz::ext amount = 4706004600000000.0_ext;
     for (auto _ : state)  // NOLINT(clang-analyzer-deadcode.DeadStores)
         benchmark::DoNotOptimize(dz::render_money(amount, us));
 }

@@ -5,12 +5,12 @@
 // chart, and from a typed balance to the survival map repainted, on Qt's
 // offscreen platform: the event loop runs until the widgets have painted.
 
-#include "fake_view.h"
-#include "ladder_chart.h"
-#include "ladder_table_view.h"
-#include "ladder_window.h"
-#include "run.h"
-#include "survival_map_view.h"
+#include "core/run.h"
+#include "ladder/ladder_chart.h"
+#include "ladder/ladder_table_view.h"
+#include "ladder/ladder_window.h"
+#include "ladder/survival_map_view.h"
+#include "support/fake_view.h"
 
 #include <benchmark/benchmark.h>
 

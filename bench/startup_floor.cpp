@@ -5,7 +5,7 @@
 // controls with the same texts and no logic, shown and closed after its first
 // paint.
 
-#include "quit_after_paint.h"
+#include "bench/quit_after_paint.h"
 
 #include <QApplication>
 #include <QComboBox>

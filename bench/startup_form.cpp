@@ -4,9 +4,9 @@
 // Start-up of the real window: build TForm1, show it, and exit right after
 // its first paint.
 
-#include "Unit1.h"
+#include "gui/Unit1.h"
 
-#include "quit_after_paint.h"
+#include "bench/quit_after_paint.h"
 
 #include <QApplication>
 

@@ -8,15 +8,15 @@
 // read from six more texts (pair, account currency, price, rate, pip value,
 // lot margin). Aborts on any broken invariant.
 
-#include "affordability.h"
-#include "fake_view.h"
-#include "fields.h"
-#include "input_fields.h"
-#include "instrument.h"
-#include "ladder.h"
-#include "ladder_table.h"
-#include "run.h"
-#include "survival_map.h"
+#include "core/affordability.h"
+#include "core/fields.h"
+#include "core/input_fields.h"
+#include "core/instrument.h"
+#include "core/ladder.h"
+#include "core/ladder_table.h"
+#include "core/run.h"
+#include "core/survival_map.h"
+#include "support/fake_view.h"
 
 #include <algorithm>
 #include <cmath>

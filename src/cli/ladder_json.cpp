@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ladder_json.h"
+#include "cli/ladder_json.h"
 
-#include "ladder.h"
-#include "ladder_csv.h"
-#include "render.h"
-#include "survival_text.h"
+#include "core/ladder.h"
+#include "core/ladder_csv.h"
+#include "core/render.h"
+#include "core/survival_text.h"
 
 #include <nlohmann/json.hpp>
 

@@ -7,11 +7,11 @@
 // that balance carries and, when asked for, the survival map of that
 // balance. One object, keys in a fixed order.
 
-#include "affordability.h"
-#include "calc_state.h"
-#include "instrument.h"
-#include "ladder_table.h"
-#include "survival_map.h"
+#include "core/affordability.h"
+#include "core/calc_state.h"
+#include "core/instrument.h"
+#include "core/ladder_table.h"
+#include "core/survival_map.h"
 
 #include <optional>
 #include <string>

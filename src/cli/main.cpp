@@ -5,17 +5,17 @@
 // text of the window control of the same name; the report lines the window
 // would show go to standard output, or the ladder as CSV or JSON.
 
-#include "affordability.h"
-#include "currency.h"
-#include "fields.h"
-#include "instrument.h"
-#include "ladder_csv.h"
-#include "ladder_json.h"
-#include "ladder_text.h"
-#include "locale_money.h"
-#include "program_dir.h"
-#include "run.h"
-#include "survival_text.h"
+#include "cli/ladder_json.h"
+#include "core/affordability.h"
+#include "core/currency.h"
+#include "core/fields.h"
+#include "core/instrument.h"
+#include "core/ladder_csv.h"
+#include "core/ladder_text.h"
+#include "core/locale_money.h"
+#include "core/program_dir.h"
+#include "core/run.h"
+#include "core/survival_text.h"
 
 #include <unistd.h>
 

@@ -1,19 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "affordability.h"
+#include "core/affordability.h"
 
-#include "fields.h"
-#include "ladder.h"
-#include "ladder_table.h"
-#include "parse.h"
-#include "render.h"
+#include "core/fields.h"
+#include "core/ladder.h"
+#include "core/ladder_table.h"
+#include "core/parse.h"
+#include "core/render.h"
 
 #include <charconv>
 #include <cstdio>
 
 namespace dz {
 namespace {
+
+using literals::operator""_ext;
 
 bool run_fits(calc_state& s, std::uint64_t balance_hundredths) {
     compute_per_pair(s);
@@ -22,7 +24,7 @@ bool run_fits(calc_state& s, std::uint64_t balance_hundredths) {
     // digits reach the cents for every figure this program computes), so
     // only one within a few cents of the balance needs the rendering itself.
     const ext balance = static_cast<ext>(balance_hundredths) / 100;
-    const ext slack = 0.02L + balance * 1e-15L;
+    const ext slack = 0.02_ext + balance * 1e-15_ext;
     if (figure < balance - slack) return true;
     if (figure > balance + slack) return false;
     return hundredths(figure) <= balance_hundredths;

@@ -7,8 +7,8 @@
 // orders. A run fits a balance when its last "total equity required", shown
 // with 2 decimals, is at most the balance shown with 2 decimals.
 
-#include "calc_state.h"
-#include "extended.h"
+#include "core/calc_state.h"
+#include "core/extended.h"
 
 #include <cstdint>
 #include <optional>

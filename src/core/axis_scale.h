@@ -8,7 +8,7 @@
 // billions or trillions, so that a label stays a few characters long and
 // the order of magnitude reads at a glance.
 
-#include "render.h"
+#include "core/render.h"
 
 #include <string>
 #include <string_view>

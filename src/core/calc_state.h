@@ -6,7 +6,7 @@
 // its figures, and the report file while a run writes one. Every run
 // overwrites it field by field; fields a run does not reach keep their values.
 
-#include "report_file.h"
+#include "core/report_file.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "currency.h"
+#include "core/currency.h"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@ struct currency {
 };
 
 constexpr currency currencies[] = {
-#include "currency_table.inc"
+#include "core/currency_table.inc"
 };
 
 }  // namespace

@@ -5,8 +5,8 @@
 // ISO 4217 currencies in common use, with the decimals their amounts are
 // shown with (0 for JPY, 3 for KWD, 2 for most), as ICU's data has them.
 
-#include "locale_money.h"
-#include "render.h"
+#include "core/locale_money.h"
+#include "core/render.h"
 
 #include <optional>
 #include <string>

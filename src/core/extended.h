@@ -2,16 +2,62 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The program's arithmetic runs with a 64-bit significand and rounds to double
-// only where a figure is stored. On x86-64 that is the x87 long double.
+// The program's arithmetic runs with a 64-bit significand, rounded to nearest
+// with ties to even, and rounds to double only where a figure is stored.
+// Where long double is the x87 type (x86-64, i386) that is long double;
+// everywhere else, or when DZ_SOFT_EXTENDED is defined, it is soft_ext, which
+// computes the same bits in software. Nothing else in the program names
+// long double: it uses `ext` and the functions here.
 
+#include "core/soft_extended.h"
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#if !defined(DZ_SOFT_EXTENDED) && (defined(__x86_64__) || defined(__i386__)) && __LDBL_MANT_DIG__ == 64
+#define DZ_X87_EXTENDED 1
+#include <cmath>
 #include <limits>
+#endif
 
 namespace dz {
 
+#if defined(DZ_X87_EXTENDED)
 using ext = long double;
-static_assert(std::numeric_limits<ext>::digits == 64,
-              "the figures need long double with a 64-bit significand (x86-64 x87)");
+static_assert(std::numeric_limits<ext>::digits == 64);
 static_assert(std::numeric_limits<ext>::round_style == std::round_to_nearest);
+inline constexpr bool ext_is_software = false;
+
+inline ext truncated(ext x) { return std::trunc(x); }
+inline bool is_finite(ext x) { return std::isfinite(x); }
+inline bool is_nan(ext x) { return std::isnan(x); }
+
+namespace literals {
+// A decimal constant rounded once to the extended type ("0.02_ext").
+constexpr ext operator""_ext(long double value) { return value; }
+}  // namespace literals
+#else
+using ext = soft_ext;
+inline constexpr bool ext_is_software = true;
+
+inline bool is_finite(const ext&) { return true; }
+inline bool is_nan(const ext&) { return false; }
+
+namespace literals {
+// A decimal constant rounded once to the extended type ("0.02_ext").
+inline ext operator""_ext(const char* text) { return soft_constant(text); }
+}  // namespace literals
+#endif
+
+// The decimal integer `digits` (no sign, no point) rounded once to nearest;
+// none when it is beyond the extended range.
+std::optional<ext> decimal_integer(std::string_view digits);
+// 10^n rounded once to nearest; none when it is beyond the extended range.
+std::optional<ext> power_of_ten(std::size_t n);
+// The power of two of x's leading bit (x not zero).
+int binary_exponent(ext x);
+// |x| to `count` significant digits, ties to even on the exact value.
+decimal_digits expand(ext x, int count);
 
 }  // namespace dz

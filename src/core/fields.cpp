@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "fields.h"
+#include "core/fields.h"
 
-#include "parse.h"
+#include "core/parse.h"
 
 namespace dz {
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "input_fields.h"
+#include "core/input_fields.h"
 
-#include "fields.h"
+#include "core/fields.h"
 
 namespace dz {
 

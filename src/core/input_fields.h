@@ -6,7 +6,7 @@
 // comes from (and the calc_state field that receives it), its bounds and the
 // name the report gives it when it is refused.
 
-#include "calc_state.h"
+#include "core/calc_state.h"
 
 #include <array>
 #include <cstdint>

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "instrument.h"
+#include "core/instrument.h"
 
-#include "currency.h"
-#include "extended.h"
-#include "parse.h"
-#include "render.h"
+#include "core/currency.h"
+#include "core/extended.h"
+#include "core/parse.h"
+#include "core/render.h"
 
 #include <cmath>
 

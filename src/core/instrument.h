@@ -8,7 +8,7 @@
 // every money amount rests on; with no instrument those are the account
 // type's own (10 or 1 per pip, 100,000 or 10,000 of margin).
 
-#include "calc_state.h"
+#include "core/calc_state.h"
 
 #include <optional>
 #include <string>

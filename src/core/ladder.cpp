@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ladder.h"
+#include "core/ladder.h"
 
-#include "flmath.h"
+#include "core/flmath.h"
 
 namespace dz {
 

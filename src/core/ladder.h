@@ -4,8 +4,8 @@
 #pragma once
 // The ladder of order sizes and the capital figures derived from it.
 
-#include "calc_state.h"
-#include "extended.h"
+#include "core/calc_state.h"
+#include "core/extended.h"
 
 namespace dz {
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ladder_csv.h"
+#include "core/ladder_csv.h"
 
-#include "render.h"
+#include "core/render.h"
 
 namespace dz {
 

@@ -6,8 +6,8 @@
 // Numbers are shown as the report rounds them, with 2 decimals, '.' as the
 // separator, no grouping and no symbol, whatever the locale.
 
-#include "extended.h"
-#include "ladder_table.h"
+#include "core/extended.h"
+#include "core/ladder_table.h"
 
 #include <string>
 #include <vector>

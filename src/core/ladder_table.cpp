@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ladder_table.h"
+#include "core/ladder_table.h"
 
-#include "ladder.h"
+#include "core/ladder.h"
 
 namespace dz {
 

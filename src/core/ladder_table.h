@@ -5,8 +5,8 @@
 // The ladder level by level: for each k from 1 to the run's max orders, the
 // figures a run with max orders k (and every other input unchanged) reports.
 
-#include "calc_state.h"
-#include "extended.h"
+#include "core/calc_state.h"
+#include "core/extended.h"
 
 #include <cstdint>
 #include <vector>

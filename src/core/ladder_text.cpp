@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ladder_text.h"
+#include "core/ladder_text.h"
 
-#include "ladder.h"
+#include "core/ladder.h"
 
 #include <algorithm>
 

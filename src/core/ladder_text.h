@@ -5,9 +5,9 @@
 // The ladder and a balance's answers in words, for people: money and lots in
 // the user's format, as the report shows them.
 
-#include "affordability.h"
-#include "ladder_table.h"
-#include "render.h"
+#include "core/affordability.h"
+#include "core/ladder_table.h"
+#include "core/render.h"
 
 #include <string>
 #include <vector>

@@ -5,7 +5,7 @@
 // Money settings from the user's locale. A running Linux process keeps the
 // locale it started with, so the program reads these once at start.
 
-#include "render.h"
+#include "core/render.h"
 
 #include <locale.h>
 

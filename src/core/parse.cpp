@@ -1,13 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "parse.h"
+#include "core/parse.h"
 
-#include "c_locale.h"
-#include "extended.h"
+#include "core/extended.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 namespace dz {
@@ -16,20 +14,8 @@ namespace {
 bool is_blank_or_control(char c) { return static_cast<unsigned char>(c) <= 32; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// Reads a run of decimal digits as a long double, rounded once to nearest.
-// The digits carry no sign and no point, so the C-locale reader sees the
-// same text in every locale.
-ext digits_value(std::string_view digits) {
-    while (!digits.empty() && digits.front() == '0') digits.remove_prefix(1);
-    if (digits.empty()) return 0;
-    const std::string text(digits);
-    return strtold_l(text.c_str(), nullptr, c_locale());
-}
-
-ext power_of_ten(std::size_t exponent) {
-    const std::string text = "1e" + std::to_string(exponent);
-    return strtold_l(text.c_str(), nullptr, c_locale());
-}
+// A quotient below 2^-1100 is 0 as a double, whatever its last bits.
+constexpr int smallest_quotient_exponent = -1100;
 
 }  // namespace
 
@@ -96,7 +82,15 @@ bool get_real(std::string_view text, double& out) {
     std::string digits(whole);
     digits.append(fraction);
 
-    const ext quotient = digits_value(digits) / power_of_ten(fraction.size());
+    // The integer is rounded once, 10^length once, and their quotient once.
+    // Beyond the extended range the integer makes the text no number, and
+    // the power of ten (or a quotient too small for it) makes the value 0.
+    const std::optional<ext> integer = decimal_integer(digits);
+    if (!integer) return false;
+    const std::optional<ext> power = power_of_ten(fraction.size());
+    ext quotient = 0;
+    if (power && *integer != 0 && binary_exponent(*integer) - binary_exponent(*power) > smallest_quotient_exponent)
+        quotient = *integer / *power;
     const double value = static_cast<double>(negative ? -quotient : quotient);
     if (!std::isfinite(value)) return false;  // beyond the range of a double
     out = value;

@@ -1,13 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "render.h"
-
-#include "c_locale.h"
+#include "core/render.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace dz {
 namespace {
@@ -16,32 +13,11 @@ constexpr int expansion_digits = 18;
 
 // |value| expanded to 18 significant digits, rounded to nearest with ties to
 // even on the exact binary value: value = d[0].d[1]...d[17] * 10^exponent.
-struct expansion {
-    std::string digits;
-    int exponent = 0;
-    bool negative = false;
+struct expansion : decimal_digits {
     bool is_zero() const { return digits.find_first_not_of('0') == std::string::npos; }
 };
 
-expansion expand(ext value) {
-    char text[64];
-    {
-        const c_locale_scope c_numbers;
-        std::snprintf(text, sizeof text, "%.*Le", expansion_digits - 1, value);
-    }
-    // text is "[-]d.ddddddddddddddddde[+-]xx"
-    expansion e;
-    const char* p = text;
-    if (*p == '-') {
-        e.negative = true;
-        ++p;
-    }
-    for (; *p != 'e' && *p != '\0'; ++p) {
-        if (*p != '.') e.digits.push_back(*p);
-    }
-    if (*p == 'e') e.exponent = std::atoi(p + 1);
-    return e;
-}
+expansion expand(ext value) { return {dz::expand(value, expansion_digits)}; }
 
 // Adds one to a string of decimal digits; returns false when it carried out
 // of the leftmost digit (which the caller then supplies).
@@ -96,14 +72,14 @@ std::string group_by_three(const std::string& digits, const std::string& separat
 }
 
 std::string non_finite(ext value) {
-    if (std::isnan(value)) return "NAN";
+    if (is_nan(value)) return "NAN";
     return value < 0 ? "-INF" : "INF";
 }
 
 // Fixed notation: integer digits (grouped when a separator is given), then
 // the decimal separator and exactly `decimals` digits.
 std::string fixed(ext value, int decimals, const std::string& thousands, const std::string& point) {
-    if (!std::isfinite(value)) return non_finite(value);
+    if (!is_finite(value)) return non_finite(value);
     const expansion e = expand(value);
     std::string digits = scaled_digits(e, decimals);
     const std::size_t width = static_cast<std::size_t>(decimals) + 1;
@@ -146,7 +122,7 @@ std::string render_digits(const std::string& whole, const std::string& fraction,
 
 std::string render_general(double value, const money_settings& settings) {
     constexpr int significant = 15;
-    if (!std::isfinite(value)) return non_finite(value);
+    if (!std::isfinite(value)) return std::isnan(value) ? "NAN" : value < 0 ? "-INF" : "INF";
     const expansion e = expand(value);
     if (e.is_zero()) return "0";
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "report_file.h"
+#include "core/report_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "run.h"
+#include "core/run.h"
 
-#include "fields.h"
-#include "input_fields.h"
-#include "ladder.h"
+#include "core/fields.h"
+#include "core/input_fields.h"
+#include "core/ladder.h"
 
 #include <utility>
 

@@ -7,9 +7,9 @@
 // a named control and a report area to clear and append to. The window, the
 // command-line front end and the tests all drive this same run.
 
-#include "calc_state.h"
-#include "instrument.h"
-#include "render.h"
+#include "core/calc_state.h"
+#include "core/instrument.h"
+#include "core/render.h"
 
 #include <array>
 #include <optional>

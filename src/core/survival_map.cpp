@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "survival_map.h"
+#include "core/survival_map.h"
 
-#include "affordability.h"
-#include "ladder.h"
-#include "ladder_table.h"
-#include "parse.h"
+#include "core/affordability.h"
+#include "core/ladder.h"
+#include "core/ladder_table.h"
+#include "core/parse.h"
 
 #include <cstdio>
 

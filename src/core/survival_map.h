@@ -7,8 +7,8 @@
 // the deepest ladder the balance covers with the run's other inputs, and how
 // far the market can then run against it.
 
-#include "calc_state.h"
-#include "extended.h"
+#include "core/calc_state.h"
+#include "core/extended.h"
 
 #include <array>
 #include <cstdint>

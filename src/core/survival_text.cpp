@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "survival_text.h"
+#include "core/survival_text.h"
 
-#include "ladder_csv.h"
-#include "ladder_text.h"
+#include "core/ladder_csv.h"
+#include "core/ladder_text.h"
 
 namespace dz {
 

@@ -1,17 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Unit1.h"
+#include "gui/Unit1.h"
 
-#include "app_title.h"
-#include "currency.h"
-#include "instrument_dialog.h"
-#include "ladder_table.h"
-#include "locale_money.h"
-#include "notes_memo.h"
-#include "push_button.h"
-#include "save_text.h"
-#include "yes_no_box.h"
+#include "core/app_title.h"
+#include "core/currency.h"
+#include "core/ladder_table.h"
+#include "core/locale_money.h"
+#include "gui/instrument_dialog.h"
+#include "gui/notes_memo.h"
+#include "gui/push_button.h"
+#include "gui/yes_no_box.h"
+#include "widgets/save_text.h"
 
 #include <QAction>
 #include <QApplication>

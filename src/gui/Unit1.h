@@ -6,10 +6,10 @@
 // It only hands control texts to the calculation run, shows the lines the run
 // writes and shows the error box when the report file fails.
 
-#include "ladder_module.h"
-#include "locale_money.h"
-#include "program_dir.h"
-#include "run.h"
+#include "core/locale_money.h"
+#include "core/program_dir.h"
+#include "core/run.h"
+#include "gui/ladder_module.h"
 
 #include <QLabel>
 #include <QLineEdit>

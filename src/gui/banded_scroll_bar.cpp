@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "banded_scroll_bar.h"
+#include "gui/banded_scroll_bar.h"
 
 #include <QImage>
 #include <QPainter>

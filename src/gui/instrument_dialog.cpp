@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "instrument_dialog.h"
+#include "gui/instrument_dialog.h"
 
-#include "currency.h"
+#include "core/currency.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

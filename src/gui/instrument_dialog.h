@@ -7,9 +7,9 @@
 // and margin of 1.0 lot. Beneath them the two figures that follow, as they
 // are typed; a text that cannot be used says why and OK waits for it.
 
-#include "instrument.h"
-#include "locale_money.h"
-#include "render.h"
+#include "core/instrument.h"
+#include "core/locale_money.h"
+#include "core/render.h"
 
 #include <QDialog>
 

@@ -6,7 +6,7 @@
 // program (a build tree) and then where an installation puts it; nothing
 // from the environment or the working directory steers the search.
 
-#include "ladder_window_api.h"
+#include "ladder/ladder_window_api.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 
 // DadavuZiri: the lot ladder calculator's window.
 
-#include "Unit1.h"
+#include "gui/Unit1.h"
 
 #include <QApplication>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "notes_memo.h"
+#include "gui/notes_memo.h"
 
-#include "banded_scroll_bar.h"
+#include "gui/banded_scroll_bar.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>

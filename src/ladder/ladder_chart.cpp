@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ladder_chart.h"
+#include "ladder/ladder_chart.h"
 
-#include "axis_scale.h"
-#include "ladder_text.h"
+#include "core/axis_scale.h"
+#include "core/ladder_text.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

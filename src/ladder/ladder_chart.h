@@ -6,8 +6,8 @@
 // second axis, and the balance as a horizontal line when one is given.
 // Colours come from the desktop palette, so a dark theme stays readable.
 
-#include "ladder_table.h"
-#include "render.h"
+#include "core/ladder_table.h"
+#include "core/render.h"
 
 #include <QChartView>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ladder_model.h"
+#include "ladder/ladder_model.h"
 
-#include "ladder_text.h"
+#include "core/ladder_text.h"
 
 ladder_model::ladder_model(dz::money_settings money, QObject* parent)
     : QAbstractTableModel(parent), money_(std::move(money)) {}

@@ -5,8 +5,8 @@
 // The ladder level by level as a table model: one row per level, the columns
 // of the CSV, money and lots as the report shows them.
 
-#include "ladder_table.h"
-#include "render.h"
+#include "core/ladder_table.h"
+#include "core/render.h"
 
 #include <QAbstractTableModel>
 

@@ -1,21 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ladder_window.h"
+#include "ladder/ladder_window.h"
 
-#include "affordability.h"
-#include "fields.h"
-#include "ladder.h"
-#include "ladder_chart.h"
-#include "ladder_csv.h"
-#include "ladder_model.h"
-#include "ladder_table.h"
-#include "ladder_table_view.h"
-#include "ladder_text.h"
-#include "run.h"
-#include "save_text.h"
-#include "survival_map_view.h"
-#include "survival_text.h"
+#include "core/affordability.h"
+#include "core/fields.h"
+#include "core/ladder.h"
+#include "core/ladder_csv.h"
+#include "core/ladder_table.h"
+#include "core/ladder_text.h"
+#include "core/run.h"
+#include "core/survival_text.h"
+#include "ladder/ladder_chart.h"
+#include "ladder/ladder_model.h"
+#include "ladder/ladder_table_view.h"
+#include "ladder/survival_map_view.h"
+#include "widgets/save_text.h"
 
 #include <QAction>
 #include <QDir>

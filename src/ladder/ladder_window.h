@@ -6,10 +6,10 @@
 // a chart, what a balance carries, and the ladder's CSV export. It follows
 // the main window: every completed run replaces what it shows.
 
-#include "ladder_window_api.h"
+#include "ladder/ladder_window_api.h"
 
-#include "calc_state.h"
-#include "render.h"
+#include "core/calc_state.h"
+#include "core/render.h"
 
 #include <QWidget>
 

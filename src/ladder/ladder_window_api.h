@@ -6,8 +6,8 @@
 // library under it live in a module that the main window loads on first
 // use, so the program's start-up pays for neither.
 
-#include "calc_state.h"
-#include "render.h"
+#include "core/calc_state.h"
+#include "core/render.h"
 
 #include <QString>
 

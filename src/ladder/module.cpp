@@ -4,7 +4,7 @@
 // The ladder window module's entry point, looked up by the main window when
 // the ladder is first asked for.
 
-#include "ladder_window.h"
+#include "ladder/ladder_window.h"
 
 #include <QtGlobal>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "survival_map_view.h"
+#include "ladder/survival_map_view.h"
 
-#include "survival_text.h"
+#include "core/survival_text.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>

@@ -3,13 +3,13 @@
 
 // The command-line front end, run as a shell would run it.
 
-#include "child.h"
-#include "ladder_csv.h"
-#include "process.h"
-#include "run.h"
-#include "temp_dir.h"
+#include "core/ladder_csv.h"
+#include "core/run.h"
+#include "support/child.h"
+#include "support/process.h"
+#include "support/temp_dir.h"
 
-#include "test_name.h"
+#include "support/test_name.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // The committed currency table against the ICU this test is built with:
 // when ICU's data moves, scripts/currency-table.sh writes the table anew.
 
-#include "currency.h"
+#include "core/currency.h"
 
 #include <gtest/gtest.h>
 

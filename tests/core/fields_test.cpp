@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "fields.h"
+#include "core/fields.h"
 
 #include <gtest/gtest.h>
 

@@ -5,14 +5,14 @@
 // currencies against figures worked out by hand, the default model kept,
 // money in the account's currency and every refusal.
 
-#include "instrument.h"
+#include "core/instrument.h"
 
-#include "currency.h"
-#include "fake_view.h"
-#include "ladder.h"
-#include "ladder_table.h"
-#include "locale_money.h"
-#include "run.h"
+#include "core/currency.h"
+#include "core/ladder.h"
+#include "core/ladder_table.h"
+#include "core/locale_money.h"
+#include "core/run.h"
+#include "support/fake_view.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,8 @@
 
 namespace dz {
 namespace {
+
+using literals::operator""_ext;
 
 instrument_texts pair_texts(const char* pair, const char* account, const char* price, const char* rate = nullptr) {
     instrument_texts t;
@@ -111,7 +113,7 @@ TEST(Instrument, APairQuotedInTheAccountsCurrencyAtPriceOneIsTheDefaultModel) {
         calc_state dear;
         run_with(changes, read_or_fail(pair_texts("EURUSD", "USD", "1.5")), dear);
         EXPECT_EQ(dear.drawdown, plain.drawdown);
-        const ext margin_of_a_lot = plain.standardlot ? 150000.0L : 15000.0L;
+        const ext margin_of_a_lot = plain.standardlot ? 150000.0_ext : 15000.0_ext;
         EXPECT_EQ(dear.margin_required,
                   static_cast<double>(static_cast<ext>(plain.total_lots) * margin_of_a_lot / plain.accountleverage));
     }
@@ -138,14 +140,14 @@ TEST(Instrument, MoneyInTheAccountsCurrency) {
         freelocale(locale);
         return render_money(amount, account_money(desktop, international, account));
     };
-    EXPECT_EQ(money("en_US.UTF-8", "USD", 1234.565L), "$1,234.57");  // the desktop's own: as always
-    EXPECT_EQ(money("en_US.UTF-8", "", 1234.5L), "$1,234.50");
-    EXPECT_EQ(money("en_US.UTF-8", "EUR", 1234.5L), "EUR 1,234.50");
-    EXPECT_EQ(money("en_US.UTF-8", "JPY", 1234.5L), "JPY 1,235");
-    EXPECT_EQ(money("en_US.UTF-8", "KWD", 1234.5L), "KWD 1,234.500");
-    EXPECT_EQ(money("de_DE.UTF-8", "USD", 1234.5L), "1.234,50 USD");
-    EXPECT_EQ(money("de_DE.UTF-8", "EUR", 1234.5L), "1.234,50 €");
-    EXPECT_EQ(money("C", "USD", 1234.5L), "USD 1234.50");
+    EXPECT_EQ(money("en_US.UTF-8", "USD", 1234.565_ext), "$1,234.57");  // the desktop's own: as always
+    EXPECT_EQ(money("en_US.UTF-8", "", 1234.5_ext), "$1,234.50");
+    EXPECT_EQ(money("en_US.UTF-8", "EUR", 1234.5_ext), "EUR 1,234.50");
+    EXPECT_EQ(money("en_US.UTF-8", "JPY", 1234.5_ext), "JPY 1,235");
+    EXPECT_EQ(money("en_US.UTF-8", "KWD", 1234.5_ext), "KWD 1,234.500");
+    EXPECT_EQ(money("de_DE.UTF-8", "USD", 1234.5_ext), "1.234,50 USD");
+    EXPECT_EQ(money("de_DE.UTF-8", "EUR", 1234.5_ext), "1.234,50 €");
+    EXPECT_EQ(money("C", "USD", 1234.5_ext), "USD 1234.50");
     EXPECT_EQ(currency_decimals("JPY"), 0);
     EXPECT_EQ(currency_decimals("KWD"), 3);
     EXPECT_EQ(currency_decimals("XYZ"), std::nullopt);

@@ -4,14 +4,14 @@
 // The ladder level by level and what a balance carries, checked against the
 // report itself: row k must read as the report of a run with max orders k.
 
-#include "ladder_table.h"
-#include "affordability.h"
-#include "fake_view.h"
-#include "fields.h"
-#include "ladder.h"
-#include "ladder_csv.h"
-#include "ladder_text.h"
-#include "run.h"
+#include "core/ladder_table.h"
+#include "core/affordability.h"
+#include "core/fields.h"
+#include "core/ladder.h"
+#include "core/ladder_csv.h"
+#include "core/ladder_text.h"
+#include "core/run.h"
+#include "support/fake_view.h"
 
 #include <gtest/gtest.h>
 

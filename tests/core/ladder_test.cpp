@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ladder.h"
-#include "flmath.h"
-#include "render.h"
+#include "core/ladder.h"
+#include "core/flmath.h"
+#include "core/render.h"
 
 #include <gtest/gtest.h>
 

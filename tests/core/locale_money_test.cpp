@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "locale_money.h"
+#include "core/locale_money.h"
 
-#include "test_name.h"
+#include "support/test_name.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "parse.h"
+#include "core/parse.h"
 
-#include "c_locale.h"
+#include "core/c_locale.h"
 
 #include <gtest/gtest.h>
 

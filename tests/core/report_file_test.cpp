@@ -4,12 +4,12 @@
 // The report file, written for real into scratch directories, and every
 // failure the program names, produced for real.
 
-#include "run.h"
+#include "core/run.h"
 
-#include "child.h"
-#include "fake_view.h"
-#include "locale_money.h"
-#include "temp_dir.h"
+#include "core/locale_money.h"
+#include "support/child.h"
+#include "support/fake_view.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

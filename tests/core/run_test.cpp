@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "run.h"
+#include "core/run.h"
 
-#include "fake_view.h"
-#include "temp_dir.h"
+#include "support/fake_view.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -4,13 +4,13 @@
 // The survival map against the balance answers, cell by cell, and its best
 // cell, words, table and CSV.
 
-#include "survival_map.h"
+#include "core/survival_map.h"
 
-#include "affordability.h"
-#include "fake_view.h"
-#include "ladder.h"
-#include "ladder_table.h"
-#include "survival_text.h"
+#include "core/affordability.h"
+#include "core/ladder.h"
+#include "core/ladder_table.h"
+#include "core/survival_text.h"
+#include "support/fake_view.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,8 @@
 
 namespace dz {
 namespace {
+
+using literals::operator""_ext;
 
 using texts = std::map<std::string, std::string, std::less<>>;
 
@@ -119,11 +121,11 @@ TEST(SurvivalMap, BestCellTiesGoToTheSmallerFigureThenBoosterThenPipstarter) {
         survival_cell a, b;
         bool a_better;
     } cases[] = {
-        {cell(5, 5, 2400, 900.0L), cell(0, 0, 2000, 10.0L), true},        // more pips first
-        {cell(5, 5, 2400, 900.0L), cell(0, 0, 2400, 901.0L), true},       // then the smaller figure
-        {cell(5, 5, 2400, 900.004L), cell(0, 0, 2400, 899.996L), false},  // equal at 2 decimals: booster
-        {cell(2, 9, 2400, 900.0L), cell(3, 1, 2400, 900.0L), true},       // then the smaller booster
-        {cell(2, 9, 2400, 900.0L), cell(2, 1, 2400, 900.0L), false},      // then the smaller pipstarter
+        {cell(5, 5, 2400, 900.0_ext), cell(0, 0, 2000, 10.0_ext), true},        // more pips first
+        {cell(5, 5, 2400, 900.0_ext), cell(0, 0, 2400, 901.0_ext), true},       // then the smaller figure
+        {cell(5, 5, 2400, 900.004_ext), cell(0, 0, 2400, 899.996_ext), false},  // equal at 2 decimals: booster
+        {cell(2, 9, 2400, 900.0_ext), cell(3, 1, 2400, 900.0_ext), true},       // then the smaller booster
+        {cell(2, 9, 2400, 900.0_ext), cell(2, 1, 2400, 900.0_ext), false},      // then the smaller pipstarter
     };
     for (const auto& c : cases) {
         EXPECT_EQ(better_cell(c.a, c.b), c.a_better);

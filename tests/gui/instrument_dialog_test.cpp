@@ -3,14 +3,14 @@
 
 // The instrument dialog as typed into, and the runs that follow its choice.
 
-#include "instrument_dialog.h"
+#include "gui/instrument_dialog.h"
 
-#include "Unit1.h"
-#include "fake_view.h"
-#include "ladder_model.h"
-#include "ladder_window.h"
-#include "notes_memo.h"
-#include "temp_dir.h"
+#include "gui/Unit1.h"
+#include "gui/notes_memo.h"
+#include "ladder/ladder_model.h"
+#include "ladder/ladder_window.h"
+#include "support/fake_view.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

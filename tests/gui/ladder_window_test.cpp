@@ -5,24 +5,24 @@
 // offscreen platform: a first, a completed and a refused run, the table
 // against the core's rows, the CSV export and the report's own "Save as".
 
-#include "ladder_window.h"
-#include "Unit1.h"
-#include "affordability.h"
-#include "ladder_chart.h"
-#include "ladder_csv.h"
-#include "ladder_model.h"
-#include "ladder_table_view.h"
-#include "ladder_text.h"
-#include "locale_money.h"
-#include "notes_memo.h"
-#include "save_text.h"
-#include "survival_map_view.h"
-#include "survival_text.h"
-#include "yes_no_box.h"
+#include "ladder/ladder_window.h"
+#include "core/affordability.h"
+#include "core/ladder_csv.h"
+#include "core/ladder_text.h"
+#include "core/locale_money.h"
+#include "core/survival_text.h"
+#include "gui/Unit1.h"
+#include "gui/notes_memo.h"
+#include "gui/yes_no_box.h"
+#include "ladder/ladder_chart.h"
+#include "ladder/ladder_model.h"
+#include "ladder/ladder_table_view.h"
+#include "ladder/survival_map_view.h"
+#include "widgets/save_text.h"
 
-#include "child.h"
-#include "fake_view.h"
-#include "temp_dir.h"
+#include "support/child.h"
+#include "support/fake_view.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

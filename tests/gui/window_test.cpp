@@ -3,11 +3,11 @@
 
 // The main window on Qt's offscreen platform, driven with keys and clicks.
 
-#include "Unit1.h"
-#include "notes_memo.h"
-#include "yes_no_box.h"
+#include "gui/Unit1.h"
+#include "gui/notes_memo.h"
+#include "gui/yes_no_box.h"
 
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "child.h"
+#include "support/child.h"
 
 #include <grp.h>
 #include <sys/wait.h>

@@ -4,7 +4,7 @@
 #pragma once
 // A window stand-in for driving runs: control texts in, report lines out.
 
-#include "run.h"
+#include "core/run.h"
 
 #include <map>
 #include <string>

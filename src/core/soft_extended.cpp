@@ -1,0 +1,381 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/soft_extended.h"
+
+#include "core/big_uint.h"
+#include "core/wide_uint.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace dz {
+namespace {
+
+constexpr std::uint64_t top_bit = std::uint64_t{1} << 63;
+
+[[noreturn]] void out_of_range(const char* what) {
+    throw std::range_error(std::string("extended arithmetic: ") + what + " is beyond its range");
+}
+
+// Shifts (v.hi:v.lo) right by n bits; a bit shifted out sets the lowest bit
+// ("sticky"), which keeps every rounding decision exact as long as the
+// lowest bit stays at least two places below the rounding point.
+wide::u128 shift_right_sticky(wide::u128 v, std::uint64_t n) {
+    if (n == 0) return v;
+    if (n < 64) {
+        const bool lost = (v.lo << (64 - n)) != 0;
+        return {v.hi >> n, (v.lo >> n) | (v.hi << (64 - n)) | std::uint64_t{lost}};
+    }
+    if (n == 64) return {0, v.hi | std::uint64_t{v.lo != 0}};
+    if (n < 128) {
+        const bool lost = v.lo != 0 || (v.hi << (128 - n)) != 0;
+        return {0, (v.hi >> (n - 64)) | std::uint64_t{lost}};
+    }
+    return {0, std::uint64_t{(v.hi | v.lo) != 0}};
+}
+
+// (hi + lo / 2^64) * 2^(exponent - 63) with hi's top bit set, rounded to
+// nearest with ties to even on lo.
+soft_ext round_to_ext(bool negative, std::int64_t exponent, std::uint64_t hi, std::uint64_t lo) {
+    if (lo > top_bit || (lo == top_bit && (hi & 1u) != 0)) {
+        ++hi;
+        if (hi == 0) {
+            hi = top_bit;
+            ++exponent;
+        }
+    }
+    if (exponent > soft_ext::highest_exponent) out_of_range("a result");
+    if (exponent < soft_ext::lowest_exponent) out_of_range("a result");
+    return soft_ext::from_parts(negative, static_cast<std::int32_t>(exponent), hi);
+}
+
+}  // namespace
+
+soft_ext soft_ext::from_parts(bool negative, std::int32_t exponent, std::uint64_t significand) {
+    soft_ext r;
+    r.negative_ = negative;
+    if (significand == 0) return r;
+    if ((significand & top_bit) == 0 || exponent < lowest_exponent || exponent > highest_exponent)
+        throw std::invalid_argument("soft_ext::from_parts: not a normal number");
+    r.significand_ = significand;
+    r.exponent_ = exponent;
+    return r;
+}
+
+soft_ext soft_ext::from_magnitude(bool negative, std::uint64_t magnitude) {
+    if (magnitude == 0) return from_parts(false, 0, 0);  // integers have no -0
+    const int zeros = std::countl_zero(magnitude);
+    return from_parts(negative, 63 - zeros, magnitude << zeros);
+}
+
+soft_ext::soft_ext(double value) {
+    if (!std::isfinite(value)) out_of_range("a double that is not finite");
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    negative_ = (bits >> 63) != 0;
+    const auto biased = static_cast<std::int32_t>((bits >> 52) & 0x7FF);
+    std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    if (biased == 0 && fraction == 0) return;  // signed zero
+    std::int32_t exponent = biased - 1023;
+    if (biased == 0) {
+        exponent = -1022;  // subnormal: no hidden bit
+    } else {
+        fraction |= std::uint64_t{1} << 52;
+    }
+    const int zeros = std::countl_zero(fraction);
+    significand_ = fraction << zeros;
+    exponent_ = exponent + (11 - zeros);
+}
+
+soft_ext::operator double() const {
+    if (is_zero()) return negative_ ? -0.0 : 0.0;
+    const std::uint64_t sign = negative_ ? top_bit : 0;
+    std::int64_t exponent = exponent_;
+    std::uint64_t kept = 0;  // significand bits the double keeps
+    std::uint64_t rest = 0;  // the bits dropped, left-aligned
+    if (exponent >= -1022) {
+        kept = significand_ >> 11;
+        rest = significand_ << 53;
+    } else {
+        // Subnormal: counted in units of 2^-1074.
+        const std::int64_t shift = -1011 - exponent;  // >= 12
+        const wide::u128 v = shift_right_sticky({significand_, 0}, static_cast<std::uint64_t>(shift));
+        kept = v.hi;
+        rest = v.lo;
+    }
+    if (rest > top_bit || (rest == top_bit && (kept & 1u) != 0)) ++kept;
+    if (exponent >= -1022) {
+        if (kept == (std::uint64_t{1} << 53)) {
+            kept >>= 1;
+            ++exponent;
+        }
+        if (exponent > 1023)
+            return negative_ ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+        const auto biased = static_cast<std::uint64_t>(exponent + 1023);
+        return std::bit_cast<double>(sign | (biased << 52) | (kept & ((std::uint64_t{1} << 52) - 1)));
+    }
+    // A subnormal that rounded up to 2^-1022 encodes itself.
+    return std::bit_cast<double>(sign | kept);
+}
+
+soft_ext soft_ext::add(const soft_ext& a_in, const soft_ext& b_in, bool subtract) {
+    soft_ext a = a_in;
+    soft_ext b = b_in;
+    if (subtract) b.negative_ = !b.negative_;
+    if (b.is_zero()) {
+        if (a.is_zero()) return from_parts(a.negative_ && b.negative_, 0, 0);
+        return a;
+    }
+    if (a.is_zero()) return b;
+    // a is the larger in magnitude
+    if (a.exponent_ < b.exponent_ || (a.exponent_ == b.exponent_ && a.significand_ < b.significand_)) std::swap(a, b);
+    const auto distance = static_cast<std::uint64_t>(std::int64_t{a.exponent_} - b.exponent_);
+    const wide::u128 y = shift_right_sticky({b.significand_, 0}, distance);
+    if (a.negative_ == b.negative_) {
+        std::uint64_t hi = a.significand_ + y.hi;
+        std::uint64_t lo = y.lo;
+        std::int64_t exponent = a.exponent_;
+        if (hi < a.significand_) {  // carried out of the top bit
+            lo = (lo >> 1) | (hi << 63) | (lo & 1u);
+            hi = (hi >> 1) | top_bit;
+            ++exponent;
+        }
+        return round_to_ext(a.negative_, exponent, hi, lo);
+    }
+    // Magnitudes subtract. Bits were lost from y only when it moved more than
+    // 64 places, and then the difference moves at most one place back.
+    std::uint64_t lo = 0 - y.lo;
+    std::uint64_t hi = a.significand_ - y.hi - std::uint64_t{y.lo != 0};
+    if (hi == 0 && lo == 0) return from_parts(false, 0, 0);  // x - x is +0
+    const int shift = hi != 0 ? std::countl_zero(hi) : 64 + std::countl_zero(lo);
+    if (shift >= 64) {
+        hi = lo << (shift - 64);
+        lo = 0;
+    } else if (shift > 0) {
+        hi = (hi << shift) | (lo >> (64 - shift));
+        lo <<= shift;
+    }
+    return round_to_ext(a.negative_, std::int64_t{a.exponent_} - shift, hi, lo);
+}
+
+soft_ext operator*(const soft_ext& a, const soft_ext& b) {
+    const bool negative = a.negative_ != b.negative_;
+    if (a.is_zero() || b.is_zero()) return soft_ext::from_parts(negative, 0, 0);
+    wide::u128 p = wide::multiply(a.significand_, b.significand_);
+    std::int64_t exponent = std::int64_t{a.exponent_} + b.exponent_ + 1;
+    if ((p.hi & top_bit) == 0) {
+        p.hi = (p.hi << 1) | (p.lo >> 63);
+        p.lo <<= 1;
+        --exponent;
+    }
+    return round_to_ext(negative, exponent, p.hi, p.lo);
+}
+
+soft_ext operator/(const soft_ext& a, const soft_ext& b) {
+    if (b.is_zero()) out_of_range("a quotient by zero");
+    const bool negative = a.negative_ != b.negative_;
+    if (a.is_zero()) return soft_ext::from_parts(negative, 0, 0);
+    // The numerator is placed so that the quotient has exactly 64 bits.
+    std::int64_t exponent = std::int64_t{a.exponent_} - b.exponent_;
+    wide::u128 n{a.significand_, 0};
+    if (a.significand_ >= b.significand_) {
+        n = {a.significand_ >> 1, a.significand_ << 63};
+    } else {
+        --exponent;
+    }
+    std::uint64_t r = 0;
+    const std::uint64_t q = wide::divide(n, b.significand_, r);
+    // The remainder against half the divisor decides the rounding.
+    const std::uint64_t other = b.significand_ - r;
+    const std::uint64_t lo = r == 0 ? 0 : r > other ? top_bit + 1 : r == other ? top_bit : 1;
+    return round_to_ext(negative, exponent, q, lo);
+}
+
+int compare(const soft_ext& a, const soft_ext& b) {
+    const bool a_negative = a.negative_ && !a.is_zero();
+    const bool b_negative = b.negative_ && !b.is_zero();
+    if (a_negative != b_negative) return a_negative ? -1 : 1;
+    // Same sign: order the magnitudes, a zero below every other.
+    int order = 0;
+    if (a.is_zero() || b.is_zero()) {
+        order = static_cast<int>(!a.is_zero()) - static_cast<int>(!b.is_zero());
+    } else if (a.exponent_ != b.exponent_) {
+        order = a.exponent_ < b.exponent_ ? -1 : 1;
+    } else if (a.significand_ != b.significand_) {
+        order = a.significand_ < b.significand_ ? -1 : 1;
+    }
+    return a_negative ? -order : order;
+}
+
+soft_ext truncated(const soft_ext& x) {
+    if (x.is_zero() || x.exponent() >= 63) return x;
+    if (x.exponent() < 0) return soft_ext::from_parts(x.negative(), 0, 0);
+    const int fraction_bits = 63 - x.exponent();
+    const std::uint64_t kept = x.significand() & ~((std::uint64_t{1} << fraction_bits) - 1);
+    return soft_ext::from_parts(x.negative(), x.exponent(), kept);
+}
+
+namespace {
+
+// n rounded once to 64 bits; none beyond the range.
+std::optional<soft_ext> rounded(const big_uint& n) {
+    if (n.is_zero()) return soft_ext{};
+    const std::size_t length = n.bit_length();
+    if (length <= 64) {
+        const std::uint64_t word = n.bits_from(0);
+        const int zeros = std::countl_zero(word);
+        return soft_ext::from_parts(false, 63 - zeros, word << zeros);
+    }
+    const std::size_t cut = length - 64;
+    std::uint64_t kept = n.bits_from(cut);
+    std::int64_t exponent = static_cast<std::int64_t>(length) - 1;
+    const bool round_bit = n.bit(cut - 1);
+    const bool sticky = n.any_below(cut - 1);
+    if (round_bit && (sticky || (kept & 1u) != 0)) {
+        ++kept;
+        if (kept == 0) {
+            kept = top_bit;
+            ++exponent;
+        }
+    }
+    if (exponent > soft_ext::highest_exponent) return std::nullopt;
+    return soft_ext::from_parts(false, static_cast<std::int32_t>(exponent), kept);
+}
+
+constexpr std::size_t largest_power_of_ten = 4932;  // 10^4933 is past 2^16384
+
+}  // namespace
+
+std::optional<soft_ext> soft_decimal_integer(std::string_view digits) {
+    while (!digits.empty() && digits.front() == '0') digits.remove_prefix(1);
+    if (digits.size() <= 19) {
+        std::uint64_t value = 0;
+        for (const char c : digits) value = value * 10 + static_cast<std::uint64_t>(c - '0');
+        return soft_ext(value);
+    }
+    // 4934 digits are at least 10^4933: past the range, and past big_uint.
+    if (digits.size() > largest_power_of_ten + 1) return std::nullopt;
+    big_uint n;
+    std::size_t i = 0;
+    // Nine digits at a time.
+    while (i < digits.size()) {
+        const std::size_t take = std::min<std::size_t>(9, digits.size() - i);
+        std::uint32_t chunk = 0;
+        std::uint32_t scale = 1;
+        for (std::size_t k = 0; k < take; ++k) {
+            chunk = chunk * 10 + static_cast<std::uint32_t>(digits[i + k] - '0');
+            scale *= 10;
+        }
+        n.multiply_add(scale, chunk);
+        i += take;
+    }
+    return rounded(n);
+}
+
+std::optional<soft_ext> soft_power_of_ten(std::size_t n) {
+    if (n > largest_power_of_ten) return std::nullopt;
+    // 10^n = 5^n * 2^n, and the power of two changes no rounding.
+    big_uint five(1);
+    std::size_t left = n;
+    for (; left >= 13; left -= 13) five.multiply_add(1220703125u, 0);  // 5^13
+    std::uint32_t last = 1;
+    for (; left > 0; --left) last *= 5;
+    five.multiply_add(last, 0);
+    const std::optional<soft_ext> r = rounded(five);
+    return soft_ext::from_parts(false, r->exponent() + static_cast<std::int32_t>(n), r->significand());
+}
+
+decimal_digits soft_expand(const soft_ext& x, int count) {
+    decimal_digits out;
+    out.negative = x.negative();
+    if (x.is_zero()) {
+        out.digits.assign(static_cast<std::size_t>(count), '0');
+        return out;
+    }
+    // |x| = significand * 2^k; for k < 0 that is significand * 5^-k * 10^k.
+    const std::int64_t k = std::int64_t{x.exponent()} - 63;
+    if (k < -7000) out_of_range("a value to expand");
+    big_uint n(x.significand());
+    std::int64_t decimal_shift = 0;
+    if (k >= 0) {
+        n.shift_left(static_cast<std::size_t>(k));
+    } else {
+        std::int64_t left = -k;
+        for (; left >= 13; left -= 13) n.multiply_add(1220703125u, 0);
+        std::uint32_t last = 1;
+        for (; left > 0; --left) last *= 5;
+        n.multiply_add(last, 0);
+        decimal_shift = k;
+    }
+    // All the digits of n, most significant first.
+    std::string all;
+    while (!n.is_zero()) {
+        std::uint32_t chunk = n.divide(1000000000u);
+        for (int d = 0; d < 9; ++d) {
+            all.push_back(static_cast<char>('0' + chunk % 10));
+            chunk /= 10;
+        }
+    }
+    while (all.size() > 1 && all.back() == '0') all.pop_back();
+    std::reverse(all.begin(), all.end());
+    out.exponent = static_cast<int>(static_cast<std::int64_t>(all.size()) - 1 + decimal_shift);
+
+    const auto wanted = static_cast<std::size_t>(count);
+    if (all.size() <= wanted) {
+        all.append(wanted - all.size(), '0');
+        out.digits = std::move(all);
+        return out;
+    }
+    // Round at digit `wanted`: above half up, an exact half to even.
+    const char first_dropped = all[wanted];
+    const bool beyond_half = all.find_first_not_of('0', wanted + 1) != std::string::npos;
+    out.digits = all.substr(0, wanted);
+    const bool odd = ((out.digits.back() - '0') & 1) != 0;
+    if (first_dropped > '5' || (first_dropped == '5' && (beyond_half || odd))) {
+        std::size_t i = wanted;
+        while (i > 0 && out.digits[i - 1] == '9') out.digits[--i] = '0';
+        if (i == 0) {
+            out.digits.insert(out.digits.begin(), '1');
+            out.digits.pop_back();
+            ++out.exponent;
+        } else {
+            ++out.digits[i - 1];
+        }
+    }
+    return out;
+}
+
+soft_ext soft_constant(std::string_view text) {
+    std::uint64_t digits = 0;
+    int significant = 0;
+    int scale = 0;  // value = digits * 10^scale
+    bool after_point = false;
+    std::size_t i = 0;
+    for (; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i) {
+        const char c = text[i];
+        if (c == '.') {
+            after_point = true;
+            continue;
+        }
+        if (c < '0' || c > '9') throw std::invalid_argument("soft_constant: not a decimal constant");
+        if (digits != 0 || c != '0') ++significant;
+        if (significant > 19) throw std::invalid_argument("soft_constant: not exact enough");
+        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+        if (after_point) --scale;
+    }
+    if (i < text.size()) {
+        const std::string exponent(text.substr(i + 1));
+        std::size_t used = 0;
+        scale += std::stoi(exponent, &used);
+        if (used != exponent.size()) throw std::invalid_argument("soft_constant: not a decimal constant");
+    }
+    if (scale > 27 || scale < -27) throw std::invalid_argument("soft_constant: not exact enough");
+    const soft_ext value(digits);
+    const soft_ext power = *soft_power_of_ten(static_cast<std::size_t>(scale < 0 ? -scale : scale));
+    return scale < 0 ? value / power : value * power;
+}
+
+}  // namespace dz
