@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Build entry points: "./dev.sh run" builds and starts the program,
-# "./dev.sh test" builds and runs every test, "./dev.sh bench" measures. Both first install the Debian
+# "./dev.sh test" builds and runs every test (also for six other
+# architectures, under qemu-user), "./dev.sh bench" measures. Both first install the Debian
 # packages they need (as root, or through sudo).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -24,6 +25,12 @@ test)
         cmake --build --preset "$preset"
         ctest --preset "$preset"
     done
+    # The asan build computes with the software extended type: its
+    # dadavuziri-cli must print what the x87's prints, byte for byte. Then
+    # the core, dadavuziri-cli and their tests for six other architectures,
+    # under qemu-user, each compared with the host's program.
+    python3 tests/cross/compare_cli.py build/default/src/cli/dadavuziri-cli -- build/asan/src/cli/dadavuziri-cli
+    scripts/cross-test.sh build/default/src/cli/dadavuziri-cli
     ;;
 bench)
     exec bench/run-benchmarks.sh

@@ -19,8 +19,6 @@
 
 namespace {
 
-using dz::literals::operator""_ext;
-
 const dz::money_settings us = dz::test::us_money();
 
 void run_with(benchmark::State& state, std::map<std::string, std::string, std::less<>> texts, std::size_t lines,
@@ -125,7 +123,7 @@ BENCHMARK(survival_map_largest)->Unit(benchmark::kMicrosecond);
 
 // cppcheck-suppress constParameterCallback ; the benchmark loop needs a mutable State
 void render_money_alone(benchmark::State& state) {
-    const dz::ext amount = 4706004600000000.0_ext;
+    const dz::ext amount = dz::ext(4706004600000000.0);
     for (auto _ : state)  // NOLINT(clang-analyzer-deadcode.DeadStores)
         benchmark::DoNotOptimize(dz::render_money(amount, us));
 }

@@ -33,6 +33,12 @@ trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$out"' EXIT
 echo "core benchmarks ..."
 "$bin/core_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     --benchmark_format=json --benchmark_out="$out/core.json" >/dev/null
+echo "the core over the x87 and over the software extended type, in turns ..."
+python3 bench/extended_turns.py "$runs" "$bin/core_bench" "$bin/core_bench_soft" >"$out/extended.json"
+echo "the software extended type against the x87, 10^8 operands per operation ..."
+start=$(date +%s)
+scripts/differential.sh 100000000 | tail -n 3 >"$out/differential.txt"
+echo "$(($(date +%s) - start))" >"$out/differential.seconds"
 echo "ladder window repaint ..."
 QT_QPA_PLATFORM=offscreen "$bin/ladder_window_bench" --benchmark_repetitions=5 \
     --benchmark_report_aggregates_only=true --benchmark_format=json --benchmark_out="$out/ladder.json" >/dev/null
@@ -113,6 +119,24 @@ for table, name, what, goal in rows:
     print(f"| {what} (`{name}`) | {b['real_time']:.1f} {b['time_unit']} | {goal} |")
 print("\nCommands: `build/release/bench/core_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true`, "
       "and `QT_QPA_PLATFORM=offscreen build/release/bench/ladder_window_bench` with the same options.\n")
+print("## The software extended type\n")
+print("The program computes with the x87's `long double` on amd64 and i386 and with its own `soft_ext` elsewhere. "
+      "`core_bench_soft` is `core_bench` over a core built with `-DDZ_SOFT_EXTENDED`; "
+      f"`bench/extended_turns.py {runs} build/release/bench/core_bench build/release/bench/core_bench_soft` runs the two "
+      "in turns (x87, software, software, x87, ...) and takes, per benchmark, the median of the per-turn ratios.\n")
+print("| benchmark | x87 | software | ratio, median (quartiles) | goal |\n|---|---|---|---|---|")
+extended = json.load(open(f"{out}/extended.json"))
+for name, what in [("run_defaults", "one run, window defaults"),
+                   ("ladder_and_affordability_largest", "the ladder and its three answers, largest inputs")]:
+    e = extended[name]
+    low, high = e["ratio_quartiles"]
+    print(f"| {what} (`{name}`) | {e['x87_ns']:.0f} ns | {e['soft_ns']:.0f} ns | "
+          f"{e['ratio_median']:.3f} ({low:.3f}–{high:.3f}) | 1.5 |")
+seconds = open(f"{out}/differential.seconds").read().strip()
+result = " ".join(open(f"{out}/differential.txt").read().split())
+print(f"\n`scripts/differential.sh 100000000` (10^8 random operands per operation against the x87, bit for bit: "
+      f"+, −, ×, ÷, comparisons, truncation, negation, rounding to double, conversions from int32, uint64 and "
+      f"double; 10^7 decimal integers and expansions): `{result}` in {seconds} s.\n")
 print("## Whole processes (hyperfine, /usr/bin/time)\n")
 print(f"Each pair ran side by side in one hyperfine run: {runs} runs each after 10 warm-up runs. The ratio's spread "
       "is the ratio times the root of the summed squares of the two relative σ. Peak memory is the median of 15 "

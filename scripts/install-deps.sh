@@ -10,12 +10,16 @@ packages=(
     g++ cmake make pkg-config git  # build
     clang-format clang-tidy cppcheck  # source checks
     clang libclang-rt-14-dev      # the fuzzer
-    libgtest-dev libbenchmark-dev  # unit tests, benchmarks
+    libgtest-dev googletest libbenchmark-dev  # unit tests (and their sources, for cross builds), benchmarks
     locales                       # localedef for the locale tests
     nlohmann-json3-dev            # the command line's JSON
     libicu-dev                    # the currency table's check (and its generator)
     qt6-base-dev qt6-charts-dev fonts-dejavu-core  # the window and its ladder chart
     xvfb xauth xdotool imagemagick  # end-to-end runs of the window
+    python3                       # the cross-architecture comparison
+    g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-powerpc64le-linux-gnu  # cross builds:
+    g++-s390x-linux-gnu g++-riscv64-linux-gnu g++-i686-linux-gnu             # arm64 armhf ppc64el s390x riscv64 i386
+    qemu-user-static              # their tests, under qemu-user
     desktop-file-utils appstream dpkg-dev lintian reuse man-db groff-base  # install, package, licence and manual checks
 )
 

@@ -25,7 +25,7 @@ tidy)
 cppcheck)
     cppcheck --enable=warning,style,performance,portability --std=c++20 --language=c++ \
         --library=googletest --library=qt --library=posix --inline-suppr --error-exitcode=1 --quiet \
-        -I src/core -I src/gui -I tests/support src tests bench
+        -I src -I tests src tests bench
     echo "cppcheck: clean"
     ;;
 *)

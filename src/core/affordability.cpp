@@ -15,8 +15,6 @@
 namespace dz {
 namespace {
 
-using literals::operator""_ext;
-
 bool run_fits(calc_state& s, std::uint64_t balance_hundredths) {
     compute_per_pair(s);
     const ext figure = equity_to_cover(s);
@@ -24,7 +22,7 @@ bool run_fits(calc_state& s, std::uint64_t balance_hundredths) {
     // digits reach the cents for every figure this program computes), so
     // only one within a few cents of the balance needs the rendering itself.
     const ext balance = static_cast<ext>(balance_hundredths) / 100;
-    const ext slack = 0.02_ext + balance * 1e-15_ext;
+    const ext slack = ext(2) / 100 + balance * (ext(1) / 1e15);  // 0.02 and 10^-15, each rounded once
     if (figure < balance - slack) return true;
     if (figure > balance + slack) return false;
     return hundredths(figure) <= balance_hundredths;

@@ -7,7 +7,9 @@
 // Where long double is the x87 type (x86-64, i386) that is long double;
 // everywhere else, or when DZ_SOFT_EXTENDED is defined, it is soft_ext, which
 // computes the same bits in software. Nothing else in the program names
-// long double: it uses `ext` and the functions here.
+// long double: it uses `ext` and the functions here. A decimal constant is
+// written as a quotient of exact numbers, which rounds once, as the
+// compiler rounds the literal: 0.02 is ext(2) / 100.
 
 #include "core/soft_extended.h"
 
@@ -32,22 +34,12 @@ inline constexpr bool ext_is_software = false;
 inline ext truncated(ext x) { return std::trunc(x); }
 inline bool is_finite(ext x) { return std::isfinite(x); }
 inline bool is_nan(ext x) { return std::isnan(x); }
-
-namespace literals {
-// A decimal constant rounded once to the extended type ("0.02_ext").
-constexpr ext operator""_ext(long double value) { return value; }
-}  // namespace literals
 #else
 using ext = soft_ext;
 inline constexpr bool ext_is_software = true;
 
 inline bool is_finite(const ext&) { return true; }
 inline bool is_nan(const ext&) { return false; }
-
-namespace literals {
-// A decimal constant rounded once to the extended type ("0.02_ext").
-inline ext operator""_ext(const char* text) { return soft_constant(text); }
-}  // namespace literals
 #endif
 
 // The decimal integer `digits` (no sign, no point) rounded once to nearest;

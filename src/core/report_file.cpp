@@ -33,7 +33,11 @@ report_writer::~report_writer() { discard(); }
 
 void report_writer::open(const std::string& directory) {
     discard();
-    path_ = directory + "/" + std::string(report_file_name);
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about
+    // `directory + "/" + name` when it inlines it for arm64.
+    path_ = directory;
+    path_ += '/';
+    path_ += report_file_name;
     int fd = -1;
     do {
         fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);

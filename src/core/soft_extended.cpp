@@ -10,6 +10,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <stdexcept>
 
 namespace dz {
@@ -79,42 +80,42 @@ soft_ext::soft_ext(double value) {
     const auto biased = static_cast<std::int32_t>((bits >> 52) & 0x7FF);
     std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
     if (biased == 0 && fraction == 0) return;  // signed zero
-    std::int32_t exponent = biased - 1023;
+    std::int32_t power = biased - 1023;
     if (biased == 0) {
-        exponent = -1022;  // subnormal: no hidden bit
+        power = -1022;  // subnormal: no hidden bit
     } else {
         fraction |= std::uint64_t{1} << 52;
     }
     const int zeros = std::countl_zero(fraction);
     significand_ = fraction << zeros;
-    exponent_ = exponent + (11 - zeros);
+    exponent_ = power + (11 - zeros);
 }
 
 soft_ext::operator double() const {
     if (is_zero()) return negative_ ? -0.0 : 0.0;
     const std::uint64_t sign = negative_ ? top_bit : 0;
-    std::int64_t exponent = exponent_;
+    std::int64_t power = exponent_;
     std::uint64_t kept = 0;  // significand bits the double keeps
     std::uint64_t rest = 0;  // the bits dropped, left-aligned
-    if (exponent >= -1022) {
+    if (power >= -1022) {
         kept = significand_ >> 11;
         rest = significand_ << 53;
     } else {
         // Subnormal: counted in units of 2^-1074.
-        const std::int64_t shift = -1011 - exponent;  // >= 12
+        const std::int64_t shift = -1011 - power;  // >= 12
         const wide::u128 v = shift_right_sticky({significand_, 0}, static_cast<std::uint64_t>(shift));
         kept = v.hi;
         rest = v.lo;
     }
     if (rest > top_bit || (rest == top_bit && (kept & 1u) != 0)) ++kept;
-    if (exponent >= -1022) {
+    if (power >= -1022) {
         if (kept == (std::uint64_t{1} << 53)) {
             kept >>= 1;
-            ++exponent;
+            ++power;
         }
-        if (exponent > 1023)
+        if (power > 1023)
             return negative_ ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-        const auto biased = static_cast<std::uint64_t>(exponent + 1023);
+        const auto biased = static_cast<std::uint64_t>(power + 1023);
         return std::bit_cast<double>(sign | (biased << 52) | (kept & ((std::uint64_t{1} << 52) - 1)));
     }
     // A subnormal that rounded up to 2^-1022 encodes itself.
@@ -137,18 +138,19 @@ soft_ext soft_ext::add(const soft_ext& a_in, const soft_ext& b_in, bool subtract
     if (a.negative_ == b.negative_) {
         std::uint64_t hi = a.significand_ + y.hi;
         std::uint64_t lo = y.lo;
-        std::int64_t exponent = a.exponent_;
+        std::int64_t power = a.exponent_;
         if (hi < a.significand_) {  // carried out of the top bit
             lo = (lo >> 1) | (hi << 63) | (lo & 1u);
             hi = (hi >> 1) | top_bit;
-            ++exponent;
+            ++power;
         }
-        return round_to_ext(a.negative_, exponent, hi, lo);
+        return round_to_ext(a.negative_, power, hi, lo);
     }
     // Magnitudes subtract. Bits were lost from y only when it moved more than
     // 64 places, and then the difference moves at most one place back.
     std::uint64_t lo = 0 - y.lo;
     std::uint64_t hi = a.significand_ - y.hi - std::uint64_t{y.lo != 0};
+    // cppcheck-suppress knownConditionTrueFalse ; lo wraps to 0 when y.lo is 0
     if (hi == 0 && lo == 0) return from_parts(false, 0, 0);  // x - x is +0
     const int shift = hi != 0 ? std::countl_zero(hi) : 64 + std::countl_zero(lo);
     if (shift >= 64) {
@@ -235,10 +237,11 @@ std::optional<soft_ext> rounded(const big_uint& n) {
     const bool round_bit = n.bit(cut - 1);
     const bool sticky = n.any_below(cut - 1);
     if (round_bit && (sticky || (kept & 1u) != 0)) {
-        ++kept;
-        if (kept == 0) {
+        if (kept == ~std::uint64_t{0}) {  // carries into the next power of two
             kept = top_bit;
             ++exponent;
+        } else {
+            ++kept;
         }
     }
     if (exponent > soft_ext::highest_exponent) return std::nullopt;
@@ -252,8 +255,9 @@ constexpr std::size_t largest_power_of_ten = 4932;  // 10^4933 is past 2^16384
 std::optional<soft_ext> soft_decimal_integer(std::string_view digits) {
     while (!digits.empty() && digits.front() == '0') digits.remove_prefix(1);
     if (digits.size() <= 19) {
-        std::uint64_t value = 0;
-        for (const char c : digits) value = value * 10 + static_cast<std::uint64_t>(c - '0');
+        const std::uint64_t value =
+            std::accumulate(digits.begin(), digits.end(), std::uint64_t{0},
+                            [](std::uint64_t v, char c) { return v * 10 + static_cast<std::uint64_t>(c - '0'); });
         return soft_ext(value);
     }
     // 4934 digits are at least 10^4933: past the range, and past big_uint.
@@ -346,36 +350,6 @@ decimal_digits soft_expand(const soft_ext& x, int count) {
         }
     }
     return out;
-}
-
-soft_ext soft_constant(std::string_view text) {
-    std::uint64_t digits = 0;
-    int significant = 0;
-    int scale = 0;  // value = digits * 10^scale
-    bool after_point = false;
-    std::size_t i = 0;
-    for (; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i) {
-        const char c = text[i];
-        if (c == '.') {
-            after_point = true;
-            continue;
-        }
-        if (c < '0' || c > '9') throw std::invalid_argument("soft_constant: not a decimal constant");
-        if (digits != 0 || c != '0') ++significant;
-        if (significant > 19) throw std::invalid_argument("soft_constant: not exact enough");
-        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-        if (after_point) --scale;
-    }
-    if (i < text.size()) {
-        const std::string exponent(text.substr(i + 1));
-        std::size_t used = 0;
-        scale += std::stoi(exponent, &used);
-        if (used != exponent.size()) throw std::invalid_argument("soft_constant: not a decimal constant");
-    }
-    if (scale > 27 || scale < -27) throw std::invalid_argument("soft_constant: not exact enough");
-    const soft_ext value(digits);
-    const soft_ext power = *soft_power_of_ten(static_cast<std::size_t>(scale < 0 ? -scale : scale));
-    return scale < 0 ? value / power : value * power;
 }
 
 }  // namespace dz

@@ -27,11 +27,14 @@ public:
     static constexpr std::int32_t highest_exponent = 16383;
 
     constexpr soft_ext() = default;
+    // cppcheck-suppress noExplicitConstructor ; implicit, as for long double
     soft_ext(double value);  // NOLINT(google-explicit-constructor): exact, as long double is
     template <typename T, std::enable_if_t<std::is_integral_v<T> && std::is_signed_v<T>, int> = 0>
+    // cppcheck-suppress noExplicitConstructor ; implicit, as for long double
     soft_ext(T value)
         : soft_ext(from_magnitude(value < 0, magnitude_of(value))) {}  // NOLINT(google-explicit-constructor)
     template <typename T, std::enable_if_t<std::is_integral_v<T> && std::is_unsigned_v<T>, int> = 0>
+    // cppcheck-suppress noExplicitConstructor ; implicit, as for long double
     soft_ext(T value) : soft_ext(from_magnitude(false, value)) {}  // NOLINT(google-explicit-constructor)
 
     // Rounded to the nearest double, ties to even; beyond the range of a
@@ -104,10 +107,5 @@ struct decimal_digits {
     bool negative = false;
 };
 decimal_digits soft_expand(const soft_ext& x, int count);
-
-// A decimal constant in source code ("0.02", "1e-15"): the significant digits
-// and the power of ten must each fit a 64-bit word exactly (at most 19 digits,
-// exponent within 10^27), so that the value is rounded once. Others throw.
-soft_ext soft_constant(std::string_view text);
 
 }  // namespace dz

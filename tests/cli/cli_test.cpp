@@ -496,9 +496,11 @@ TEST(Cli, OutputThatCannotBeWrittenIsAFailure) {
     const std::string full_disk_message = "dadavuziri-cli: cannot write the output: No space left on device\n";
     for (const output_case& c : cases) {
         SCOPED_TRACE(c.args.front());
-        std::vector<std::string> args{"-c", "exec \"$0\" \"$@\" >/dev/full", cli};
+        std::vector<std::string> args{"-c", "exec \"$@\" >/dev/full", "sh"};
+        const std::vector<std::string> command = test::target_command(cli);
+        args.insert(args.end(), command.begin(), command.end());
         args.insert(args.end(), c.args.begin(), c.args.end());
-        const process_result r = test::run_process("/bin/sh", args, {"LC_ALL=C"});
+        const process_result r = test::run_host_process("/bin/sh", args, {"LC_ALL=C"});
         EXPECT_EQ(r.exit_code, c.status);
         EXPECT_EQ(r.err, full_disk_message);
     }
@@ -536,6 +538,7 @@ TEST_F(CliReportFile, EchoAndReportNameTheInstrument) {
 // An installed copy run by an ordinary user: the directory beside the
 // program belongs to someone else.
 TEST_F(CliReportFile, UnwritableDirectorySaysHowToKeepTheReport) {
+    DZ_SKIP_UNLESS_FORK_WORKS();
     const std::string seen = test::in_child([&] {
         fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                         fs::perms::others_read | fs::perms::others_exec);

@@ -21,8 +21,6 @@
 namespace dz {
 namespace {
 
-using literals::operator""_ext;
-
 instrument_texts pair_texts(const char* pair, const char* account, const char* price, const char* rate = nullptr) {
     instrument_texts t;
     t.pair = pair;
@@ -113,7 +111,7 @@ TEST(Instrument, APairQuotedInTheAccountsCurrencyAtPriceOneIsTheDefaultModel) {
         calc_state dear;
         run_with(changes, read_or_fail(pair_texts("EURUSD", "USD", "1.5")), dear);
         EXPECT_EQ(dear.drawdown, plain.drawdown);
-        const ext margin_of_a_lot = plain.standardlot ? 150000.0_ext : 15000.0_ext;
+        const ext margin_of_a_lot = plain.standardlot ? ext(150000.0) : ext(15000.0);
         EXPECT_EQ(dear.margin_required,
                   static_cast<double>(static_cast<ext>(plain.total_lots) * margin_of_a_lot / plain.accountleverage));
     }
@@ -140,14 +138,14 @@ TEST(Instrument, MoneyInTheAccountsCurrency) {
         freelocale(locale);
         return render_money(amount, account_money(desktop, international, account));
     };
-    EXPECT_EQ(money("en_US.UTF-8", "USD", 1234.565_ext), "$1,234.57");  // the desktop's own: as always
-    EXPECT_EQ(money("en_US.UTF-8", "", 1234.5_ext), "$1,234.50");
-    EXPECT_EQ(money("en_US.UTF-8", "EUR", 1234.5_ext), "EUR 1,234.50");
-    EXPECT_EQ(money("en_US.UTF-8", "JPY", 1234.5_ext), "JPY 1,235");
-    EXPECT_EQ(money("en_US.UTF-8", "KWD", 1234.5_ext), "KWD 1,234.500");
-    EXPECT_EQ(money("de_DE.UTF-8", "USD", 1234.5_ext), "1.234,50 USD");
-    EXPECT_EQ(money("de_DE.UTF-8", "EUR", 1234.5_ext), "1.234,50 €");
-    EXPECT_EQ(money("C", "USD", 1234.5_ext), "USD 1234.50");
+    EXPECT_EQ(money("en_US.UTF-8", "USD", ext(1234565) / 1000), "$1,234.57");  // the desktop's own: as always
+    EXPECT_EQ(money("en_US.UTF-8", "", ext(1234.5)), "$1,234.50");
+    EXPECT_EQ(money("en_US.UTF-8", "EUR", ext(1234.5)), "EUR 1,234.50");
+    EXPECT_EQ(money("en_US.UTF-8", "JPY", ext(1234.5)), "JPY 1,235");
+    EXPECT_EQ(money("en_US.UTF-8", "KWD", ext(1234.5)), "KWD 1,234.500");
+    EXPECT_EQ(money("de_DE.UTF-8", "USD", ext(1234.5)), "1.234,50 USD");
+    EXPECT_EQ(money("de_DE.UTF-8", "EUR", ext(1234.5)), "1.234,50 €");
+    EXPECT_EQ(money("C", "USD", ext(1234.5)), "USD 1234.50");
     EXPECT_EQ(currency_decimals("JPY"), 0);
     EXPECT_EQ(currency_decimals("KWD"), 3);
     EXPECT_EQ(currency_decimals("XYZ"), std::nullopt);

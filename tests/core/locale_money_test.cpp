@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -35,6 +37,14 @@ class LocaleMoney : public ::testing::TestWithParam<locale_case> {};
 
 TEST_P(LocaleMoney, ReadsTheLocale) {
     const locale_case& c = GetParam();
+    // Under qemu-user the target's C library may have no iconv modules (they
+    // come with its libc6 package, not with the cross compiler's).
+    if (std::string(c.name).find("ISO-8859") != std::string::npos) {
+        const iconv_t converter = iconv_open("UTF-8", "ISO-8859-15");
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open's own failure value
+        if (converter == reinterpret_cast<iconv_t>(-1)) GTEST_SKIP() << "no iconv module for ISO-8859-15";
+        iconv_close(converter);
+    }
     locale_t locale = newlocale(LC_ALL_MASK, c.name, static_cast<locale_t>(nullptr));
     ASSERT_NE(locale, static_cast<locale_t>(nullptr)) << c.name << " missing: run scripts/test-locales.sh";
     const money_settings s = money_settings_of(locale);

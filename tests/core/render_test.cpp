@@ -11,8 +11,6 @@
 namespace dz {
 namespace {
 
-using literals::operator""_ext;
-
 const money_settings us{"$", symbol_before, ",", ".", 2};
 
 TEST(RenderInt, PlainDecimal) {
@@ -32,13 +30,13 @@ TEST(RenderFixed, TwoDecimalsNoGrouping) {
         {0, "0.00"},
         {-0.0, "0.00"},
         {1234567.891, "1234567.89"},
-        {0.125, "0.13"},                                      // exact half: up
-        {0.005, "0.01"},                                      // the double lies just above the half
-        {2.675, "2.67"},                                      // the double lies below the half
-        {999.995, "1000.00"},                                 // 999.995000000000004547... rounds up and carries
-        {0.015_ext - 1e-20_ext, "0.02"},                      // 18 digits read 0.0150000..., then half up
-        {123456789012345678.5_ext, "123456789012345678.00"},  // 18-digit tie goes to even
-        {123456789012345677.5_ext, "123456789012345678.00"},
+        {0.125, "0.13"},                                           // exact half: up
+        {0.005, "0.01"},                                           // the double lies just above the half
+        {2.675, "2.67"},                                           // the double lies below the half
+        {999.995, "1000.00"},                                      // 999.995000000000004547... rounds up and carries
+        {ext(15) / 1000 - ext(1) / 1e20, "0.02"},                  // 18 digits read 0.0150000..., then half up
+        {ext(1234567890123456785) / 10, "123456789012345678.00"},  // 18-digit tie goes to even
+        {ext(1234567890123456775) / 10, "123456789012345678.00"},
         {209715000, "209715000.00"},
     };
     for (const auto& c : cases) {
@@ -53,7 +51,7 @@ TEST(RenderMoney, GroupsAndPlacesTheSymbol) {
     EXPECT_EQ(render_money(672, us), "$672.00");
     EXPECT_EQ(render_money(0, us), "$0.00");
     EXPECT_EQ(render_money(999999.999, us), "$1,000,000.00");
-    EXPECT_EQ(render_money(4706004600000000.0_ext, us), "$4,706,004,600,000,000.00");
+    EXPECT_EQ(render_money(ext(4706004600000000.0), us), "$4,706,004,600,000,000.00");
 
     const struct {
         int layout;

@@ -208,6 +208,7 @@ TEST_F(ReportFile, FullDiskEndsTheRunAtTheFirstLine) {
 }
 
 TEST_F(ReportFile, ReadOnlyDirectoryIsAccessDenied) {
+    DZ_SKIP_UNLESS_FORK_WORKS();
     fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                     fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     const std::string result = test::in_child([&] {
@@ -220,6 +221,7 @@ TEST_F(ReportFile, ReadOnlyDirectoryIsAccessDenied) {
 }
 
 TEST_F(ReportFile, TooManyOpenFiles) {
+    DZ_SKIP_UNLESS_FORK_WORKS();
     const std::string result = test::in_child([&] {
         // Use up every descriptor the limit allows, and give them back only
         // once the run has failed (the sanitizers' runtime needs some too).
@@ -242,6 +244,7 @@ TEST_F(ReportFile, TooManyOpenFiles) {
 }
 
 TEST_F(ReportFile, ShortWriteIsDiskFull) {
+    DZ_SKIP_UNLESS_FORK_WORKS();
     const std::string result = test::in_child([&] {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{60, 60};  // the second banner line crosses it

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -63,10 +64,9 @@ TEST(SoftExt, FailsLoudlyOutsideItsRange) {
     EXPECT_THROW(smallest / 2, std::range_error);
     EXPECT_THROW(smallest * smallest, std::range_error);
     EXPECT_THROW(soft_ext(1) / soft_ext(0), std::range_error);
-    EXPECT_THROW(soft_ext(std::numeric_limits<double>::infinity()), std::range_error);
-    EXPECT_THROW(soft_ext(std::numeric_limits<double>::quiet_NaN()), std::range_error);
+    EXPECT_THROW(soft_ext{std::numeric_limits<double>::infinity()}, std::range_error);
+    EXPECT_THROW(soft_ext{std::numeric_limits<double>::quiet_NaN()}, std::range_error);
     EXPECT_THROW(soft_expand(smallest, 18), std::range_error);
-    EXPECT_THROW(soft_constant("0.12345678901234567891"), std::invalid_argument);
     EXPECT_EQ(static_cast<double>(largest), std::numeric_limits<double>::infinity());  // as a double: inf
     EXPECT_FALSE(soft_power_of_ten(4933).has_value());
     EXPECT_FALSE(soft_decimal_integer(std::string(4934, '9')).has_value());
@@ -121,18 +121,37 @@ std::vector<soft_ext> hard_cases() {
         v.push_back(soft_ext::from_parts(!negative, exponent, significand));
     };
     for (const int e : {0, 1, -1, 62, 63, 64, -63, -64, -65, -66, 127, -128}) {
-        add(false, e, top);                                 // a power of two
-        add(false, e, top | 1);                             // one ulp above it
-        add(false, e, ~std::uint64_t{0});                   // one ulp below the next
-        add(false, e, top | (std::uint64_t{1} << 10));      // a tie when rounded to double
-        add(false, e, top | (std::uint64_t{3} << 10));      // a tie, odd, when rounded to double
-        add(false, e, top | (std::uint64_t{1} << 11));      // exact in double
+        add(false, e, top);                             // a power of two
+        add(false, e, top | 1);                         // one ulp above it
+        add(false, e, ~std::uint64_t{0});               // one ulp below the next
+        add(false, e, top | (std::uint64_t{1} << 10));  // a tie when rounded to double
+        add(false, e, top | (std::uint64_t{3} << 10));  // a tie, odd, when rounded to double
+        add(false, e, top | (std::uint64_t{1} << 11));  // exact in double
         add(false, e, top | 0x5555555555555555u);
         add(false, e, 0xFFFFFFFF00000000u);
     }
-    for (const double d : {0.015, 0.005, 2.675, 999.995, 0.5, 1.0, 100.0, 1e15, 1e14, 1e-15, 1.05, 0.01, 3.0,
-                           10.0, 2147483648.0, 4503599627370496.5, 9007199254740993.0, 5e-324, 2.2250738585072014e-308,
-                           1.7976931348623157e308, 0.0, -0.0}) {
+    for (const double d : {0.015,
+                           0.005,
+                           2.675,
+                           999.995,
+                           0.5,
+                           1.0,
+                           100.0,
+                           1e15,
+                           1e14,
+                           1e-15,
+                           1.05,
+                           0.01,
+                           3.0,
+                           10.0,
+                           2147483648.0,
+                           4503599627370496.5,
+                           9007199254740993.0,
+                           5e-324,
+                           2.2250738585072014e-308,
+                           1.7976931348623157e308,
+                           0.0,
+                           -0.0}) {
         v.emplace_back(d);
     }
     v.push_back(soft_of(0.015L));
@@ -149,10 +168,14 @@ struct binary_op {
 };
 
 const binary_op binary_ops[] = {
-    {"+", [](const soft_ext& a, const soft_ext& b) { return a + b; }, [](long double a, long double b) { return a + b; }},
-    {"-", [](const soft_ext& a, const soft_ext& b) { return a - b; }, [](long double a, long double b) { return a - b; }},
-    {"*", [](const soft_ext& a, const soft_ext& b) { return a * b; }, [](long double a, long double b) { return a * b; }},
-    {"/", [](const soft_ext& a, const soft_ext& b) { return a / b; }, [](long double a, long double b) { return a / b; }},
+    {"+", [](const soft_ext& a, const soft_ext& b) { return a + b; },
+     [](long double a, long double b) { return a + b; }},
+    {"-", [](const soft_ext& a, const soft_ext& b) { return a - b; },
+     [](long double a, long double b) { return a - b; }},
+    {"*", [](const soft_ext& a, const soft_ext& b) { return a * b; },
+     [](long double a, long double b) { return a * b; }},
+    {"/", [](const soft_ext& a, const soft_ext& b) { return a / b; },
+     [](long double a, long double b) { return a / b; }},
 };
 
 // Checks a op b where the x87 result is a normal number or zero; elsewhere
@@ -175,7 +198,8 @@ void check_unary(const soft_ext& a) {
     ASSERT_TRUE(same(truncated(a), std::trunc(x))) << "trunc " << shown(x);
     const double d = static_cast<double>(a);
     const double expected = static_cast<double>(x);
-    ASSERT_EQ(std::memcmp(&d, &expected, sizeof d), 0) << "double " << shown(x) << ": " << d << " vs " << expected;
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(d), std::bit_cast<std::uint64_t>(expected))
+        << "double " << shown(x) << ": " << d << " vs " << expected;
     ASSERT_TRUE(same(-a, -x));
 }
 
@@ -275,31 +299,30 @@ TEST(SoftExtAgainstX87, ConversionsFromIntegersAndDoubles) {
         if (!std::isfinite(d)) continue;
         ASSERT_TRUE(same(soft_ext(d), static_cast<long double>(d))) << d;
         const double back = static_cast<double>(soft_ext(d));
-        ASSERT_EQ(std::memcmp(&back, &d, sizeof d), 0) << d;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(back), bits) << d;
     }
 }
 
-TEST(SoftExtAgainstX87, ConstantsAreTheCompilersLiterals) {
+// The program writes a decimal constant as a quotient of exact numbers: one
+// rounding, so the same bits as the compiler's literal.
+TEST(SoftExtAgainstX87, QuotientsAreTheCompilersLiterals) {
+    const soft_ext ten_to_the_20 = *soft_power_of_ten(20);
     const struct {
-        const char* text;
-        long double value;
+        soft_ext quotient;
+        long double literal;
     } cases[] = {
-        {"0.02", 0.02L},
-        {"1e-15", 1e-15L},
-        {"0.5", 0.5L},
-        {"0.015", 0.015L},
-        {"1e-20", 1e-20L},
-        {"123456789012345678.5", 123456789012345678.5L},
-        {"123456789012345677.5", 123456789012345677.5L},
-        {"4706004600000000.0", 4706004600000000.0L},
-        {"900.004", 900.004L},
-        {"899.996", 899.996L},
-        {"1234.565", 1234.565L},
-        {"150000.0", 150000.0L},
-        {"1e27", 1e27L},
-        {"1e-27", 1e-27L},
+        {soft_ext(2) / 100, 0.02L},
+        {soft_ext(1) / 1e15, 1e-15L},
+        {soft_ext(15) / 1000, 0.015L},
+        {soft_ext(1) / ten_to_the_20, 1e-20L},
+        {soft_ext(1234567890123456785) / 10, 123456789012345678.5L},
+        {soft_ext(1234567890123456775) / 10, 123456789012345677.5L},
+        {soft_ext(900004) / 1000, 900.004L},
+        {soft_ext(899996) / 1000, 899.996L},
+        {soft_ext(1234565) / 1000, 1234.565L},
+        {soft_ext(1) / *soft_power_of_ten(27), 1e-27L},
     };
-    for (const auto& c : cases) EXPECT_TRUE(same(soft_constant(c.text), c.value)) << c.text;
+    for (const auto& c : cases) EXPECT_TRUE(same(c.quotient, c.literal)) << shown(c.literal);
 }
 
 long double strtold_c(const std::string& text) {
@@ -331,8 +354,8 @@ TEST(SoftExtAgainstX87, DecimalIntegersAndPowersOfTen) {
                                "36893488147419103233", "18446744073709551616", "00000000000000000000000123"}) {
         check(digits);
     }
-    for (const char* head : {"118973149535723176502", "118973149535723176508", "11897314953572317650",
-                             "1189731495357231765", "9", "1"}) {
+    for (const char* head :
+         {"118973149535723176502", "118973149535723176508", "11897314953572317650", "1189731495357231765", "9", "1"}) {
         for (const std::size_t zeros : {4910u, 4911u, 4912u, 4913u, 4914u}) check(head + std::string(zeros, '0'));
         check(head + std::string(4912, '9'));
     }
@@ -367,8 +390,8 @@ TEST(SoftExtAgainstX87, ExpansionsArePrintfs) {
         check(x, 3);
     }
     // Decimal ties that the 18 digits see exactly.
-    check(soft_constant("123456789012345678.5"), 18);
-    check(soft_constant("123456789012345677.5"), 18);
+    check(soft_ext(1234567890123456785) / 10, 18);
+    check(soft_ext(1234567890123456775) / 10, 18);
     check(soft_ext(0.125), 2);
     check(soft_ext(0.375), 2);
 }

@@ -20,8 +20,6 @@
 namespace dz {
 namespace {
 
-using literals::operator""_ext;
-
 using texts = std::map<std::string, std::string, std::less<>>;
 
 // The inputs a completed run of those texts has accepted.
@@ -121,11 +119,12 @@ TEST(SurvivalMap, BestCellTiesGoToTheSmallerFigureThenBoosterThenPipstarter) {
         survival_cell a, b;
         bool a_better;
     } cases[] = {
-        {cell(5, 5, 2400, 900.0_ext), cell(0, 0, 2000, 10.0_ext), true},        // more pips first
-        {cell(5, 5, 2400, 900.0_ext), cell(0, 0, 2400, 901.0_ext), true},       // then the smaller figure
-        {cell(5, 5, 2400, 900.004_ext), cell(0, 0, 2400, 899.996_ext), false},  // equal at 2 decimals: booster
-        {cell(2, 9, 2400, 900.0_ext), cell(3, 1, 2400, 900.0_ext), true},       // then the smaller booster
-        {cell(2, 9, 2400, 900.0_ext), cell(2, 1, 2400, 900.0_ext), false},      // then the smaller pipstarter
+        {cell(5, 5, 2400, ext(900.0)), cell(0, 0, 2000, ext(10.0)), true},   // more pips first
+        {cell(5, 5, 2400, ext(900.0)), cell(0, 0, 2400, ext(901.0)), true},  // then the smaller figure
+        {cell(5, 5, 2400, ext(900004) / 1000), cell(0, 0, 2400, ext(899996) / 1000),
+         false},                                                              // equal at 2 decimals: booster
+        {cell(2, 9, 2400, ext(900.0)), cell(3, 1, 2400, ext(900.0)), true},   // then the smaller booster
+        {cell(2, 9, 2400, ext(900.0)), cell(2, 1, 2400, ext(900.0)), false},  // then the smaller pipstarter
     };
     for (const auto& c : cases) {
         EXPECT_EQ(better_cell(c.a, c.b), c.a_better);

@@ -4,7 +4,9 @@
 #include "support/child.h"
 
 #include <grp.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 #include <filesystem>
 #include <iterator>
@@ -43,6 +45,27 @@ std::string in_child(const std::function<std::string()>& body) {
     waitpid(pid, &status, 0);
     if (!WIFEXITED(status)) return "child died";
     return result;
+}
+
+bool fork_works() {
+    static const bool works = [] {
+        const pid_t pid = fork();
+        if (pid == 0) _exit(42);
+        if (pid < 0) return false;
+        // A child that hangs is given five seconds.
+        for (int tick = 0; tick < 500; ++tick) {
+            int status = 0;
+            const pid_t done = waitpid(pid, &status, WNOHANG);
+            if (done == pid) return WIFEXITED(status) && WEXITSTATUS(status) == 42;
+            if (done < 0) return false;
+            const timespec tick_length{0, 10'000'000};
+            nanosleep(&tick_length, nullptr);
+        }
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        return false;
+    }();
+    return works;
 }
 
 bool drop_privileges() {

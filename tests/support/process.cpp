@@ -38,10 +38,7 @@ std::vector<char*> c_strings(std::vector<std::string>& strings) {
     return out;
 }
 
-}  // namespace
-
-process_result run_process(const std::string& program, const std::vector<std::string>& args,
-                           const std::vector<std::string>& env) {
+process_result run_command(const std::vector<std::string>& command, const std::vector<std::string>& env) {
     int out_pipe[2];
     int err_pipe[2];
     if (pipe2(out_pipe, O_CLOEXEC) != 0 || pipe2(err_pipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
@@ -52,21 +49,20 @@ process_result run_process(const std::string& program, const std::vector<std::st
     posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
     posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
 
-    std::vector<std::string> argv_strings{program};
-    argv_strings.insert(argv_strings.end(), args.begin(), args.end());
+    std::vector<std::string> argv_strings = command;
     std::vector<std::string> env_strings = merged_environment(env);
     std::vector<char*> argv = c_strings(argv_strings);
     std::vector<char*> envp = c_strings(env_strings);
 
     pid_t pid = 0;
-    const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    const int rc = posix_spawn(&pid, argv_strings.front().c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(out_pipe[1]);
     close(err_pipe[1]);
     if (rc != 0) {
         close(out_pipe[0]);
         close(err_pipe[0]);
-        throw std::runtime_error("cannot start " + program + ": " + std::strerror(rc));
+        throw std::runtime_error("cannot start " + command.front() + ": " + std::strerror(rc));
     }
 
     process_result result;
@@ -93,6 +89,42 @@ process_result run_process(const std::string& program, const std::vector<std::st
     }
     result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+}  // namespace
+
+std::vector<std::string> emulator() {
+    std::vector<std::string> words;
+#ifdef DZ_TEST_EMULATOR
+    const std::string line = DZ_TEST_EMULATOR;
+    std::size_t from = 0;
+    while (from <= line.size()) {
+        const std::size_t bar = std::min(line.find('|', from), line.size());
+        words.push_back(line.substr(from, bar - from));
+        from = bar + 1;
+    }
+#endif
+    return words;
+}
+
+std::vector<std::string> target_command(const std::string& program) {
+    std::vector<std::string> words = emulator();
+    words.push_back(program);
+    return words;
+}
+
+process_result run_host_process(const std::string& program, const std::vector<std::string>& args,
+                                const std::vector<std::string>& env) {
+    std::vector<std::string> command{program};
+    command.insert(command.end(), args.begin(), args.end());
+    return run_command(command, env);
+}
+
+process_result run_process(const std::string& program, const std::vector<std::string>& args,
+                           const std::vector<std::string>& env) {
+    std::vector<std::string> command = target_command(program);
+    command.insert(command.end(), args.begin(), args.end());
+    return run_command(command, env);
 }
 
 }  // namespace dz::test
