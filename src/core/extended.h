@@ -32,10 +32,17 @@ static_assert(std::numeric_limits<ext>::round_style == std::round_to_nearest);
 inline constexpr bool ext_is_software = false;
 
 inline ext truncated(ext x) { return std::trunc(x); }
+// A divisor used many times; with the software type its reciprocal is kept.
+struct ext_divisor {
+    explicit ext_divisor(ext d) : value(d) {}
+    ext value;
+};
+inline ext operator/(ext a, const ext_divisor& d) { return a / d.value; }
 inline bool is_finite(ext x) { return std::isfinite(x); }
 inline bool is_nan(ext x) { return std::isnan(x); }
 #else
 using ext = soft_ext;
+using ext_divisor = soft_divisor;
 inline constexpr bool ext_is_software = true;
 
 inline bool is_finite(const ext&) { return true; }

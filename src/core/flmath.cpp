@@ -5,15 +5,45 @@
 
 #include "core/extended.h"
 
+#include <cstddef>
+#include <vector>
+
 namespace dz {
 
+namespace {
+
+// 10^0 to 10^27: each exact, so this table holds what multiplying by ten
+// gives; each also as a divisor, whose reciprocal the software type keeps.
+struct power_of_ten_entry {
+    ext power;
+    ext_divisor divisor;
+};
+const std::vector<power_of_ten_entry> exact_powers_of_ten = [] {
+    std::vector<power_of_ten_entry> powers;
+    ext power = 1;
+    for (int k = 0; k < 28; ++k) {
+        powers.push_back({power, ext_divisor(power)});
+        power *= 10;
+    }
+    return powers;
+}();
+
+}  // namespace
+
 double round_places(double x, std::int32_t places) {
-    ext factor = 1;
-    for (std::int32_t i = 0; i < places && is_finite(factor); ++i) factor *= 10;
     // Product and sum stay in extended precision: forming x * 100 in double
     // would turn 0.01499999... into exactly 1.5 and round the wrong way.
-    const ext shifted = truncated(static_cast<ext>(x) * factor + ext(0.5));
-    return static_cast<double>(shifted / factor);
+    const auto rounded = [x](const ext& factor, const auto& divisor) {
+        const ext shifted = truncated(static_cast<ext>(x) * factor + ext(0.5));
+        return static_cast<double>(shifted / divisor);
+    };
+    if (places >= 0 && places < static_cast<std::int32_t>(exact_powers_of_ten.size())) {
+        const power_of_ten_entry& e = exact_powers_of_ten[static_cast<std::size_t>(places)];
+        return rounded(e.power, e.divisor);
+    }
+    ext factor = 1;
+    for (std::int32_t i = 0; i < places && is_finite(factor); ++i) factor *= 10;
+    return rounded(factor, factor);
 }
 
 }  // namespace dz

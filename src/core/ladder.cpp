@@ -26,17 +26,10 @@ double level_lot(const calc_state& s, std::int32_t level) {
 void ladder_totals(calc_state& s) {
     double lots = 0;
     double loss = 0;
-    // startlot grown by the booster level - 1 times, rounded to double after
-    // each step: what level_lot() starts each level from, carried along.
-    double grown = s.startlot;
-    for (std::int32_t level = 1; level <= s.maxorders; ++level) {
-        if (level > 1) grown = static_cast<double>(static_cast<ext>(grown) * s.booster);
-        const double lot = round_places(grown, 2);
-        const ext level_loss = (static_cast<ext>(s.pipstarter) * lot) * pip_value(s);
-        // Every level counts twice, in the loss and in the lots.
-        loss = static_cast<double>(level_loss * 2 + loss);
-        lots = static_cast<double>(static_cast<ext>(lot) * 2 + lots);
-    }
+    walk_levels(s, [&](std::int32_t, double, double total_lots, double drawdown) {
+        lots = total_lots;
+        loss = drawdown;
+    });
     s.total_lots = lots;
     s.drawdown = loss;
 }

@@ -6,6 +6,7 @@
 
 #include "core/calc_state.h"
 #include "core/extended.h"
+#include "core/flmath.h"
 
 namespace dz {
 
@@ -20,6 +21,13 @@ ext lot_margin(const calc_state& s);
 
 // The rounded lot of one order level (1 for the first order).
 double level_lot(const calc_state& s, std::int32_t level);
+
+// The ladder level by level, from 1 to s.maxorders: `each(level, lot,
+// total_lots, drawdown)` with that level's rounded lot and the totals of the
+// ladder that ends there, which are what ladder_totals() gives for max orders
+// `level` (the same steps in the same order).
+template <typename Each>
+void walk_levels(const calc_state& s, Each each);
 
 // Sets total_lots and drawdown from startlot, booster, pipstarter, maxorders
 // and standardlot.
@@ -50,5 +58,26 @@ void compute_per_pair(calc_state& s);
 // The report's last "total equity required": the per-pair figure for one
 // pair, the all-pairs figure otherwise. Needs the per-pair figures.
 ext equity_to_cover(const calc_state& s);
+
+template <typename Each>
+void walk_levels(const calc_state& s, Each each) {
+    double lots = 0;
+    double loss = 0;
+    const ext pip = pip_value(s);
+    const ext booster = s.booster;
+    const ext pips = s.pipstarter;
+    // startlot grown by the booster level - 1 times, rounded to double after
+    // each step: what level_lot() starts each level from, carried along.
+    double grown = s.startlot;
+    for (std::int32_t level = 1; level <= s.maxorders; ++level) {
+        if (level > 1) grown = static_cast<double>(static_cast<ext>(grown) * booster);
+        const double lot = round_places(grown, 2);
+        const ext level_loss = (pips * lot) * pip;
+        // Every level counts twice, in the loss and in the lots.
+        loss = static_cast<double>(level_loss * 2 + loss);
+        lots = static_cast<double>(static_cast<ext>(lot) * 2 + lots);
+        each(level, lot, lots, loss);
+    }
+}
 
 }  // namespace dz

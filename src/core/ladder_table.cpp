@@ -26,13 +26,18 @@ std::vector<ladder_row> ladder_rows(const calc_state& inputs) {
     rows.reserve(static_cast<std::size_t>(inputs.maxorders > 0 ? inputs.maxorders : 0));
     calc_state s;
     copy_inputs(inputs, s);
-    for (std::int32_t k = 1; k <= inputs.maxorders; ++k) {
-        // Row k is the run with max orders k, through the report's own steps.
+    // Row k is the run with max orders k, through the report's own steps; the
+    // ladder's totals up to level k are the walk's, taken once for all rows.
+    walk_levels(inputs, [&](std::int32_t k, double lot, double total_lots, double drawdown) {
         s.maxorders = k;
-        compute_per_pair(s);
-        rows.push_back({k, level_lot(s, k), s.negative_pips, s.total_lots, s.margin_required, s.drawdown,
-                        s.safety_amount, total_equity_one_pair(s), all_pairs(s).total_equity});
-    }
+        compute_negative_pips(s);
+        s.total_lots = total_lots;
+        s.drawdown = drawdown;
+        compute_margin_required(s);
+        compute_safety_amount(s);
+        rows.push_back({k, lot, s.negative_pips, s.total_lots, s.margin_required, s.drawdown, s.safety_amount,
+                        total_equity_one_pair(s), all_pairs(s).total_equity});
+    });
     return rows;
 }
 

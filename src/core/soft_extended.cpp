@@ -14,47 +14,16 @@
 #include <stdexcept>
 
 namespace dz {
-namespace {
 
-constexpr std::uint64_t top_bit = std::uint64_t{1} << 63;
-
+namespace soft_detail {
 [[noreturn]] void out_of_range(const char* what) {
     throw std::range_error(std::string("extended arithmetic: ") + what + " is beyond its range");
 }
+}  // namespace soft_detail
 
-// Shifts (v.hi:v.lo) right by n bits; a bit shifted out sets the lowest bit
-// ("sticky"), which keeps every rounding decision exact as long as the
-// lowest bit stays at least two places below the rounding point.
-wide::u128 shift_right_sticky(wide::u128 v, std::uint64_t n) {
-    if (n == 0) return v;
-    if (n < 64) {
-        const bool lost = (v.lo << (64 - n)) != 0;
-        return {v.hi >> n, (v.lo >> n) | (v.hi << (64 - n)) | std::uint64_t{lost}};
-    }
-    if (n == 64) return {0, v.hi | std::uint64_t{v.lo != 0}};
-    if (n < 128) {
-        const bool lost = v.lo != 0 || (v.hi << (128 - n)) != 0;
-        return {0, (v.hi >> (n - 64)) | std::uint64_t{lost}};
-    }
-    return {0, std::uint64_t{(v.hi | v.lo) != 0}};
-}
-
-// (hi + lo / 2^64) * 2^(exponent - 63) with hi's top bit set, rounded to
-// nearest with ties to even on lo.
-soft_ext round_to_ext(bool negative, std::int64_t exponent, std::uint64_t hi, std::uint64_t lo) {
-    if (lo > top_bit || (lo == top_bit && (hi & 1u) != 0)) {
-        ++hi;
-        if (hi == 0) {
-            hi = top_bit;
-            ++exponent;
-        }
-    }
-    if (exponent > soft_ext::highest_exponent) out_of_range("a result");
-    if (exponent < soft_ext::lowest_exponent) out_of_range("a result");
-    return soft_ext::from_parts(negative, static_cast<std::int32_t>(exponent), hi);
-}
-
-}  // namespace
+using soft_detail::out_of_range;
+using soft_detail::shift_right_sticky;
+using soft_detail::top_bit;
 
 soft_ext soft_ext::from_parts(bool negative, std::int32_t exponent, std::uint64_t significand) {
     soft_ext r;
@@ -67,13 +36,13 @@ soft_ext soft_ext::from_parts(bool negative, std::int32_t exponent, std::uint64_
     return r;
 }
 
-soft_ext soft_ext::from_magnitude(bool negative, std::uint64_t magnitude) {
-    if (magnitude == 0) return from_parts(false, 0, 0);  // integers have no -0
-    const int zeros = std::countl_zero(magnitude);
-    return from_parts(negative, 63 - zeros, magnitude << zeros);
+soft_ext soft_ext::from_double_slowly(double value) {
+    soft_ext r;
+    r.assign_slowly(value);
+    return r;
 }
 
-soft_ext::soft_ext(double value) {
+void soft_ext::assign_slowly(double value) {
     if (!std::isfinite(value)) out_of_range("a double that is not finite");
     const auto bits = std::bit_cast<std::uint64_t>(value);
     negative_ = (bits >> 63) != 0;
@@ -91,7 +60,7 @@ soft_ext::soft_ext(double value) {
     exponent_ = power + (11 - zeros);
 }
 
-soft_ext::operator double() const {
+double soft_ext::to_double_slowly() const {
     if (is_zero()) return negative_ ? -0.0 : 0.0;
     const std::uint64_t sign = negative_ ? top_bit : 0;
     std::int64_t power = exponent_;
@@ -120,104 +89,6 @@ soft_ext::operator double() const {
     }
     // A subnormal that rounded up to 2^-1022 encodes itself.
     return std::bit_cast<double>(sign | kept);
-}
-
-soft_ext soft_ext::add(const soft_ext& a_in, const soft_ext& b_in, bool subtract) {
-    soft_ext a = a_in;
-    soft_ext b = b_in;
-    if (subtract) b.negative_ = !b.negative_;
-    if (b.is_zero()) {
-        if (a.is_zero()) return from_parts(a.negative_ && b.negative_, 0, 0);
-        return a;
-    }
-    if (a.is_zero()) return b;
-    // a is the larger in magnitude
-    if (a.exponent_ < b.exponent_ || (a.exponent_ == b.exponent_ && a.significand_ < b.significand_)) std::swap(a, b);
-    const auto distance = static_cast<std::uint64_t>(std::int64_t{a.exponent_} - b.exponent_);
-    const wide::u128 y = shift_right_sticky({b.significand_, 0}, distance);
-    if (a.negative_ == b.negative_) {
-        std::uint64_t hi = a.significand_ + y.hi;
-        std::uint64_t lo = y.lo;
-        std::int64_t power = a.exponent_;
-        if (hi < a.significand_) {  // carried out of the top bit
-            lo = (lo >> 1) | (hi << 63) | (lo & 1u);
-            hi = (hi >> 1) | top_bit;
-            ++power;
-        }
-        return round_to_ext(a.negative_, power, hi, lo);
-    }
-    // Magnitudes subtract. Bits were lost from y only when it moved more than
-    // 64 places, and then the difference moves at most one place back.
-    std::uint64_t lo = 0 - y.lo;
-    std::uint64_t hi = a.significand_ - y.hi - std::uint64_t{y.lo != 0};
-    // cppcheck-suppress knownConditionTrueFalse ; lo wraps to 0 when y.lo is 0
-    if (hi == 0 && lo == 0) return from_parts(false, 0, 0);  // x - x is +0
-    const int shift = hi != 0 ? std::countl_zero(hi) : 64 + std::countl_zero(lo);
-    if (shift >= 64) {
-        hi = lo << (shift - 64);
-        lo = 0;
-    } else if (shift > 0) {
-        hi = (hi << shift) | (lo >> (64 - shift));
-        lo <<= shift;
-    }
-    return round_to_ext(a.negative_, std::int64_t{a.exponent_} - shift, hi, lo);
-}
-
-soft_ext operator*(const soft_ext& a, const soft_ext& b) {
-    const bool negative = a.negative_ != b.negative_;
-    if (a.is_zero() || b.is_zero()) return soft_ext::from_parts(negative, 0, 0);
-    wide::u128 p = wide::multiply(a.significand_, b.significand_);
-    std::int64_t exponent = std::int64_t{a.exponent_} + b.exponent_ + 1;
-    if ((p.hi & top_bit) == 0) {
-        p.hi = (p.hi << 1) | (p.lo >> 63);
-        p.lo <<= 1;
-        --exponent;
-    }
-    return round_to_ext(negative, exponent, p.hi, p.lo);
-}
-
-soft_ext operator/(const soft_ext& a, const soft_ext& b) {
-    if (b.is_zero()) out_of_range("a quotient by zero");
-    const bool negative = a.negative_ != b.negative_;
-    if (a.is_zero()) return soft_ext::from_parts(negative, 0, 0);
-    // The numerator is placed so that the quotient has exactly 64 bits.
-    std::int64_t exponent = std::int64_t{a.exponent_} - b.exponent_;
-    wide::u128 n{a.significand_, 0};
-    if (a.significand_ >= b.significand_) {
-        n = {a.significand_ >> 1, a.significand_ << 63};
-    } else {
-        --exponent;
-    }
-    std::uint64_t r = 0;
-    const std::uint64_t q = wide::divide(n, b.significand_, r);
-    // The remainder against half the divisor decides the rounding.
-    const std::uint64_t other = b.significand_ - r;
-    const std::uint64_t lo = r == 0 ? 0 : r > other ? top_bit + 1 : r == other ? top_bit : 1;
-    return round_to_ext(negative, exponent, q, lo);
-}
-
-int compare(const soft_ext& a, const soft_ext& b) {
-    const bool a_negative = a.negative_ && !a.is_zero();
-    const bool b_negative = b.negative_ && !b.is_zero();
-    if (a_negative != b_negative) return a_negative ? -1 : 1;
-    // Same sign: order the magnitudes, a zero below every other.
-    int order = 0;
-    if (a.is_zero() || b.is_zero()) {
-        order = static_cast<int>(!a.is_zero()) - static_cast<int>(!b.is_zero());
-    } else if (a.exponent_ != b.exponent_) {
-        order = a.exponent_ < b.exponent_ ? -1 : 1;
-    } else if (a.significand_ != b.significand_) {
-        order = a.significand_ < b.significand_ ? -1 : 1;
-    }
-    return a_negative ? -order : order;
-}
-
-soft_ext truncated(const soft_ext& x) {
-    if (x.is_zero() || x.exponent() >= 63) return x;
-    if (x.exponent() < 0) return soft_ext::from_parts(x.negative(), 0, 0);
-    const int fraction_bits = 63 - x.exponent();
-    const std::uint64_t kept = x.significand() & ~((std::uint64_t{1} << fraction_bits) - 1);
-    return soft_ext::from_parts(x.negative(), x.exponent(), kept);
 }
 
 namespace {
@@ -282,6 +153,12 @@ std::optional<soft_ext> soft_decimal_integer(std::string_view digits) {
 std::optional<soft_ext> soft_power_of_ten(std::size_t n) {
     if (n > largest_power_of_ten) return std::nullopt;
     // 10^n = 5^n * 2^n, and the power of two changes no rounding.
+    if (n <= 27) {  // 5^27 fits a word: exact
+        std::uint64_t five = 1;
+        for (std::size_t k = 0; k < n; ++k) five *= 5;
+        const soft_ext exact(five);
+        return soft_ext::make(false, exact.exponent() + static_cast<std::int32_t>(n), exact.significand());
+    }
     big_uint five(1);
     std::size_t left = n;
     for (; left >= 13; left -= 13) five.multiply_add(1220703125u, 0);  // 5^13

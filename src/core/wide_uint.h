@@ -57,16 +57,54 @@ constexpr u128 multiply(std::uint64_t a, std::uint64_t b) {
     return {static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
 }
 
-constexpr std::uint64_t divide(u128 n, std::uint64_t d, std::uint64_t& remainder) {
+inline std::uint64_t divide(u128 n, std::uint64_t d, std::uint64_t& remainder) {
+#if defined(__x86_64__)
+    // The processor's own 128-by-64 division; the compiler's 128-bit division
+    // cannot know that the quotient fits in 64 bits (n.hi < d) and calls a
+    // general routine.
+    std::uint64_t q = 0;
+    std::uint64_t r = 0;
+    asm("divq %4" : "=a"(q), "=d"(r) : "a"(n.lo), "d"(n.hi), "rm"(d) : "cc");
+    remainder = r;
+    return q;
+#else
     const native_u128 wide = (static_cast<native_u128>(n.hi) << 64) | n.lo;
     remainder = static_cast<std::uint64_t>(wide % d);
     return static_cast<std::uint64_t>(wide / d);
+#endif
 }
 #else
 constexpr u128 multiply(std::uint64_t a, std::uint64_t b) { return multiply_portable(a, b); }
-constexpr std::uint64_t divide(u128 n, std::uint64_t d, std::uint64_t& remainder) {
+inline std::uint64_t divide(u128 n, std::uint64_t d, std::uint64_t& remainder) {
     return divide_portable(n, d, remainder);
 }
 #endif
+
+// For dividing by one d (top bit set) many times: floor((2^128 - 1) / d) - 2^64.
+inline std::uint64_t reciprocal(std::uint64_t d) {
+    std::uint64_t remainder = 0;
+    return divide({~d, ~std::uint64_t{0}}, d, remainder);
+}
+
+// divide(n, d, remainder) for d with its top bit set, from d's reciprocal v:
+// two multiplications instead of a division (Moller and Granlund, "Improved
+// division by invariant integers", 2011, algorithm 4).
+constexpr std::uint64_t divide_by_reciprocal(u128 n, std::uint64_t d, std::uint64_t v, std::uint64_t& remainder) {
+    u128 q = multiply(v, n.hi);
+    q.lo += n.lo;
+    q.hi += n.hi + std::uint64_t{q.lo < n.lo};
+    q.hi += 1;
+    std::uint64_t r = n.lo - q.hi * d;
+    if (r > q.lo) {
+        --q.hi;
+        r += d;
+    }
+    if (r >= d) {
+        ++q.hi;
+        r -= d;
+    }
+    remainder = r;
+    return q.hi;
+}
 
 }  // namespace dz::wide

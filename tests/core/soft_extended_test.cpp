@@ -53,6 +53,13 @@ TEST(WideUint, PortableFormsAgreeWithTheCompilers) {
         std::uint64_t r2 = 0;
         ASSERT_EQ(wide::divide(numerator, b, r1), wide::divide_portable(numerator, b, r2)) << a << " / " << b;
         ASSERT_EQ(r1, r2);
+        const std::uint64_t normal = b | top;
+        const wide::u128 below{a % normal, numerator.lo};
+        std::uint64_t r3 = 0;
+        ASSERT_EQ(wide::divide_by_reciprocal(below, normal, wide::reciprocal(normal), r3),
+                  wide::divide_portable(below, normal, r2))
+            << a << " / " << normal;
+        ASSERT_EQ(r3, r2);
     }
 }
 
@@ -175,6 +182,8 @@ const binary_op binary_ops[] = {
     {"*", [](const soft_ext& a, const soft_ext& b) { return a * b; },
      [](long double a, long double b) { return a * b; }},
     {"/", [](const soft_ext& a, const soft_ext& b) { return a / b; },
+     [](long double a, long double b) { return a / b; }},
+    {"/ (by its reciprocal)", [](const soft_ext& a, const soft_ext& b) { return a / soft_divisor(b); },
      [](long double a, long double b) { return a / b; }},
 };
 
