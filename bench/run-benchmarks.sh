@@ -7,6 +7,8 @@
 # whole process against a program that only prints as many lines (hyperfine,
 # /usr/bin/time), and writes the tables to docs/performance.md.
 #   bench/run-benchmarks.sh [RUNS]
+# With DZ_BASELINE_CORE_BENCH=PATH (core_bench built from an earlier commit),
+# the software extended type is also compared, in turns, with that build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/as-root.sh
@@ -35,6 +37,10 @@ echo "core benchmarks ..."
     --benchmark_format=json --benchmark_out="$out/core.json" >/dev/null
 echo "the core over the x87 and over the software extended type, in turns ..."
 python3 bench/extended_turns.py "$runs" "$bin/core_bench" "$bin/core_bench_soft" >"$out/extended.json"
+if [ -n "${DZ_BASELINE_CORE_BENCH:-}" ]; then
+    python3 bench/extended_turns.py "$runs" "$DZ_BASELINE_CORE_BENCH" "$bin/core_bench_soft" >"$out/baseline.json"
+    echo "${DZ_BASELINE_NAME:-$DZ_BASELINE_CORE_BENCH}" >"$out/baseline.name"
+fi
 echo "the software extended type against the x87, 10^8 operands per operation ..."
 start=$(date +%s)
 scripts/differential.sh 100000000 | tail -n 3 >"$out/differential.txt"
@@ -132,6 +138,19 @@ for name, what in [("run_defaults", "one run, window defaults"),
     low, high = e["ratio_quartiles"]
     print(f"| {what} (`{name}`) | {e['x87_ns']:.0f} ns | {e['soft_ns']:.0f} ns | "
           f"{e['ratio_median']:.3f} ({low:.3f}–{high:.3f}) | 1.5 |")
+import os
+if os.path.exists(f"{out}/baseline.json"):
+    base = json.load(open(f"{out}/baseline.json"))
+    name = open(f"{out}/baseline.name").read().strip()
+    print(f"\nThe same in turns against the x87 build of {name} (`DZ_BASELINE_CORE_BENCH`), whose "
+          "`ladder_and_affordability_largest` still computed every row of the ladder table from level 1:\n")
+    print("| benchmark | x87, earlier build | software | ratio, median (quartiles) | goal |\n|---|---|---|---|---|")
+    for name_, what in [("run_defaults", "one run, window defaults"),
+                        ("ladder_and_affordability_largest", "the ladder and its three answers, largest inputs")]:
+        e = base[name_]
+        low, high = e["ratio_quartiles"]
+        print(f"| {what} (`{name_}`) | {e['x87_ns']:.0f} ns | {e['soft_ns']:.0f} ns | "
+              f"{e['ratio_median']:.3f} ({low:.3f}–{high:.3f}) | 1.5 |")
 seconds = open(f"{out}/differential.seconds").read().strip()
 result = " ".join(open(f"{out}/differential.txt").read().split())
 print(f"\n`scripts/differential.sh 100000000` (10^8 random operands per operation against the x87, bit for bit: "
