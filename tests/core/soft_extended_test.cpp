@@ -262,7 +262,7 @@ public:
     soft_ext near(const soft_ext& x) {
         if (x.is_zero()) return value(70);
         const int exponent = x.exponent() + static_cast<int>(random_() % 7) - 3;
-        std::uint64_t s = x.significand() ^ (random_() >> (random_() % 64 + 1));
+        std::uint64_t s = x.significand() ^ (random_() >> (random_() % 63 + 1));
         s |= top;
         return soft_ext::from_parts((random_() % 4) == 0 ? !x.negative() : x.negative(), exponent, s);
     }
