@@ -152,7 +152,7 @@ if os.path.exists(f"{out}/baseline.json"):
         print(f"| {what} (`{name_}`) | {e['x87_ns']:.0f} ns | {e['soft_ns']:.0f} ns | "
               f"{e['ratio_median']:.3f} ({low:.3f}–{high:.3f}) | 1.5 |")
 seconds = open(f"{out}/differential.seconds").read().strip()
-result = " ".join(open(f"{out}/differential.txt").read().split())
+result = " ".join(" ".join(l.split()) for l in open(f"{out}/differential.txt") if l.strip() and not l.startswith("Running main"))
 print(f"\n`scripts/differential.sh 100000000` (10^8 random operands per operation against the x87, bit for bit: "
       f"+, −, ×, ÷, comparisons, truncation, negation, rounding to double, conversions from int32, uint64 and "
       f"double; 10^7 decimal integers and expansions): `{result}` in {seconds} s.\n")
