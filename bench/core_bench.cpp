@@ -4,11 +4,12 @@
 // The core on its own: whole runs from the nine texts to the report lines,
 // against an in-memory report area, and the money rendering alone.
 
-#include "core/affordability.h"
+#include "analysis/affordability.h"
+#include "analysis/ladder_table.h"
+#include "analysis/survival_map.h"
 #include "core/instrument.h"
-#include "core/ladder_table.h"
+#include "core/memory_report_file.h"
 #include "core/run.h"
-#include "core/survival_map.h"
 #include "support/fake_view.h"
 
 #include <benchmark/benchmark.h>
@@ -25,7 +26,8 @@ void run_with(benchmark::State& state, std::map<std::string, std::string, std::l
               const std::optional<dz::instrument>& traded = std::nullopt) {
     dz::test::fake_view view;
     view.texts = std::move(texts);
-    dz::calc_run run(view, us, "/nonexistent");
+    dz::memory_report_file report_file;  // never opened: no file output
+    dz::calc_run run(view, us, report_file);
     run.set_instrument(traded, us);
     // The loop variable only counts iterations; the analyser sees it as a dead store.
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
@@ -84,7 +86,8 @@ void ladder_and_affordability_largest(benchmark::State& state) {
     view.texts = {{"fileoutput", "No"}, {"standardlot", "Yes"},   {"numpairs", "20"},
                   {"startlot", "100"},  {"booster", "2"},         {"pipstarter", "200"},
                   {"maxorders", "20"},  {"accountleverage", "1"}, {"safetynet", "1000"}};
-    dz::calc_run run(view, us, "/nonexistent");
+    dz::memory_report_file report_file;  // never opened: no file output
+    dz::calc_run run(view, us, report_file);
     if (run.calculateClick() != dz::run_outcome::completed) state.SkipWithError("refused");
     const dz::calc_state& inputs = run.state();
     // The largest balance: the depth scan goes deepest before it stops.
@@ -102,7 +105,8 @@ BENCHMARK(ladder_and_affordability_largest);
 void survival_map_with(benchmark::State& state, const std::map<std::string, std::string, std::less<>>& changes) {
     dz::test::fake_view view;
     for (const auto& [control, text] : changes) view.texts[control] = text;
-    dz::calc_run run(view, us, "/nonexistent");
+    dz::memory_report_file report_file;  // never opened: no file output
+    dz::calc_run run(view, us, report_file);
     if (run.calculateClick() != dz::run_outcome::completed) state.SkipWithError("refused");
     const dz::calc_state& inputs = run.state();
     for (auto _ : state)  // NOLINT(clang-analyzer-deadcode.DeadStores)

@@ -5,6 +5,7 @@
 // chart, and from a typed balance to the survival map repainted, on Qt's
 // offscreen platform: the event loop runs until the widgets have painted.
 
+#include "core/memory_report_file.h"
 #include "core/run.h"
 #include "ladder/ladder_chart.h"
 #include "ladder/ladder_table_view.h"
@@ -29,7 +30,8 @@ namespace {
 std::unique_ptr<dz::calc_state> accepted(const std::map<std::string, std::string, std::less<>>& changes) {
     dz::test::fake_view view;
     for (const auto& [control, text] : changes) view.texts[control] = text;
-    dz::calc_run run(view, dz::test::us_money(), "/nonexistent");
+    dz::memory_report_file report_file;  // never opened: no file output
+    dz::calc_run run(view, dz::test::us_money(), report_file);
     run.calculateClick();
     auto inputs = std::make_unique<dz::calc_state>();
     dz::copy_inputs(run.state(), *inputs);

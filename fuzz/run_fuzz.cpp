@@ -8,14 +8,15 @@
 // read from six more texts (pair, account currency, price, rate, pip value,
 // lot margin). Aborts on any broken invariant.
 
-#include "core/affordability.h"
+#include "analysis/affordability.h"
+#include "analysis/ladder_table.h"
+#include "analysis/survival_map.h"
 #include "core/fields.h"
 #include "core/input_fields.h"
 #include "core/instrument.h"
 #include "core/ladder.h"
-#include "core/ladder_table.h"
 #include "core/run.h"
-#include "core/survival_map.h"
+#include "platform/posix/disk_report_file.h"
 #include "support/fake_view.h"
 
 #include <algorithm>
@@ -237,7 +238,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The whole run: a refused field gives the banner and one line; a
     // completed run the fixed number of lines for its pairs and safety net.
-    dz::calc_run run(view, dz::test::us_money(), report_directory());
+    dz::disk_report_file report_file(report_directory());
+    dz::calc_run run(view, dz::test::us_money(), report_file);
     const dz::run_outcome outcome = run.calculateClick();
     const dz::calc_state& s = run.state();
     require(!s.report_file.is_open(), "report file closed");

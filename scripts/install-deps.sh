@@ -17,6 +17,7 @@ packages=(
     qt6-base-dev qt6-charts-dev fonts-dejavu-core  # the window and its ladder chart
     xvfb xauth xdotool imagemagick  # end-to-end runs of the window
     python3                       # the cross-architecture comparison
+    emscripten g++-mingw-w64-x86-64-posix  # the portable core compiled for WebAssembly and Windows
     g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-powerpc64le-linux-gnu  # cross builds:
     g++-s390x-linux-gnu g++-riscv64-linux-gnu g++-i686-linux-gnu             # arm64 armhf ppc64el s390x riscv64 i386
     qemu-user-static              # their tests, under qemu-user

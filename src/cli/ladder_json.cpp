@@ -4,9 +4,9 @@
 #include "cli/ladder_json.h"
 
 #include "core/ladder.h"
-#include "core/ladder_csv.h"
 #include "core/render.h"
-#include "core/survival_text.h"
+#include "formats/ladder_csv.h"
+#include "formats/survival_text.h"
 
 #include <nlohmann/json.hpp>
 

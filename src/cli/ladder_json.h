@@ -7,11 +7,11 @@
 // that balance carries and, when asked for, the survival map of that
 // balance. One object, keys in a fixed order.
 
-#include "core/affordability.h"
+#include "analysis/affordability.h"
+#include "analysis/ladder_table.h"
+#include "analysis/survival_map.h"
 #include "core/calc_state.h"
 #include "core/instrument.h"
-#include "core/ladder_table.h"
-#include "core/survival_map.h"
 
 #include <optional>
 #include <string>

@@ -5,17 +5,18 @@
 // text of the window control of the same name; the report lines the window
 // would show go to standard output, or the ladder as CSV or JSON.
 
+#include "analysis/affordability.h"
 #include "cli/ladder_json.h"
-#include "core/affordability.h"
 #include "core/currency.h"
 #include "core/fields.h"
 #include "core/instrument.h"
-#include "core/ladder_csv.h"
-#include "core/ladder_text.h"
-#include "core/locale_money.h"
-#include "core/program_dir.h"
 #include "core/run.h"
-#include "core/survival_text.h"
+#include "formats/ladder_csv.h"
+#include "formats/ladder_text.h"
+#include "formats/survival_text.h"
+#include "platform/posix/disk_report_file.h"
+#include "platform/posix/locale_money.h"
+#include "platform/posix/program_dir.h"
 
 #include <unistd.h>
 
@@ -158,7 +159,8 @@ void print_lines(const std::vector<std::string>& lines) {
 // What a shell user can act on: the program, the file and the system's
 // reason, and where the directory itself is closed to this user, the way to
 // keep the report all the same.
-std::string report_file_failure(const dz::report_writer& file, const std::string& directory) {
+std::string report_file_failure(const dz::disk_report_file& file) {
+    const std::string& directory = file.directory();
     std::string text =
         "dadavuziri-cli: cannot write the report file " + file.path() + ": " + std::strerror(file.last_error()) + "\n";
     if (::access(directory.c_str(), W_OK) != 0) {
@@ -272,8 +274,8 @@ int main(int argc, char** argv) {
         if (traded) money = dz::account_money(desktop_money, desktop, traded->account_currency);
     }
     command_line_view view(std::move(o.texts));
-    const std::string program_dir = dz::program_directory();
-    dz::calc_run run(view, desktop_money, program_dir);
+    dz::disk_report_file report_file(dz::program_directory());
+    dz::calc_run run(view, desktop_money, report_file);
     run.set_instrument(traded, money);
     run.on_create();  // the notes hold the banner, as in a window just opened
     const bool report = o.format == output_format::report;
@@ -283,7 +285,7 @@ int main(int argc, char** argv) {
     } catch (const dz::report_file_error&) {
         if (report) print_lines(view.notes());
         const int status = finish(exit_report_file_failed);
-        write_err(report_file_failure(run.state().report_file, program_dir));
+        write_err(report_file_failure(report_file));
         return status;
     }
     if (outcome != dz::run_outcome::completed) {

@@ -31,7 +31,7 @@ struct calc_state {
     double margin_required = 0;
     double drawdown = 0;
     double safety_amount = 0;
-    report_writer report_file;
+    report_file_handle report_file;  // the sink of the run's front end
 };
 
 }  // namespace dz

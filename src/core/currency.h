@@ -5,7 +5,6 @@
 // ISO 4217 currencies in common use, with the decimals their amounts are
 // shown with (0 for JPY, 3 for KWD, 2 for most), as ICU's data has them.
 
-#include "core/locale_money.h"
 #include "core/render.h"
 
 #include <optional>
@@ -13,6 +12,14 @@
 #include <string_view>
 
 namespace dz {
+
+// The desktop's currency in its international form, as strfmon's %i shows
+// it: the ISO 4217 code (empty where the desktop names none) and where the
+// code stands against an amount.
+struct desktop_currency {
+    std::string code;
+    int layout = symbol_before_spaced;
+};
 
 // The decimals of a known code in capital letters; none for any other text.
 std::optional<int> currency_decimals(std::string_view code);

@@ -4,9 +4,9 @@
 #include "core/instrument.h"
 
 #include "core/currency.h"
-#include "core/extended.h"
 #include "core/parse.h"
 #include "core/render.h"
+#include "math/extended.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 
 #include "core/ladder.h"
 
-#include "core/flmath.h"
+#include "math/flmath.h"
 
 namespace dz {
 

@@ -5,8 +5,8 @@
 // The ladder of order sizes and the capital figures derived from it.
 
 #include "core/calc_state.h"
-#include "core/extended.h"
-#include "core/flmath.h"
+#include "math/extended.h"
+#include "math/flmath.h"
 
 namespace dz {
 

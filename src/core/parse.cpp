@@ -3,7 +3,7 @@
 
 #include "core/parse.h"
 
-#include "core/extended.h"
+#include "math/extended.h"
 
 #include <cmath>
 #include <limits>

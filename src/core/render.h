@@ -6,7 +6,7 @@
 // form of the input echo. The money settings come in as a value; nothing here
 // reads the process locale.
 
-#include "core/extended.h"
+#include "math/extended.h"
 
 #include <cstdint>
 #include <string>

@@ -16,19 +16,21 @@ namespace {
 // normal paths is reported by an explicit close() before this runs.
 class file_guard {
 public:
-    explicit file_guard(report_writer& file) : file_(file) {}
+    explicit file_guard(report_file_handle& file) : file_(file) {}
     ~file_guard() { file_.discard(); }
     file_guard(const file_guard&) = delete;
     file_guard& operator=(const file_guard&) = delete;
 
 private:
-    report_writer& file_;
+    report_file_handle& file_;
 };
 
 }  // namespace
 
-calc_run::calc_run(run_view& view, money_settings money, std::string report_directory)
-    : view_(view), money_(std::move(money)), report_directory_(std::move(report_directory)) {}
+calc_run::calc_run(run_view& view, money_settings money, report_sink& report_file)
+    : view_(view), money_(std::move(money)) {
+    state_.report_file = report_file_handle(report_file);
+}
 
 void calc_run::set_instrument(std::optional<instrument> traded, money_settings money) {
     instrument_ = std::move(traded);
@@ -65,7 +67,7 @@ run_outcome calc_run::calculateClick() {
     calc_state& s = state_;
     s.fileoutput = view_.control_text("fileoutput") == "Yes";
     const file_guard guard(s.report_file);
-    if (s.fileoutput) s.report_file.open(report_directory_);
+    if (s.fileoutput) s.report_file.open();
 
     logo();
     s.standardlot = view_.control_text("standardlot") == "Yes";

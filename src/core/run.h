@@ -41,7 +41,9 @@ enum class run_outcome { completed, field_refused };
 
 class calc_run {
 public:
-    calc_run(run_view& view, money_settings money, std::string report_directory);
+    // A run with file output writes to `report_file`, which must outlive
+    // the run: a file on disk beside the program, or lines in memory.
+    calc_run(run_view& view, money_settings money, report_sink& report_file);
 
     // The window has just been created: no file output, banner in the notes.
     void on_create();
@@ -75,7 +77,6 @@ private:
     money_settings money_;
     std::optional<instrument> instrument_;
     std::optional<std::string> instrument_lines_[2];
-    std::string report_directory_;
     calc_state state_;
 };
 

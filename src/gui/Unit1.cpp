@@ -3,14 +3,14 @@
 
 #include "gui/Unit1.h"
 
+#include "analysis/ladder_table.h"
 #include "core/app_title.h"
 #include "core/currency.h"
-#include "core/ladder_table.h"
-#include "core/locale_money.h"
 #include "gui/instrument_dialog.h"
 #include "gui/notes_memo.h"
 #include "gui/push_button.h"
 #include "gui/yes_no_box.h"
+#include "platform/posix/locale_money.h"
 #include "widgets/save_text.h"
 
 #include <QAction>
@@ -169,7 +169,7 @@ QPushButton* button(QWidget* parent, const char* name, const char* text, int lef
 
 }  // namespace
 
-TForm1::TForm1(const std::string& report_directory, QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(const std::string& report_directory, QWidget* parent) : QWidget(parent), report_file_(report_directory) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Dadavu Ziri"));
     // Controls are made in the face they draw in; the window takes its
@@ -246,7 +246,7 @@ TForm1::TForm1(const std::string& report_directory, QWidget* parent) : QWidget(p
     move(designed_position);
     resize(designed_frame_size);  // the frame is added once the window is shown
     money_ = dz::money_settings_from_environment();
-    run_.emplace(*this, money_, report_directory);
+    run_.emplace(*this, money_, report_file_);
     ladder_factory_ = load_ladder_window;
     FormCreate();
 }

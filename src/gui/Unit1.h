@@ -6,10 +6,11 @@
 // It only hands control texts to the calculation run, shows the lines the run
 // writes and shows the error box when the report file fails.
 
-#include "core/locale_money.h"
-#include "core/program_dir.h"
 #include "core/run.h"
 #include "gui/ladder_module.h"
+#include "platform/posix/disk_report_file.h"
+#include "platform/posix/locale_money.h"
+#include "platform/posix/program_dir.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -99,6 +100,7 @@ private:
 
     dz::money_settings money_;
     std::optional<dz::desktop_currency> desktop_currency_;  // read when first needed
+    dz::disk_report_file report_file_;
     std::optional<dz::calc_run> run_;
     bool shown_once_ = false;
 

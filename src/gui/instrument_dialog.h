@@ -8,8 +8,8 @@
 // are typed; a text that cannot be used says why and OK waits for it.
 
 #include "core/instrument.h"
-#include "core/locale_money.h"
 #include "core/render.h"
+#include "platform/posix/locale_money.h"
 
 #include <QDialog>
 

@@ -3,8 +3,8 @@
 
 #include "ladder/ladder_chart.h"
 
-#include "core/axis_scale.h"
-#include "core/ladder_text.h"
+#include "analysis/axis_scale.h"
+#include "formats/ladder_text.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

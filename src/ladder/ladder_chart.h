@@ -6,7 +6,7 @@
 // second axis, and the balance as a horizontal line when one is given.
 // Colours come from the desktop palette, so a dark theme stays readable.
 
-#include "core/ladder_table.h"
+#include "analysis/ladder_table.h"
 #include "core/render.h"
 
 #include <QChartView>

@@ -3,7 +3,7 @@
 
 #include "ladder/ladder_model.h"
 
-#include "core/ladder_text.h"
+#include "formats/ladder_text.h"
 
 ladder_model::ladder_model(dz::money_settings money, QObject* parent)
     : QAbstractTableModel(parent), money_(std::move(money)) {}

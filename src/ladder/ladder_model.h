@@ -5,7 +5,7 @@
 // The ladder level by level as a table model: one row per level, the columns
 // of the CSV, money and lots as the report shows them.
 
-#include "core/ladder_table.h"
+#include "analysis/ladder_table.h"
 #include "core/render.h"
 
 #include <QAbstractTableModel>

@@ -3,7 +3,7 @@
 
 #include "ladder/survival_map_view.h"
 
-#include "core/survival_text.h"
+#include "formats/survival_text.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>

@@ -9,8 +9,8 @@
 // run's cell dotted. Arrow keys move the selection, Enter or a double click
 // chooses a cell.
 
+#include "analysis/survival_map.h"
 #include "core/render.h"
-#include "core/survival_map.h"
 
 #include <QWidget>
 

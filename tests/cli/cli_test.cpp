@@ -3,8 +3,8 @@
 
 // The command-line front end, run as a shell would run it.
 
-#include "core/ladder_csv.h"
 #include "core/run.h"
+#include "formats/ladder_csv.h"
 #include "support/child.h"
 #include "support/process.h"
 #include "support/temp_dir.h"

@@ -6,12 +6,13 @@
 // money in the account's currency and every refusal.
 
 #include "core/instrument.h"
+#include "platform/posix/disk_report_file.h"
 
+#include "analysis/ladder_table.h"
 #include "core/currency.h"
 #include "core/ladder.h"
-#include "core/ladder_table.h"
-#include "core/locale_money.h"
 #include "core/run.h"
+#include "platform/posix/locale_money.h"
 #include "support/fake_view.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +87,8 @@ void run_with(const std::map<std::string, std::string, std::less<>>& changes, co
               calc_state& out) {
     test::fake_view view;
     for (const auto& [control, text] : changes) view.texts[control] = text;
-    calc_run run(view, test::us_money(), "/nonexistent");
+    disk_report_file report_file("/nonexistent");
+    calc_run run(view, test::us_money(), report_file);
     run.set_instrument(traded, test::us_money());
     ASSERT_EQ(run.calculateClick(), run_outcome::completed);
     copy_inputs(run.state(), out);
@@ -120,7 +122,8 @@ TEST(Instrument, APairQuotedInTheAccountsCurrencyAtPriceOneIsTheDefaultModel) {
 TEST(Instrument, ReportNamesItBeforeTheFigures) {
     test::fake_view view;
     view.texts["fileoutput"] = "No";
-    calc_run run(view, test::us_money(), "/nonexistent");
+    disk_report_file report_file("/nonexistent");
+    calc_run run(view, test::us_money(), report_file);
     run.set_instrument(read_or_fail(pair_texts("EURJPY", "USD", "163.45", "USDJPY=151.20")), test::us_money());
     ASSERT_EQ(run.calculateClick(), run_outcome::completed);
     ASSERT_GE(view.notes.size(), 9U);

@@ -4,13 +4,14 @@
 // The ladder level by level and what a balance carries, checked against the
 // report itself: row k must read as the report of a run with max orders k.
 
-#include "core/ladder_table.h"
-#include "core/affordability.h"
+#include "analysis/ladder_table.h"
+#include "analysis/affordability.h"
 #include "core/fields.h"
 #include "core/ladder.h"
-#include "core/ladder_csv.h"
-#include "core/ladder_text.h"
 #include "core/run.h"
+#include "formats/ladder_csv.h"
+#include "formats/ladder_text.h"
+#include "platform/posix/disk_report_file.h"
 #include "support/fake_view.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,8 @@ const money_settings plain{"", symbol_before, "", ".", 2};
 std::vector<std::string> report_of(const texts& changes) {
     test::fake_view view;
     for (const auto& [control, text] : changes) view.texts[control] = text;
-    calc_run run(view, plain, "/nonexistent");
+    disk_report_file report_file("/nonexistent");
+    calc_run run(view, plain, report_file);
     run.calculateClick();
     return {view.notes.begin() + 5, view.notes.end()};
 }
@@ -40,7 +42,8 @@ std::vector<std::string> report_of(const texts& changes) {
 void accept(const texts& changes, calc_state& out) {
     test::fake_view view;
     for (const auto& [control, text] : changes) view.texts[control] = text;
-    calc_run run(view, plain, "/nonexistent");
+    disk_report_file report_file("/nonexistent");
+    calc_run run(view, plain, report_file);
     ASSERT_EQ(run.calculateClick(), run_outcome::completed);
     copy_inputs(run.state(), out);
 }

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "core/ladder.h"
-#include "core/flmath.h"
 #include "core/render.h"
+#include "math/flmath.h"
 
 #include <gtest/gtest.h>
 

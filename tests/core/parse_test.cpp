@@ -3,7 +3,7 @@
 
 #include "core/parse.h"
 
-#include "core/c_locale.h"
+#include "support/c_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -124,7 +124,7 @@ TEST(ParseReal, ShortTextsGiveTheNearestDouble) {
             if (std::count(text.begin(), text.end(), '.') <= 1) {
                 double out = 0;
                 ASSERT_TRUE(get_real(text, out)) << text;
-                ASSERT_EQ(out, strtod_l(text.c_str(), nullptr, c_locale())) << text;
+                ASSERT_EQ(out, strtod_l(text.c_str(), nullptr, test::c_locale())) << text;
                 ++checked;
             }
             int i = length - 1;

@@ -5,8 +5,9 @@
 // failure the program names, produced for real.
 
 #include "core/run.h"
+#include "platform/posix/disk_report_file.h"
 
-#include "core/locale_money.h"
+#include "platform/posix/locale_money.h"
 #include "support/child.h"
 #include "support/fake_view.h"
 #include "support/temp_dir.h"
@@ -68,7 +69,8 @@ class ReportFile : public ::testing::Test {
 protected:
     test::temp_dir dir;
     fake_view view;
-    calc_run run{view, test::us_money(), dir.str()};
+    disk_report_file file{dir.str()};
+    calc_run run{view, test::us_money(), file};
 
     fs::path report() const { return dir.path() / "DadavuZiri.txt"; }
     void SetUp() override { view.texts["fileoutput"] = "Yes"; }
@@ -117,7 +119,8 @@ TEST_F(ReportFile, TwoPairsEchoAndAllPairsSection) {
 }
 
 TEST_F(ReportFile, EchoUsesTheLocaleDecimalSeparator) {
-    calc_run german(view, {"\xe2\x82\xac", symbol_after_spaced, ".", ",", 2}, dir.str());
+    disk_report_file report_file(dir.str());
+    calc_run german(view, {"\xe2\x82\xac", symbol_after_spaced, ".", ",", 2}, report_file);
     german.calculateClick();
     const std::string text = file_bytes(report());
     EXPECT_NE(text.find("\r\nstarting lot size 0,01\r\nbooster 1,7\r\n"), std::string::npos) << text;
@@ -158,7 +161,8 @@ TEST_F(ReportFile, NoDescriptorOutlivesARun) {
         run.calculateClick();
     }
     fs::create_directory(report().string() + ".d");
-    calc_run failing(view, test::us_money(), report().string() + ".d/missing");
+    disk_report_file report_file(report().string() + ".d/missing");
+    calc_run failing(view, test::us_money(), report_file);
     for (int i = 0; i < 1000; ++i) EXPECT_THROW(failing.calculateClick(), report_file_error);
     EXPECT_EQ(test::open_descriptor_count(), before);
 }
@@ -189,7 +193,8 @@ TEST_F(ReportFile, CannotCreateTheFile) {
         SCOPED_TRACE(c.message);
         fake_view v;
         v.texts["fileoutput"] = "Yes";
-        calc_run r(v, test::us_money(), c.directory);
+        disk_report_file report_file(c.directory);
+        calc_run r(v, test::us_money(), report_file);
         r.on_create();
         v.texts["numpairs"] = "x";  // the notes must stay as they were
         EXPECT_EQ(failure_of(r), c.message);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "core/run.h"
+#include "platform/posix/disk_report_file.h"
 
 #include "support/fake_view.h"
 #include "support/temp_dir.h"
@@ -30,7 +31,8 @@ class Run : public ::testing::Test {
 protected:
     test::temp_dir dir;
     fake_view view;
-    calc_run run{view, test::us_money(), dir.str()};
+    disk_report_file file{dir.str()};
+    calc_run run{view, test::us_money(), file};
 
     bool wrote_a_file() const { return !std::filesystem::is_empty(dir.path()); }
 };
@@ -117,7 +119,8 @@ TEST_F(Run, RefusedFieldEndsTheRunWithOneLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         fake_view v;
-        calc_run r(v, test::us_money(), dir.str());
+        disk_report_file report_file(dir.str());
+        calc_run r(v, test::us_money(), report_file);
         v.texts[c.control] = c.text;
         EXPECT_EQ(r.calculateClick(), run_outcome::field_refused);
         EXPECT_EQ(v.notes, after_banner({c.line}));

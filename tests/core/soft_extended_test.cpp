@@ -6,8 +6,8 @@
 // DZ_DIFFERENTIAL_OPERANDS sets how many per operation (10^6 unless set) and
 // DZ_DIFFERENTIAL_SEED the seed, for longer runs from the command line.
 
-#include "core/soft_extended.h"
-#include "core/wide_uint.h"
+#include "math/soft_extended.h"
+#include "math/wide_uint.h"
 
 #include <gtest/gtest.h>
 

@@ -4,12 +4,13 @@
 // The survival map against the balance answers, cell by cell, and its best
 // cell, words, table and CSV.
 
-#include "core/survival_map.h"
+#include "analysis/survival_map.h"
+#include "platform/posix/disk_report_file.h"
 
-#include "core/affordability.h"
+#include "analysis/affordability.h"
+#include "analysis/ladder_table.h"
 #include "core/ladder.h"
-#include "core/ladder_table.h"
-#include "core/survival_text.h"
+#include "formats/survival_text.h"
 #include "support/fake_view.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,8 @@ using texts = std::map<std::string, std::string, std::less<>>;
 void accept(const texts& changes, calc_state& out) {
     test::fake_view view;
     for (const auto& [control, text] : changes) view.texts[control] = text;
-    calc_run run(view, test::us_money(), "/nonexistent");
+    disk_report_file report_file("/nonexistent");
+    calc_run run(view, test::us_money(), report_file);
     ASSERT_EQ(run.calculateClick(), run_outcome::completed);
     copy_inputs(run.state(), out);
 }

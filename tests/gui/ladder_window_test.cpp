@@ -6,11 +6,10 @@
 // against the core's rows, the CSV export and the report's own "Save as".
 
 #include "ladder/ladder_window.h"
-#include "core/affordability.h"
-#include "core/ladder_csv.h"
-#include "core/ladder_text.h"
-#include "core/locale_money.h"
-#include "core/survival_text.h"
+#include "analysis/affordability.h"
+#include "formats/ladder_csv.h"
+#include "formats/ladder_text.h"
+#include "formats/survival_text.h"
 #include "gui/Unit1.h"
 #include "gui/notes_memo.h"
 #include "gui/yes_no_box.h"
@@ -18,6 +17,8 @@
 #include "ladder/ladder_model.h"
 #include "ladder/ladder_table_view.h"
 #include "ladder/survival_map_view.h"
+#include "platform/posix/disk_report_file.h"
+#include "platform/posix/locale_money.h"
 #include "widgets/save_text.h"
 
 #include "support/child.h"
@@ -75,7 +76,8 @@ protected:
         for (QLineEdit* e : form->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
             view.texts[e->objectName().toStdString()] = e->text().toStdString();
         view.texts["standardlot"] = form->standardlot->currentText().toStdString();
-        dz::calc_run run(view, dz::test::us_money(), "/nonexistent");
+        dz::disk_report_file report_file("/nonexistent");
+        dz::calc_run run(view, dz::test::us_money(), report_file);
         run.calculateClick();
         dz::copy_inputs(run.state(), in);
         return dz::ladder_rows(in);
@@ -452,7 +454,8 @@ protected:
         for (QLineEdit* e : form->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
             view.texts[e->objectName().toStdString()] = e->text().toStdString();
         view.texts["standardlot"] = form->standardlot->currentText().toStdString();
-        dz::calc_run run(view, dz::test::us_money(), "/nonexistent");
+        dz::disk_report_file report_file("/nonexistent");
+        dz::calc_run run(view, dz::test::us_money(), report_file);
         run.calculateClick();
         dz::copy_inputs(run.state(), in);
     }

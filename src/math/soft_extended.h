@@ -13,7 +13,8 @@
 // is not finite throws std::range_error. This program's figures stay far
 // inside it; the parser settles texts beyond it before any arithmetic.
 
-#include "core/wide_uint.h"
+#include "math/bit_cast.h"
+#include "math/wide_uint.h"
 
 #include <bit>
 #include <cstdint>
@@ -165,7 +166,7 @@ inline soft_ext round_to_ext(bool negative, std::int64_t exponent, std::uint64_t
 }  // namespace soft_detail
 
 inline soft_ext::soft_ext(double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = dz::bit_cast<std::uint64_t>(value);
     const auto biased = static_cast<std::int32_t>((bits >> 52) & 0x7FF);
     if (biased == 0 || biased == 0x7FF) [[unlikely]] {
         *this = from_double_slowly(value);  // zero, subnormal, or not finite
@@ -187,7 +188,7 @@ inline soft_ext::operator double() const {
     // The leading bit adds one to the exponent field below it, and a carry
     // out of the significand (2^53) one more, as the encoding wants.
     const auto below = static_cast<std::uint64_t>(exponent_ + 1023 - 1) << 52;
-    return std::bit_cast<double>(sign | (below + kept + up));
+    return dz::bit_cast<double>(sign | (below + kept + up));
 }
 
 inline soft_ext soft_ext::make(bool negative, std::int32_t exponent, std::uint64_t significand) {

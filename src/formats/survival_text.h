@@ -5,8 +5,8 @@
 // The survival map for people and for spreadsheets: the best settings in
 // words, the map as an aligned table of pips survived, and its CSV.
 
+#include "analysis/survival_map.h"
 #include "core/render.h"
-#include "core/survival_map.h"
 
 #include <string>
 #include <vector>

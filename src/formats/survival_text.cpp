@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/survival_text.h"
+#include "formats/survival_text.h"
 
-#include "core/ladder_csv.h"
-#include "core/ladder_text.h"
+#include "formats/ladder_csv.h"
+#include "formats/ladder_text.h"
 
 namespace dz {
 

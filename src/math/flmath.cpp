@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/flmath.h"
+#include "math/flmath.h"
 
-#include "core/extended.h"
+#include "math/extended.h"
 
 #include <cstddef>
 #include <vector>

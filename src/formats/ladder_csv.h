@@ -6,8 +6,8 @@
 // Numbers are shown as the report rounds them, with 2 decimals, '.' as the
 // separator, no grouping and no symbol, whatever the locale.
 
-#include "core/extended.h"
-#include "core/ladder_table.h"
+#include "analysis/ladder_table.h"
+#include "math/extended.h"
 
 #include <string>
 #include <vector>

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Money settings from the user's locale. A running Linux process keeps the
-// locale it started with, so the program reads these once at start.
+// Money settings and the desktop's currency from the user's POSIX locale.
+// A running Linux process keeps the locale it started with, so the program
+// reads these once at start.
 
+#include "core/currency.h"
 #include "core/render.h"
 
 #include <locale.h>
@@ -21,13 +23,8 @@ money_settings money_settings_from_environment();
 // leaves unset mean: symbol before the number, joined, 2 decimals.
 money_settings money_settings_of(locale_t locale);
 
-// The desktop's currency in its international form, as strfmon's %i shows
-// it: the ISO 4217 code (empty where the locale names none, as C does) and
-// where the code stands against an amount.
-struct desktop_currency {
-    std::string code;
-    int layout = symbol_before_spaced;
-};
+// The desktop's currency in its international form (see desktop_currency);
+// the C locale names none.
 desktop_currency desktop_currency_of(locale_t locale);
 desktop_currency desktop_currency_from_environment();
 

@@ -8,7 +8,7 @@
 // with 2 decimals, is at most the balance shown with 2 decimals.
 
 #include "core/calc_state.h"
-#include "core/extended.h"
+#include "math/extended.h"
 
 #include <cstdint>
 #include <optional>

@@ -8,7 +8,7 @@
 // far the market can then run against it.
 
 #include "core/calc_state.h"
-#include "core/extended.h"
+#include "math/extended.h"
 
 #include <array>
 #include <cstdint>

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/survival_map.h"
+#include "analysis/survival_map.h"
 
-#include "core/affordability.h"
+#include "analysis/affordability.h"
+#include "analysis/ladder_table.h"
 #include "core/ladder.h"
-#include "core/ladder_table.h"
 #include "core/parse.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/locale_money.h"
+#include "platform/posix/locale_money.h"
 
 #include <iconv.h>
 #include <langinfo.h>

@@ -11,7 +11,7 @@
 // written as a quotient of exact numbers, which rounds once, as the
 // compiler rounds the literal: 0.02 is ext(2) / 100.
 
-#include "core/soft_extended.h"
+#include "math/soft_extended.h"
 
 #include <cstddef>
 #include <optional>

@@ -5,8 +5,8 @@
 // The ladder and a balance's answers in words, for people: money and lots in
 // the user's format, as the report shows them.
 
-#include "core/affordability.h"
-#include "core/ladder_table.h"
+#include "analysis/affordability.h"
+#include "analysis/ladder_table.h"
 #include "core/render.h"
 
 #include <string>

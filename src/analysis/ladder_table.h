@@ -6,7 +6,7 @@
 // figures a run with max orders k (and every other input unchanged) reports.
 
 #include "core/calc_state.h"
-#include "core/extended.h"
+#include "math/extended.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/ladder_table.h"
+#include "analysis/ladder_table.h"
 
 #include "core/ladder.h"
 

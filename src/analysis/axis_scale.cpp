@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/axis_scale.h"
+#include "analysis/axis_scale.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/ladder_text.h"
+#include "formats/ladder_text.h"
 
 #include "core/ladder.h"
 

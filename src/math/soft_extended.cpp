@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/soft_extended.h"
+#include "math/soft_extended.h"
 
-#include "core/big_uint.h"
-#include "core/wide_uint.h"
+#include "math/big_uint.h"
+#include "math/wide_uint.h"
 
 #include <algorithm>
 #include <bit>
@@ -44,7 +44,7 @@ soft_ext soft_ext::from_double_slowly(double value) {
 
 void soft_ext::assign_slowly(double value) {
     if (!std::isfinite(value)) out_of_range("a double that is not finite");
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = dz::bit_cast<std::uint64_t>(value);
     negative_ = (bits >> 63) != 0;
     const auto biased = static_cast<std::int32_t>((bits >> 52) & 0x7FF);
     std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -85,10 +85,10 @@ double soft_ext::to_double_slowly() const {
         if (power > 1023)
             return negative_ ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
         const auto biased = static_cast<std::uint64_t>(power + 1023);
-        return std::bit_cast<double>(sign | (biased << 52) | (kept & ((std::uint64_t{1} << 52) - 1)));
+        return dz::bit_cast<double>(sign | (biased << 52) | (kept & ((std::uint64_t{1} << 52) - 1)));
     }
     // A subnormal that rounded up to 2^-1022 encodes itself.
-    return std::bit_cast<double>(sign | kept);
+    return dz::bit_cast<double>(sign | kept);
 }
 
 namespace {
