@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Build entry points: "./dev.sh run" builds and starts the program,
 # "./dev.sh test" builds and runs every test (also for six other
-# architectures, under qemu-user), "./dev.sh bench" measures. Both first install the Debian
+# architectures, under qemu-user), "./dev.sh web" builds the page
+# DadavuZiri.html, "./dev.sh bench" measures. They first install the Debian
 # packages they need (as root, or through sudo).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -32,11 +33,20 @@ test)
     python3 tests/cross/compare_cli.py build/default/src/cli/dadavuziri-cli -- build/asan/src/cli/dadavuziri-cli
     scripts/cross-test.sh build/default/src/cli/dadavuziri-cli
     ;;
+web)
+    # The page alone: one file to open in any browser, or to copy anywhere.
+    scripts/install-deps.sh
+    cmake --preset web
+    cmake --build --preset web
+    page=$(pwd)/build/web/DadavuZiri.html
+    echo "The page: $page"
+    echo "Open it:  file://$page"
+    ;;
 bench)
     exec bench/run-benchmarks.sh
     ;;
 *)
-    echo "usage: ./dev.sh run|test|bench" >&2
+    echo "usage: ./dev.sh run|test|web|bench" >&2
     exit 64
     ;;
 esac

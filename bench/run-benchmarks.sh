@@ -5,7 +5,8 @@
 # (Google Benchmark), the start-up of the real window against a plain-widget
 # floor on Qt's offscreen platform and under Xvfb, and dadavuziri-cli as a
 # whole process against a program that only prints as many lines (hyperfine,
-# /usr/bin/time), and writes the tables to docs/performance.md.
+# /usr/bin/time), and the page in headless Chromium against a static floor
+# page, and writes the tables to docs/performance.md.
 #   bench/run-benchmarks.sh [RUNS]
 # With DZ_BASELINE_CORE_BENCH=PATH (core_bench built from an earlier commit),
 # the software extended type is also compared, in turns, with that build.
@@ -92,6 +93,11 @@ if command -v valgrind >/dev/null; then
     LC_ALL=en_US.UTF-8 instructions cli "$cli" --numpairs 20 --maxorders 20
     LC_ALL=en_US.UTF-8 instructions lines "$bin/print_lines_floor"
 fi
+
+echo "the page in Chromium, against a floor page, in turns ..."
+cmake --preset web >/dev/null
+cmake --build --preset web >/dev/null
+(cd web && node bench/page-bench.mjs "$runs" ../build/web/DadavuZiri.html) >"$out/page.md"
 
 python3 - "$out" "$runs" >docs/performance.md <<'PY'
 import json, math, sys, datetime, subprocess
@@ -216,4 +222,8 @@ print("The window draws its controls at 8 points and shows the report area's ver
 print("\n`dadavuziri-cli` writes through stdio and has no iostreams to set up; the rest of both starts is the dynamic "
       "loader relocating libstdc++, which they share.")
 PY
+{
+    echo
+    cat "$out/page.md"
+} >>docs/performance.md
 cat docs/performance.md

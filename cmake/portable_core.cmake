@@ -21,4 +21,12 @@ function(dz_add_core name)
   # Includes name their folder: "core/run.h", "math/extended.h".
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PRIVATE dz_warnings)
+  # UBSan checks a virtual call by reading the object's type through a
+  # pipe, which fails while every descriptor is in use; the run's calls to
+  # its report sink, all in this file, must work just then (a report file
+  # that cannot be opened for want of descriptors says so).
+  if(DZ_SANITIZE)
+    set_source_files_properties(${PROJECT_SOURCE_DIR}/src/core/report_file.cpp TARGET_DIRECTORY ${name}
+                                PROPERTIES COMPILE_OPTIONS -fno-sanitize=vptr)
+  endif()
 endfunction()

@@ -18,6 +18,7 @@ packages=(
     xvfb xauth xdotool imagemagick  # end-to-end runs of the window
     python3                       # the cross-architecture comparison
     emscripten g++-mingw-w64-x86-64-posix  # the portable core compiled for WebAssembly and Windows
+    chromium                      # the page's browser tests
     g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-powerpc64le-linux-gnu  # cross builds:
     g++-s390x-linux-gnu g++-riscv64-linux-gnu g++-i686-linux-gnu             # arm64 armhf ppc64el s390x riscv64 i386
     qemu-user-static              # their tests, under qemu-user
@@ -35,4 +36,11 @@ if [ "${#missing[@]}" -gt 0 ]; then
     echo "installing: ${missing[*]}"
     as_root apt-get update -qq
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+fi
+
+# The page's build tools and browser tests, from its lockfile (npm's
+# registry); node and npm come with the machine.
+cd "$(dirname "$0")/.."
+if [ ! -f web/node_modules/.package-lock.json ] || [ web/package-lock.json -nt web/node_modules/.package-lock.json ]; then
+    (cd web && npm ci --no-audit --no-fund)
 fi

@@ -4,11 +4,13 @@
 # cmake --install into a scratch prefix, then the desktop entry and the
 # AppStream metainfo through their validators, the ladder window's module
 # where the program looks for it, and the version, licence and manual pages.
-#   install-test.sh BUILD_DIR VERSION MODULE_DIR_FROM_BIN
+# With the page built (PAGE is ON), the page beside them.
+#   install-test.sh BUILD_DIR VERSION MODULE_DIR_FROM_BIN [PAGE]
 set -euo pipefail
 build=$1
 version=$2
 module_from_bin=$3
+page=${4:-OFF}
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
@@ -24,6 +26,9 @@ for f in bin/DadavuZiri bin/dadavuziri-cli share/applications/$id.desktop share/
          share/doc/dadavuziri/copyright share/doc/dadavuziri/changelog.gz share/licenses/dadavuziri/LICENSE; do
     [ -f "$prefix/$f" ] || fail "$f not installed"
 done
+if [ "$page" = ON ]; then
+    [ -s "$prefix/share/dadavuziri/DadavuZiri.html" ] || fail "share/dadavuziri/DadavuZiri.html not installed"
+fi
 [ -f "$prefix/bin/$module_from_bin/dadavuziri-ladder.so" ] || fail "ladder module not at bin/$module_from_bin"
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"

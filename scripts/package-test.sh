@@ -5,10 +5,11 @@
 # version and contents, runs lintian on it (no error may be reported), and
 # installs it with apt-get (as root; otherwise unpacks it into a scratch
 # root) to run the installed dadavuziri-cli once.
-#   package-test.sh BUILD_DIR VERSION
+#   package-test.sh BUILD_DIR VERSION [PAGE]   (PAGE ON: the page must be in it)
 set -euo pipefail
 build=$(cd "$1" && pwd)
 version=$2
+page=${3:-OFF}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
@@ -31,6 +32,9 @@ for f in ./usr/share/doc/dadavuziri/copyright ./usr/share/doc/dadavuziri/changel
          ./usr/share/licenses/dadavuziri/LICENSE; do
     grep -q " $f\$" <<<"$contents" || fail "$f not in the package"
 done
+if [ "$page" = ON ]; then
+    grep -q " ./usr/share/dadavuziri/DadavuZiri.html\$" <<<"$contents" || fail "the page is not in the package"
+fi
 
 # lintian: errors fail; what else it says is listed, with reasons, in
 # docs/packaging.md.

@@ -10,14 +10,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# The front ends and the systems; everything else in src/ is the core.
+# The systems and the native front ends; everything else in src/ is the
+# core, and the page's front end, which must build wherever the core does.
 not_core='^src/(platform|gui|ladder|widgets|cli)/'
 mapfile -t files < <(find src -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.inc' \) | grep -Ev "$not_core" | sort)
 mapfile -t sources < <(printf '%s\n' "${files[@]}" | grep '\.cpp$')
 status=0
 
 # The folders from the bottom up: each may include itself and those before it.
-layers=(math core analysis formats)
+layers=(math core analysis formats web)
 rank() {
     local i
     for i in "${!layers[@]}"; do [ "${layers[$i]}" = "$1" ] && { echo "$i"; return; }; done

@@ -10,17 +10,23 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace dz {
 
 class memory_report_file final : public report_sink {
 public:
+    // `location` is what the report area says of where the file went.
+    explicit memory_report_file(std::string location = std::string(beside_the_program))
+        : location_(std::move(location)) {}
+
     void open() override;
     void write_line(std::string_view line) override;
     void close() override { open_ = false; }
     void discard() noexcept override { open_ = false; }
     bool is_open() const override { return open_; }
+    std::string_view location() const override { return location_; }
 
     // The lines written since the latest open(), without their line ends.
     const std::vector<std::string>& lines() const { return lines_; }
@@ -28,6 +34,7 @@ public:
     std::string contents() const;
 
 private:
+    std::string location_;
     std::vector<std::string> lines_;
     bool open_ = false;
 };

@@ -18,6 +18,8 @@ namespace dz {
 inline constexpr std::string_view report_file_name = "DadavuZiri.txt";
 // Every line of the file ends so, whatever system writes it.
 inline constexpr std::string_view report_line_end = "\r\n";
+// Where the desktop's file lies, as the report area says after a run.
+inline constexpr std::string_view beside_the_program = "located in the same directory as this program";
 
 // A failure to create, write or close the report file. what() is the text
 // the error box shows before its closing '.' ("File access denied"). The
@@ -56,6 +58,9 @@ public:
     virtual void close() = 0;
     virtual void discard() noexcept = 0;
     virtual bool is_open() const = 0;
+    // The report area's line, after the one naming the file, that says
+    // where the user finds it.
+    virtual std::string_view location() const { return beside_the_program; }
 
 protected:
     report_sink() = default;
@@ -70,15 +75,12 @@ public:
     report_file_handle() = default;
     explicit report_file_handle(report_sink& sink) : sink_(&sink) {}
 
-    void open() { sink_->open(); }
-    void write_line(std::string_view line) { sink_->write_line(line); }
-    void close() {
-        if (sink_ != nullptr) sink_->close();
-    }
-    void discard() noexcept {
-        if (sink_ != nullptr) sink_->discard();
-    }
-    bool is_open() const { return sink_ != nullptr && sink_->is_open(); }
+    void open();
+    void write_line(std::string_view line);
+    void close();
+    void discard() noexcept;
+    bool is_open() const;
+    std::string_view location() const;
 
 private:
     report_sink* sink_ = nullptr;

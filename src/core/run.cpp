@@ -80,7 +80,7 @@ run_outcome calc_run::calculateClick() {
     write_report();
     if (s.fileoutput) {
         view_.append_note("results also output to file " + std::string(report_file_name));
-        view_.append_note("located in the same directory as this program");
+        view_.append_note(s.report_file.location());
         s.report_file.close();
     }
     return run_outcome::completed;

@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// What the page's script calls in the WebAssembly core: plain C functions,
+// texts in and out as UTF-8. The page holds one window's worth of state:
+// the control texts, the report area's lines, the money format of later
+// runs and the report file of the latest run, kept for its download.
+
+extern "C" {
+
+// The window has just been opened: the banner in the report area.
+void dz_create();
+// The text of a control by its name ("fileoutput", "numpairs", ...).
+void dz_set_text(const char* control, const char* text);
+// The money format of the runs from now on (layout 0 to 3, as the core has it).
+void dz_set_money(const char* symbol, int layout, const char* thousands, const char* decimal, int decimals);
+// 1234.56 as the report shows money in that format.
+const char* dz_money_sample();
+// One press of Calculate: 0 completed, 1 a field was refused.
+int dz_calculate();
+// The report area's lines joined by line feeds.
+const char* dz_notes();
+// Whether the latest run wrote the report file, and the file's bytes.
+int dz_report_file_written();
+const char* dz_report_file();
+int dz_report_file_size();
+}

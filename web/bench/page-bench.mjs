@@ -1,0 +1,156 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// @ts-check
+
+// Times the page in headless Chromium, opened from disk, and prints a
+// Markdown section for docs/performance.md:
+// - the banner visible, against a floor page: the same file with every
+//   script taken out and the banner written into the report area, so the
+//   same form as static HTML. Loads are taken in turns, A B B A ..., each in
+//   a fresh page, and the ratio of each pair is kept;
+// - Calculate pressed to the frame that paints the report;
+// - the file's size, gzipped.
+//   node bench/page-bench.mjs TURNS PAGE_HTML
+
+import { chromium } from "playwright-core";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { pathToFileURL } from "node:url";
+import { gzipSync } from "node:zlib";
+
+const turns = Number(process.argv[2] ?? 60);
+const pagePath = resolve(process.argv[3] ?? "../build/web/DadavuZiri.html");
+const html = readFileSync(pagePath, "utf8");
+
+/** @param {number[]} values */
+function quartiles(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  /** @param {number} q */
+  const at = (q) => {
+    const i = (sorted.length - 1) * q;
+    const low = Math.floor(i);
+    const high = Math.ceil(i);
+    return sorted[low] + (sorted[high] - sorted[low]) * (i - low);
+  };
+  return [at(0.25), at(0.5), at(0.75)];
+}
+
+const dir = mkdtempSync(join(tmpdir(), "dz-page-bench-"));
+const browser = await chromium.launch({
+  executablePath: execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim(),
+  args: ["--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run",
+    "--disable-quic", "--disable-gpu"],
+});
+try {
+  const page = await browser.newPage({ locale: "en-US" });
+  await page.goto(pathToFileURL(pagePath).href);
+  await page.waitForSelector("html[data-ready]");
+  const banner = await page.inputValue("#notes");
+  await page.close();
+
+  const escaped = banner.replace(/&/g, "&amp;").replace(/</g, "&lt;");
+  const floor = html
+    .replace(/<script[\s\S]*?<\/script>/g, "")
+    .replace('spellcheck="false" autocomplete="off"></textarea>', `spellcheck="false" autocomplete="off">${escaped}</textarea>`);
+  writeFileSync(join(dir, "floor.html"), floor);
+  writeFileSync(join(dir, "DadavuZiri.html"), html);
+
+  // Milliseconds from the start of navigation to the banner painted.
+  /** @param {string} file */
+  const bannerShown = async (file) => {
+    const p = await browser.newPage({ locale: "en-US" });
+    await p.goto(pathToFileURL(join(dir, file)).href);
+    await p.waitForFunction(() => (document.getElementById("notes")?.textContent ?? "") !== "" ||
+      (/** @type {HTMLTextAreaElement} */ (document.getElementById("notes"))).value !== "");
+    const ms = await p.evaluate(
+      () =>
+        new Promise((done) => {
+          const paint = () => performance.getEntriesByName("first-contentful-paint")[0]?.startTime;
+          const mark = performance.getEntriesByName("dz-banner")[0]?.startTime ?? 0;
+          const wait = () => {
+            const fcp = paint();
+            if (fcp === undefined) requestAnimationFrame(wait);
+            else done(Math.max(fcp, mark));
+          };
+          wait();
+        }),
+    );
+    await p.close();
+    return /** @type {number} */ (ms);
+  };
+
+  for (let i = 0; i < 5; ++i) {
+    await bannerShown("floor.html");
+    await bannerShown("DadavuZiri.html");
+  }
+  /** @type {number[]} */ const pageTimes = [];
+  /** @type {number[]} */ const floorTimes = [];
+  /** @type {number[]} */ const ratios = [];
+  for (let turn = 0; turn < turns; ++turn) {
+    let a = 0;
+    let b = 0;
+    if (turn % 2 === 0) {
+      a = await bannerShown("DadavuZiri.html");
+      b = await bannerShown("floor.html");
+    } else {
+      b = await bannerShown("floor.html");
+      a = await bannerShown("DadavuZiri.html");
+    }
+    pageTimes.push(a);
+    floorTimes.push(b);
+    ratios.push(a / b);
+  }
+
+  // Calculate to the frame that paints its report: the largest report.
+  const run = await browser.newPage({ locale: "en-US" });
+  await run.goto(pathToFileURL(join(dir, "DadavuZiri.html")).href);
+  await run.waitForSelector("html[data-ready]");
+  for (const [id, text] of [["numpairs", "20"], ["startlot", "100"], ["booster", "2"], ["maxorders", "20"]]) {
+    await run.fill(`#${id}`, text);
+  }
+  /** @type {number[]} */ const frames = [];
+  for (let i = 0; i < turns + 10; ++i) {
+    const ms = await run.evaluate(
+      () =>
+        new Promise((done) => {
+          const notes = /** @type {HTMLTextAreaElement} */ (document.getElementById("notes"));
+          notes.value = "";
+          const start = performance.now();
+          /** @type {HTMLButtonElement} */ (document.getElementById("calculate")).click();
+          const after = () => {
+            if (notes.value === "") return void setTimeout(after, 0);
+            requestAnimationFrame(() => done(performance.now() - start));
+          };
+          after();
+        }),
+    );
+    if (i >= 10) frames.push(/** @type {number} */ (ms));
+  }
+  const gzipped = gzipSync(readFileSync(pagePath), { level: 9 }).length;
+
+  const [pq1, pm, pq3] = quartiles(pageTimes);
+  const [fq1, fm, fq3] = quartiles(floorTimes);
+  const [rq1, rm, rq3] = quartiles(ratios);
+  const [cq1, cm, cq3] = quartiles(frames);
+  const version = execFileSync("sh", ["-c", "chromium --version 2>/dev/null"], { encoding: "utf8" }).trim();
+  console.log(`## The page in a browser
+
+${version}, headless, the page opened from \`file://\` on this machine; \`node web/bench/page-bench.mjs ${turns} PAGE\`.
+
+| what | median | quartiles | goal |
+|---|---|---|---|
+| banner painted, the page (ms from navigation) | ${pm.toFixed(1)} | ${pq1.toFixed(1)}–${pq3.toFixed(1)} | |
+| banner painted, the floor page (ms) | ${fm.toFixed(1)} | ${fq1.toFixed(1)}–${fq3.toFixed(1)} | |
+| page / floor, ${turns} pairs in turns | ${rm.toFixed(3)} | ${rq1.toFixed(3)}–${rq3.toFixed(3)} | at most 1.3 |
+| Calculate (20 pairs, 20 orders) to the frame that paints it (ms) | ${cm.toFixed(1)} | ${cq1.toFixed(1)}–${cq3.toFixed(1)} | one frame, 16 |
+
+The floor is the same file with every script removed and the banner written into the report area. The page's time is
+the later of its first contentful paint and the moment its script has put the core's banner in the report area.
+\`DadavuZiri.html\` is ${html.length.toLocaleString("en-US")} bytes, ${gzipped.toLocaleString("en-US")} gzipped (goal: 250 KB).
+`);
+} finally {
+  await browser.close();
+  rmSync(dir, { recursive: true, force: true });
+}

@@ -1,0 +1,90 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The calculator itself, compiled to WebAssembly: one window's worth of
+// state behind a few C functions (src/web/page_api.h). Texts cross as UTF-8.
+
+import type { MoneySettings } from "./money";
+
+// What emscripten's glue gives for the functions the build exports.
+interface CoreModule {
+  _dz_create(): void;
+  _dz_set_text(control: number, text: number): void;
+  _dz_set_money(symbol: number, layout: number, thousands: number, decimal: number, decimals: number): void;
+  _dz_money_sample(): number;
+  _dz_calculate(): number;
+  _dz_notes(): number;
+  _dz_report_file_written(): number;
+  _dz_report_file(): number;
+  _dz_report_file_size(): number;
+  _malloc(size: number): number;
+  _free(pointer: number): void;
+  HEAPU8: Uint8Array;
+  UTF8ToString(pointer: number): string;
+  stringToUTF8(text: string, pointer: number, size: number): void;
+  lengthBytesUTF8(text: string): number;
+}
+
+// Defined by the glue, which the page carries inline before this script.
+declare function createDadavuZiri(options?: object): Promise<CoreModule>;
+
+export type RunOutcome = "completed" | "refused";
+
+export class Calculator {
+  private constructor(private readonly module: CoreModule) {}
+
+  static async load(): Promise<Calculator> {
+    return new Calculator(await createDadavuZiri());
+  }
+
+  // The window has just opened: the report area holds the banner.
+  create(): void {
+    this.module._dz_create();
+  }
+
+  setText(control: string, text: string): void {
+    this.withStrings([control, text], ([c, t]) => this.module._dz_set_text(c, t));
+  }
+
+  setMoney(money: MoneySettings): void {
+    this.withStrings([money.symbol, money.thousands, money.decimal], ([symbol, thousands, decimal]) =>
+      this.module._dz_set_money(symbol, money.layout, thousands, decimal, money.decimals),
+    );
+  }
+
+  // 1234.56 as the report shows money now.
+  moneySample(): string {
+    return this.module.UTF8ToString(this.module._dz_money_sample());
+  }
+
+  calculate(): RunOutcome {
+    return this.module._dz_calculate() === 0 ? "completed" : "refused";
+  }
+
+  // The report area's lines.
+  notes(): string[] {
+    return this.module.UTF8ToString(this.module._dz_notes()).split("\n");
+  }
+
+  // The bytes of the report file the latest run wrote, if it wrote one.
+  reportFile(): Uint8Array | null {
+    if (this.module._dz_report_file_written() === 0) return null;
+    const start = this.module._dz_report_file();
+    return this.module.HEAPU8.slice(start, start + this.module._dz_report_file_size());
+  }
+
+  // Texts of any length go through the heap, not the small stack.
+  private withStrings(texts: string[], use: (pointers: number[]) => void): void {
+    const pointers = texts.map((text) => {
+      const size = this.module.lengthBytesUTF8(text) + 1;
+      const pointer = this.module._malloc(size);
+      this.module.stringToUTF8(text, pointer, size);
+      return pointer;
+    });
+    try {
+      use(pointers);
+    } finally {
+      for (const pointer of pointers) this.module._free(pointer);
+    }
+  }
+}

@@ -1,0 +1,112 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page: the window's form, its Calculate and Cancel, and the report
+// area. It hands the control texts to the core, shows the lines the core
+// writes, and downloads the report file the core wrote.
+
+import { Calculator } from "./core";
+import { download } from "./download";
+import { setUpMoneyControl } from "./money_control";
+import { completeAsTyped } from "./yes_no";
+
+// The window's controls, in the order a run reads them.
+const controls = [
+  "fileoutput",
+  "standardlot",
+  "numpairs",
+  "startlot",
+  "booster",
+  "pipstarter",
+  "maxorders",
+  "accountleverage",
+  "safetynet",
+] as const;
+
+const notes = document.getElementById("notes") as HTMLTextAreaElement;
+const announcer = document.getElementById("announcer") as HTMLElement;
+const calculateButton = document.getElementById("calculate") as HTMLButtonElement;
+const cancelButton = document.getElementById("cancel") as HTMLButtonElement;
+
+function input(id: string): HTMLInputElement {
+  return document.getElementById(id) as HTMLInputElement;
+}
+
+function show(lines: string[]): void {
+  notes.value = lines.join("\n");
+  // The caret after the last line, and the view following it.
+  notes.setSelectionRange(notes.value.length, notes.value.length);
+  notes.scrollTop = notes.scrollHeight;
+}
+
+// Screen readers hear what a run ended with: the refused field, or the total.
+function announce(text: string): void {
+  announcer.textContent = "";
+  requestAnimationFrame(() => {
+    announcer.textContent = text;
+  });
+}
+
+completeAsTyped(input("fileoutput"));
+completeAsTyped(input("standardlot"));
+
+// The money format of the runs (Intl's data and the currency list), set up
+// once: in the task after the banner, or by the first press of a button if
+// that comes sooner.
+let moneySetUp = false;
+function setUpMoney(core: Calculator): void {
+  if (moneySetUp) return;
+  moneySetUp = true;
+  // Sets the money of later runs now, and whenever the user changes it.
+  setUpMoneyControl((settings) => {
+    core.setMoney(settings);
+    return core.moneySample();
+  });
+  document.documentElement.dataset.ready = "true";
+}
+
+// The banner first, so that it shows with the page.
+const calculator = Calculator.load().then((core) => {
+  core.create();
+  show(core.notes());
+  // As in the window, the first choice's text is selected, ready to be typed over.
+  const first = input("fileoutput");
+  if (document.activeElement === first) first.select();
+  performance.mark("dz-banner");  // for the page's benchmark
+  setTimeout(() => setUpMoney(core), 0);
+  return core;
+});
+
+function calculateClick(core: Calculator): void {
+  setUpMoney(core);
+  for (const id of controls) core.setText(id, input(id).value);
+  const outcome = core.calculate();
+  const lines = core.notes();
+  show(lines);
+  const file = core.reportFile();
+  if (file !== null) download(file, "DadavuZiri.txt");
+  const last = outcome === "refused" ? lines[lines.length - 1] : lines.filter((l) => l.startsWith("total equity")).pop();
+  announce(last ?? "");
+}
+
+// A page cannot close itself: Cancel starts the window afresh instead, with
+// its defaults in every field and only the banner in the report area.
+function cancelClick(core: Calculator): void {
+  setUpMoney(core);
+  for (const id of controls) input(id).value = input(id).defaultValue;
+  core.create();
+  show(core.notes());
+  announce("");
+  input("fileoutput").focus();
+}
+
+calculateButton.addEventListener("click", () => void calculator.then(calculateClick));
+cancelButton.addEventListener("click", () => void calculator.then(cancelClick));
+
+// Nothing should fail here; if something does, the report area says so
+// rather than showing an old report as if it were new.
+const stopped = (why: unknown): void => {
+  notes.value = `Dadavu Ziri stopped: ${String(why)}`;
+};
+window.addEventListener("error", (event) => stopped(event.message));
+window.addEventListener("unhandledrejection", (event) => stopped(event.reason));

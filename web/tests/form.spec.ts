@@ -1,0 +1,141 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page's form as the window's: focus, tab order, length limits, Yes/No
+// completion, the keys that press a button, Cancel, a phone's width, the
+// money format control, no network at all, and no accessibility violation.
+
+import AxeBuilder from "@axe-core/playwright";
+import { test } from "@playwright/test";
+import { banner, calculate, controls, defaults, expect, limits, notes, openPage, pageUrl } from "./support";
+
+test.use({ locale: "en-US" });
+
+test("focus starts on fileoutput and Tab follows the window's order", async ({ page }) => {
+  await openPage(page);
+  const focused = (): Promise<string> => page.evaluate(() => document.activeElement?.id ?? "");
+  expect(await focused()).toBe("fileoutput");
+  const order: string[] = [];
+  for (let i = 0; i < 11; ++i) {
+    await page.keyboard.press("Tab");
+    order.push(await focused());
+  }
+  expect(order).toEqual(["cancel", "standardlot", "numpairs", "startlot", "booster", "pipstarter", "maxorders",
+    "accountleverage", "safetynet", "calculate", "notes"]);
+  await page.keyboard.press("Shift+Tab");
+  expect(await focused()).toBe("calculate");
+});
+
+test("typing stops at each field's limit; the Yes/No choices take any length", async ({ page }) => {
+  await openPage(page);
+  for (const [id, limit] of Object.entries({ ...limits, fileoutput: 40, standardlot: 40 })) {
+    await page.fill(`#${id}`, "");
+    await page.focus(`#${id}`);
+    await page.keyboard.type("9".repeat(40));
+    expect((await page.inputValue(`#${id}`)).length, id).toBe(limit);
+  }
+});
+
+test("a lower-case y completes to 'yes', which writes no file", async ({ page }) => {
+  await openPage(page);
+  const downloads: string[] = [];
+  page.on("download", (d) => downloads.push(d.suggestedFilename()));
+  // The text is selected when the page opens, as in the window.
+  await page.keyboard.type("y");
+  expect(await page.inputValue("#fileoutput")).toBe("yes");
+  expect(await page.evaluate(() => {
+    const input = document.getElementById("fileoutput") as HTMLInputElement;
+    return input.value.slice(input.selectionStart ?? 0, input.selectionEnd ?? 0);
+  })).toBe("es");
+  // Typing on over the selection: "ye" then "yes" as typed; an N gives "No".
+  await page.keyboard.type("es");
+  expect(await page.inputValue("#fileoutput")).toBe("yes");
+  await page.fill("#standardlot", "");
+  await page.focus("#standardlot");
+  await page.keyboard.type("n");
+  expect(await page.inputValue("#standardlot")).toBe("no");
+  await page.click("#calculate");
+  const lines = await notes(page);
+  expect(lines).toContain("margin required $67.20");  // "no" is not "Yes": a 10K account
+  expect(lines.filter((l) => l.includes("DadavuZiri.txt"))).toEqual([]);
+  await page.waitForTimeout(300);
+  expect(downloads).toEqual([]);
+});
+
+test("Enter presses the focused button and does nothing in a field", async ({ page }) => {
+  await openPage(page);
+  await page.focus("#maxorders");
+  await page.keyboard.press("Enter");
+  await page.keyboard.press("Escape");
+  expect(await notes(page)).toEqual(banner);
+  await page.focus("#calculate");
+  await page.keyboard.press("Enter");
+  expect((await notes(page)).at(-1)).toBe("total equity required $2,755.20");
+  await page.fill("#numpairs", "x");
+  await page.focus("#calculate");
+  await page.keyboard.press("Space");
+  expect((await notes(page)).at(-1)).toBe("number of currency pairs is not a valid number");
+});
+
+test("Cancel starts the form afresh: defaults and the banner", async ({ page }) => {
+  await openPage(page);
+  await calculate(page, { numpairs: "3", booster: "1.2", fileoutput: "yes" });
+  await page.click("#cancel");
+  for (const id of controls) expect(await page.inputValue(`#${id}`), id).toBe(defaults[id]);
+  expect(await notes(page)).toEqual(banner);
+  expect(await page.evaluate(() => document.activeElement?.id)).toBe("fileoutput");
+});
+
+test("at 360 pixels wide the form needs no horizontal scrolling", async ({ page }) => {
+  await page.setViewportSize({ width: 360, height: 740 });
+  await openPage(page);
+  await calculate(page, { numpairs: "20", startlot: "100", booster: "2", maxorders: "20", accountleverage: "1",
+    safetynet: "1000" });
+  expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBeLessThanOrEqual(360);
+  for (const id of [...controls, "calculate", "cancel", "notes"]) {
+    const box = await page.locator(`#${id}`).boundingBox();
+    expect(box, id).not.toBeNull();
+    expect((box?.x ?? 0) + (box?.width ?? 0), id).toBeLessThanOrEqual(360);
+  }
+});
+
+test("the money format follows a chosen currency and locale, and is remembered", async ({ page }) => {
+  await openPage(page);
+  await expect(page.locator("#money-shown")).toHaveText("en-US, USD: $1,234.56");
+  await page.click("#money summary");
+  await page.selectOption("#currency", "EUR");
+  await expect(page.locator("#money-shown")).toHaveText("en-US, EUR: €1,234.56");
+  expect((await calculate(page, {})).at(-1)).toBe("total equity required €2,755.20");
+  await page.fill("#locale", "de-DE");
+  await page.press("#locale", "Enter");
+  await expect(page.locator("#money-shown")).toHaveText("de-DE, EUR: 1.234,56 €");
+  await page.reload();
+  await page.waitForSelector("html[data-ready]");
+  await expect(page.locator("#money-shown")).toHaveText("de-DE, EUR: 1.234,56 €");
+  expect((await calculate(page, {})).at(-1)).toBe("total equity required 2.755,20 €");
+  await page.click("#money summary");
+  await page.click("#money-reset");
+  await expect(page.locator("#money-shown")).toHaveText("en-US, USD: $1,234.56");
+});
+
+test("no request leaves the page while it loads and runs", async ({ page }) => {
+  const requests: string[] = [];
+  page.on("request", (r) => requests.push(r.url()));
+  await openPage(page);
+  await calculate(page, { numpairs: "3" });
+  await page.fill("#fileoutput", "Yes");
+  await Promise.all([page.waitForEvent("download"), page.click("#calculate")]);
+  const elsewhere = requests.filter((url) => url !== pageUrl && !url.startsWith("blob:"));
+  expect(elsewhere).toEqual([]);
+  const policy = await page.getAttribute('meta[http-equiv="Content-Security-Policy"]', "content");
+  expect(policy).toContain("default-src 'none'");
+});
+
+test("axe-core finds no violation before and after a run", async ({ page }) => {
+  await openPage(page);
+  expect((await new AxeBuilder({ page }).analyze()).violations).toEqual([]);
+  await calculate(page, { maxorders: "x" });
+  await calculate(page, { numpairs: "3" });
+  await page.click("#money summary");
+  expect((await new AxeBuilder({ page }).analyze()).violations).toEqual([]);
+});
