@@ -35,10 +35,13 @@ const script = await build({
 const style = await transform(await readFile(here("page.css"), "utf8"), { loader: "css", minify: true });
 const core = await readFile(coreFile, "utf8");
 const regions = JSON.parse(await readFile(regionsFile, "utf8"));
+// The desktop's icon, inline: the page asks nothing of a server, not even a favicon.
+const icon = await readFile(here("../data/org.dadavuziri.DadavuZiri.svg"));
 
 /** @type {Record<string, string>} */
 const parts = {
   STYLE: style.code.trim(),
+  ICON: `data:image/svg+xml;base64,${icon.toString("base64")}`,
   LOCALES: locales.map((l) => `<option value="${l}"></option>`).join(""),
   REGION_CURRENCIES: JSON.stringify(regions),
   CORE: core.trim(),

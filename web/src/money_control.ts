@@ -5,7 +5,23 @@
 // shown in the page, applied from the next run and remembered.
 
 import { moneySettings, type MoneySettings } from "./money";
-import { browserLocale, currencyOf, currentChoice, isCurrency, isLocale, remember, type MoneyChoice } from "./settings";
+import {
+  browserLocale,
+  currencyOf,
+  currentChoice,
+  isCurrency,
+  isLocale,
+  regionCurrencies,
+  remember,
+  type MoneyChoice,
+} from "./settings";
+
+// Every currency the browser knows; a browser too old to list them offers
+// the regions' currencies.
+function currencyCodes(): string[] {
+  if (typeof Intl.supportedValuesOf === "function") return Intl.supportedValuesOf("currency");
+  return [...new Set(Object.values(regionCurrencies()))].filter((c) => c !== "XXX").sort();
+}
 
 function element<T extends HTMLElement>(id: string): T {
   return document.getElementById(id) as T;
@@ -20,7 +36,7 @@ export function setUpMoneyControl(onChange: (money: MoneySettings) => string): v
   const reset = element<HTMLButtonElement>("money-reset");
   const problem = element<HTMLElement>("money-problem");
 
-  for (const code of Intl.supportedValuesOf("currency")) currencySelect.add(new Option(code, code));
+  for (const code of currencyCodes()) currencySelect.add(new Option(code, code));
 
   let choice: MoneyChoice = currentChoice();
   const apply = (): void => {

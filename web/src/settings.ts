@@ -14,7 +14,7 @@ export interface MoneyChoice {
 
 // The region's currency of every region, from CLDR (through ICU) when the
 // page was built; the page carries it as JSON.
-function regionCurrencies(): Record<string, string> {
+export function regionCurrencies(): Record<string, string> {
   const element = document.getElementById("region-currencies");
   try {
     return JSON.parse(element?.textContent ?? "{}") as Record<string, string>;

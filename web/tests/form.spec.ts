@@ -7,7 +7,10 @@
 
 import AxeBuilder from "@axe-core/playwright";
 import { test } from "@playwright/test";
-import { banner, calculate, controls, defaults, expect, limits, notes, openPage, pageUrl } from "./support";
+import { readFileSync } from "node:fs";
+import { createServer } from "node:http";
+import type { AddressInfo } from "node:net";
+import { banner, calculate, controls, defaults, expect, limits, notes, openPage, pagePath, pageUrl } from "./support";
 
 test.use({ locale: "en-US" });
 
@@ -125,10 +128,30 @@ test("no request leaves the page while it loads and runs", async ({ page }) => {
   await calculate(page, { numpairs: "3" });
   await page.fill("#fileoutput", "Yes");
   await Promise.all([page.waitForEvent("download"), page.click("#calculate")]);
-  const elsewhere = requests.filter((url) => url !== pageUrl && !url.startsWith("blob:"));
+  // The page itself, the download's blob and the inline icon are no network.
+  const elsewhere = requests.filter((url) => url !== pageUrl && !url.startsWith("blob:") && !url.startsWith("data:"));
   expect(elsewhere).toEqual([]);
   const policy = await page.getAttribute('meta[http-equiv="Content-Security-Policy"]', "content");
   expect(policy).toContain("default-src 'none'");
+});
+
+test("served by a plain static server it works the same", async ({ page }) => {
+  const html = readFileSync(pagePath);
+  const served: string[] = [];
+  const server = createServer((request, response) => {
+    served.push(request.url ?? "");
+    response.writeHead(200, { "Content-Type": "text/html; charset=utf-8" }).end(html);
+  });
+  await new Promise<void>((listening) => server.listen(0, "127.0.0.1", listening));
+  try {
+    const { port } = server.address() as AddressInfo;
+    await page.goto(`http://127.0.0.1:${port}/DadavuZiri.html`);
+    await expect(page.locator("#notes")).toHaveValue(banner.join("\n"));
+    expect((await calculate(page, { numpairs: "3" })).at(-1)).toBe("total equity required $8,265.60");
+    expect(served).toEqual(["/DadavuZiri.html"]);  // not even a favicon
+  } finally {
+    server.close();
+  }
 });
 
 test("axe-core finds no violation before and after a run", async ({ page }) => {
