@@ -6,10 +6,12 @@
 
 #include "analysis/affordability.h"
 #include "analysis/ladder_table.h"
+#include "analysis/price_path.h"
 #include "analysis/survival_map.h"
 #include "core/instrument.h"
 #include "core/memory_report_file.h"
 #include "core/run.h"
+#include "formats/path_text.h"
 #include "support/fake_view.h"
 
 #include <benchmark/benchmark.h>
@@ -124,6 +126,49 @@ void survival_map_largest(benchmark::State& state) {
                               {"safetynet", "1000"}});
 }
 BENCHMARK(survival_map_largest)->Unit(benchmark::kMicrosecond);
+
+// What the price path adds to a completed run: the path itself, with a
+// balance and a stop-out level, and its table as CSV. The window's defaults,
+// then the deepest ladder of twenty pairs trading EURJPY in a USD account.
+void path_with(benchmark::State& state, const std::map<std::string, std::string, std::less<>>& changes,
+               const std::optional<dz::instrument>& traded, bool with_csv) {
+    dz::test::fake_view view;
+    for (const auto& [control, text] : changes) view.texts[control] = text;
+    dz::memory_report_file report_file;
+    dz::calc_run run(view, us, report_file);
+    run.set_instrument(traded, us);
+    if (run.calculateClick() != dz::run_outcome::completed) state.SkipWithError("refused");
+    dz::path_settings settings;
+    settings.balance = 1e9;
+    settings.stop_out_level = 50;
+    settings.spread = 1.5;
+    settings.commission = 7;
+    const dz::calc_state& inputs = run.state();
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+        const dz::price_path path = dz::path_of(inputs, settings, traded);
+        benchmark::DoNotOptimize(with_csv ? dz::path_csv(path).size() : path.orders.size());
+    }
+}
+
+void path_defaults(benchmark::State& state) { path_with(state, {}, std::nullopt, false); }
+BENCHMARK(path_defaults);
+void path_defaults_csv(benchmark::State& state) { path_with(state, {}, std::nullopt, true); }
+BENCHMARK(path_defaults_csv);
+
+void path_largest_with_instrument(benchmark::State& state, bool with_csv) {
+    dz::instrument_texts texts;
+    texts.pair = "EURJPY";
+    texts.price = "163.45";
+    texts.account_currency = "USD";
+    texts.rate = "USDJPY=151.20";
+    std::optional<dz::instrument_refusal> refusal;
+    path_with(state, {{"numpairs", "20"}, {"startlot", "100"}, {"maxorders", "20"}, {"accountleverage", "1"}},
+              dz::read_instrument(texts, "", refusal), with_csv);
+}
+void path_largest(benchmark::State& state) { path_largest_with_instrument(state, false); }
+BENCHMARK(path_largest);
+void path_largest_csv(benchmark::State& state) { path_largest_with_instrument(state, true); }
+BENCHMARK(path_largest_csv);
 
 // cppcheck-suppress constParameterCallback ; the benchmark loop needs a mutable State
 void render_money_alone(benchmark::State& state) {

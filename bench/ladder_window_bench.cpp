@@ -2,14 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // From a completed run to the ladder window repainted with its new table and
-// chart, and from a typed balance to the survival map repainted, on Qt's
-// offscreen platform: the event loop runs until the widgets have painted.
+// chart, and from a typed balance to the survival map or the price path
+// repainted, on Qt's offscreen platform: the event loop runs until the
+// widgets have painted.
 
 #include "core/memory_report_file.h"
 #include "core/run.h"
 #include "ladder/ladder_chart.h"
 #include "ladder/ladder_table_view.h"
 #include "ladder/ladder_window.h"
+#include "ladder/path_chart.h"
+#include "ladder/path_view.h"
 #include "ladder/survival_map_view.h"
 #include "support/fake_view.h"
 
@@ -113,6 +116,36 @@ void balance_to_repainted_survival_map(benchmark::State& state) {
     }
 }
 BENCHMARK(balance_to_repainted_survival_map)->Unit(benchmark::kMillisecond);
+
+// The same balances with the price path shown: the path is worked out again
+// and its table and chart repainted (the map follows the balance too).
+// cppcheck-suppress constParameterCallback ; the benchmark loop needs a mutable State
+void balance_to_repainted_price_path(benchmark::State& state) {
+    const std::unique_ptr<dz::calc_state> run = accepted({{"numpairs", "20"}, {"maxorders", "20"}});
+    ladder_window window(dz::test::us_money());
+    window.show();
+    window.views->setCurrentWidget(window.path_page);
+    window.show_run(*run);
+    window.balance->setText(QStringLiteral("50000"));
+    QApplication::processEvents();
+    paint_counter chart_paints;
+    window.path_page->chart->viewport()->installEventFilter(&chart_paints);
+    const QString balances[] = {QStringLiteral("10000"), QStringLiteral("250000")};
+    int turn = 0;
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+        window.balance->setText(balances[turn]);
+        turn = 1 - turn;
+        const int before = chart_paints.paints;
+        int passes = 0;
+        // cppcheck-suppress knownConditionTrueFalse ; the event filter counts while processEvents() runs
+        while (chart_paints.paints == before && passes++ < 1000) QApplication::processEvents();
+        if (passes > 1000) {
+            state.SkipWithError("the price path did not repaint");
+            break;
+        }
+    }
+}
+BENCHMARK(balance_to_repainted_price_path)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

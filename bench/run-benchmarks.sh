@@ -122,10 +122,16 @@ rows = [(core, "run_defaults", "one run, window defaults, to the report lines", 
         (core, "survival_map_every_cell_at_the_limit",
          "the survival map, 420 cells, each ladder 20 orders deep (20 pairs, largest balance)", "2 ms"),
         (core, "survival_map_largest", "the survival map for the largest inputs and balance", "2 ms"),
+        (core, "path_defaults", "the price path of the window's defaults, with a balance and a stop-out level", "20 µs"),
+        (core, "path_defaults_csv", "the same and its table as CSV", "20 µs"),
+        (core, "path_largest", "the price path, 20 orders of 20 pairs trading EURJPY in a USD account", "20 µs"),
+        (core, "path_largest_csv", "the same and its table as CSV", "20 µs"),
         (ladder, "run_to_repainted_ladder_window",
          "a completed run to the ladder window repainted with its new table and chart (offscreen)", "16 ms"),
         (ladder, "balance_to_repainted_survival_map",
-         "a typed balance to the survival map computed and repainted (offscreen)", "16 ms")]
+         "a typed balance to the survival map computed and repainted (offscreen)", "16 ms"),
+        (ladder, "balance_to_repainted_price_path",
+         "a typed balance to the price path computed and its table and chart repainted (offscreen)", "16 ms")]
 for table, name, what, goal in rows:
     b = table[name]
     print(f"| {what} (`{name}`) | {b['real_time']:.1f} {b['time_unit']} | {goal} |")

@@ -6,10 +6,12 @@
 // through the field readers, whole runs, the ladder level by level and what
 // the balance carries, the survival map of that balance and an instrument
 // read from six more texts (pair, account currency, price, rate, pip value,
-// lot margin). Aborts on any broken invariant.
+// lot margin) and the price path from five more (stop-out level, spread,
+// commission, side, level orders). Aborts on any broken invariant.
 
 #include "analysis/affordability.h"
 #include "analysis/ladder_table.h"
+#include "analysis/price_path.h"
 #include "analysis/survival_map.h"
 #include "core/fields.h"
 #include "core/input_fields.h"
@@ -199,6 +201,62 @@ void check_instrument(const dz::calc_state& plain, const dz::instrument_texts& t
             "a pair in the account's currency at price 1 is the model without one");
 }
 
+// The price path of the run: the loss never falls as price runs on; without
+// costs each break-even lies between the first order's open and the last
+// one's then open; at the stop-out the equity is the stop-out level's share
+// of the margin (or below it, where an order's open steps past it), and
+// above it at every earlier open.
+void check_path(const dz::calc_state& plain, const std::optional<dz::instrument>& traded, const dz::path_texts& texts,
+                std::optional<double> balance) {
+    std::optional<dz::path_refusal> refusal;
+    const std::optional<dz::path_settings> settings = dz::read_path_settings(texts, balance, refusal);
+    require(settings.has_value() != refusal.has_value(), "path settings or a refusal");
+    if (refusal) {
+        require(refusal->message.starts_with("--" + refusal->option), "a path refusal names its option");
+        return;
+    }
+    dz::calc_state s;
+    dz::copy_inputs(plain, s);
+    dz::apply_instrument(traded, s);
+    if (dz::price_refusal(s, traded, settings->side)) return;
+    const dz::price_path path = dz::path_of(s, *settings, traded);
+    require(path.orders.size() == static_cast<std::size_t>(s.maxorders), "one path order per level");
+    const bool no_costs = settings->spread == 0 && settings->commission == 0;
+    dz::ext loss = -1;
+    for (const dz::path_order& o : path.orders) {
+        for (const double step : {0.0, 0.25, 0.5, 0.999}) {
+            const dz::ext at = dz::floating_loss_at(path, o.opens_at + step * s.pipstarter);
+            require(at >= loss, "the floating loss never falls");
+            loss = at;
+        }
+        if (no_costs) require(o.break_even >= 0 && o.break_even <= o.opens_at, "break-even between the opens");
+    }
+    if (!path.stop_out) {
+        require(!(balance && settings->stop_out_level), "a stop-out for a balance and a level");
+        return;
+    }
+    const dz::path_stop_out& stop = *path.stop_out;
+    require(stop.orders_open >= 1 && stop.orders_open <= s.maxorders, "orders open at the stop-out");
+    const dz::path_order& open = path.orders[static_cast<std::size_t>(stop.orders_open - 1)];
+    require(stop.pips >= open.opens_at, "the stop-out after its last order opened");
+    if (stop.orders_open < s.maxorders)
+        require(stop.pips <= path.orders[static_cast<std::size_t>(stop.orders_open)].opens_at, "before the next order");
+    const dz::ext kept = static_cast<dz::ext>(*settings->stop_out_level) / 100;
+    const dz::ext equity = static_cast<dz::ext>(*balance) - dz::floating_loss_at(path, stop.pips);
+    const dz::ext margin_kept = kept * open.margin;
+    const dz::ext slack = (static_cast<dz::ext>(*balance) + margin_kept) / 1e12L;
+    if (stop.pips == open.opens_at) {
+        require(equity <= margin_kept + slack, "at an order's open the stop-out is reached");
+    } else {
+        require(equity - margin_kept <= slack && margin_kept - equity <= slack, "the equity at the stop-out");
+    }
+    for (const dz::path_order& o : path.orders) {
+        if (o.order > stop.orders_open || (o.order == stop.orders_open && stop.pips == o.opens_at)) break;
+        require(static_cast<dz::ext>(*balance) - o.floating_loss > kept * o.margin - slack,
+                "no stop-out at an earlier open");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -216,6 +274,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dz::instrument_texts instrument;
     for (std::optional<std::string>* text : {&instrument.pair, &instrument.account_currency, &instrument.price,
                                              &instrument.rate, &instrument.pip_value, &instrument.lot_margin}) {
+        std::string given = next_text();
+        if (!given.empty()) *text = std::move(given);
+    }
+    dz::path_texts path;
+    for (std::optional<std::string>* text :
+         {&path.stop_out, &path.spread, &path.commission, &path.side, &path.level_orders}) {
         std::string given = next_text();
         if (!given.empty()) *text = std::move(given);
     }
@@ -266,6 +330,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         dz::copy_inputs(s, plain);
         dz::compute_per_pair(plain);
         check_instrument(plain, instrument);
+        std::optional<dz::instrument_refusal> refusal;
+        const std::optional<dz::instrument> traded = dz::read_instrument(instrument, "USD", refusal);
+        double amount = 0;
+        const bool has_balance = dz::read_balance(balance_text, amount) == dz::field_ok;
+        check_path(plain, traded, path, has_balance ? std::optional<double>(amount) : std::nullopt);
     }
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "core/ladder.h"
 #include "core/render.h"
 #include "formats/ladder_csv.h"
+#include "formats/path_text.h"
 #include "formats/survival_text.h"
 
 #include <nlohmann/json.hpp>
@@ -91,11 +92,50 @@ json survival_cell_json(const survival_cell& c, bool with_limit) {
     return cell;
 }
 
+json path_json(const price_path& path) {
+    const auto cell = [&path](const path_order& o, path_column column) {
+        const std::string text = path_plain_cell(path, o, column);
+        return text.empty() ? json(nullptr) : number(text);
+    };
+    json p;
+    p["level_orders"] = path.settings.level_orders;
+    p["side"] = path.settings.side == ladder_side::buy ? "buy" : "sell";
+    p["spread"] = number(path_plain_pips(path.settings.spread));
+    p["commission"] = number(path_plain_money(path.settings.commission));
+    p["stop_out_level"] =
+        path.settings.stop_out_level ? number(path_plain_pips(*path.settings.stop_out_level)) : json(nullptr);
+    json& orders = p["orders"] = json::array();
+    for (const path_order& o : path.orders) {
+        json order;
+        order["order"] = o.order;
+        order["opens_at"] = o.opens_at;
+        order["price"] = cell(o, path_price);
+        order["open_lots"] = cell(o, path_open_lots);
+        order["floating_loss"] = cell(o, path_floating_loss);
+        order["margin"] = cell(o, path_margin);
+        order["margin_level"] = cell(o, path_margin_level);
+        order["break_even"] = cell(o, path_break_even);
+        order["retrace"] = cell(o, path_retrace);
+        orders.push_back(std::move(order));
+    }
+    if (path.stop_out) {
+        const path_stop_out& stop = *path.stop_out;
+        json& s = p["stop_out"];
+        s["pips"] = number(path_plain_pips(stop.pips));
+        s["price"] = stop.price ? number(path_plain_price(path, *stop.price)) : json(nullptr);
+        s["orders_open"] = stop.orders_open;
+        s["before_last_order"] = stop.before_last_order;
+    } else {
+        p["stop_out"] = nullptr;
+    }
+    return p;
+}
+
 }  // namespace
 
 std::string run_json(const calc_state& run, const std::vector<ladder_row>& rows,
                      const std::optional<affordability>& balance, const std::optional<survival_map>& survival,
-                     const std::optional<instrument>& traded) {
+                     const std::optional<instrument>& traded, const std::optional<price_path>& path) {
     json doc;
     json& in = doc["inputs"];
     in["standardlot"] = run.standardlot;
@@ -157,6 +197,8 @@ std::string run_json(const calc_state& run, const std::vector<ladder_row>& rows,
         std::transform(survival->cells.begin(), survival->cells.end(), std::back_inserter(cells),
                        [](const survival_cell& c) { return survival_cell_json(c, true); });
     }
+
+    if (path) doc["path"] = path_json(*path);
 
     std::string out;
     write(doc, out);

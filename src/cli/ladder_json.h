@@ -5,10 +5,12 @@
 // The JSON form of a completed run: its inputs, its figures per pair and for
 // all pairs, the ladder level by level and, when a balance was given, what
 // that balance carries and, when asked for, the survival map of that
-// balance. One object, keys in a fixed order.
+// balance and, when asked for, the price path. One object, keys in a fixed
+// order.
 
 #include "analysis/affordability.h"
 #include "analysis/ladder_table.h"
+#include "analysis/price_path.h"
 #include "analysis/survival_map.h"
 #include "core/calc_state.h"
 #include "core/instrument.h"
@@ -22,6 +24,6 @@ namespace dz {
 // `run` is the state of a completed run.
 std::string run_json(const calc_state& run, const std::vector<ladder_row>& rows,
                      const std::optional<affordability>& balance, const std::optional<survival_map>& survival = {},
-                     const std::optional<instrument>& traded = {});
+                     const std::optional<instrument>& traded = {}, const std::optional<price_path>& path = {});
 
 }  // namespace dz

@@ -6,13 +6,16 @@
 // would show go to standard output, or the ladder as CSV or JSON.
 
 #include "analysis/affordability.h"
+#include "analysis/price_path.h"
 #include "cli/ladder_json.h"
 #include "core/currency.h"
 #include "core/fields.h"
+#include "core/input_fields.h"
 #include "core/instrument.h"
 #include "core/run.h"
 #include "formats/ladder_csv.h"
 #include "formats/ladder_text.h"
+#include "formats/path_text.h"
 #include "formats/survival_text.h"
 #include "platform/posix/disk_report_file.h"
 #include "platform/posix/locale_money.h"
@@ -84,6 +87,24 @@ const instrument_option* instrument_option_named(std::string_view name) {
     return found == std::end(instrument_options) ? nullptr : found;
 }
 
+// The price path's options, each with the word its usage names.
+struct path_option {
+    std::string_view name;
+    std::optional<std::string> dz::path_texts::*text;
+    const char* word;
+};
+constexpr path_option path_options[] = {
+    {"stop-out", &dz::path_texts::stop_out, "PERCENT"},     {"spread", &dz::path_texts::spread, "PIPS"},
+    {"commission", &dz::path_texts::commission, "AMOUNT"},  {"side", &dz::path_texts::side, "buy|sell"},
+    {"level-orders", &dz::path_texts::level_orders, "1|2"},
+};
+
+const path_option* path_option_named(std::string_view name) {
+    const auto* found = std::find_if(std::begin(path_options), std::end(path_options),
+                                     [&](const path_option& option) { return option.name == name; });
+    return found == std::end(path_options) ? nullptr : found;
+}
+
 struct options {
     std::map<std::string, std::string, std::less<>> texts{control_defaults.begin(), control_defaults.end()};
     output_format format = output_format::report;
@@ -91,6 +112,8 @@ struct options {
     bool survival = false;
     std::optional<std::string> balance;
     dz::instrument_texts instrument;
+    bool path = false;
+    dz::path_texts path_texts;
     bool help = false;
     bool version = false;
 };
@@ -100,6 +123,9 @@ std::string usage_line() {
     for (const auto& [name, text] : control_defaults) line += " [--" + name + " TEXT]";
     line += " [--format report|csv|json] [--ladder] [--balance AMOUNT] [--survival]";
     for (const instrument_option& option : instrument_options)
+        line.append(" [--").append(option.name).append(" ").append(option.word).append("]");
+    line += " [--path]";
+    for (const path_option& option : path_options)
         line.append(" [--").append(option.name).append(" ").append(option.word).append("]");
     return line;
 }
@@ -125,6 +151,15 @@ void print_help() {
         "  --account-currency CODE  the account's currency (default: the desktop's)\n"
         "  --pip-value AMOUNT --lot-margin AMOUNT  the broker's pip value of 1.0 lot and margin of\n"
         "                   1.0 lot at leverage 1, in the account's currency, instead of a pair\n"
+        "  --path           after the report, the price path: each order's open, floating loss,\n"
+        "                   margin, margin level (with --balance) and break-even, if price runs\n"
+        "                   straight through the ladder (csv: this table alone; json: \"path\")\n"
+        "  --stop-out PERCENT  with --path and --balance: where the broker's stop-out level (above 0,\n"
+        "                   at most 1000) closes the basket\n"
+        "  --spread PIPS --commission AMOUNT  with --path: each order opens PIPS (0 to 100) worse\n"
+        "                   and pays AMOUNT (0 to 1000) per 1.0 lot\n"
+        "  --side buy|sell  with --path and --price: the ladder's side, for the prices (default buy)\n"
+        "  --level-orders 1|2  with --path: the orders of a level; 2 as the report counts them (default)\n"
         "  --version        the program's version\n"
         "Exit status: 0 report written, 1 a field was refused, 2 the report file failed, 64 usage error,\n"
         "74 the output could not be written.\n";
@@ -190,8 +225,8 @@ options parse_arguments(int argc, char** argv) {
             (arg == "--help" ? o.help : o.version) = true;
             return o;
         }
-        if (arg == "--ladder" || arg == "--survival") {
-            (arg == "--ladder" ? o.ladder : o.survival) = true;
+        if (arg == "--ladder" || arg == "--survival" || arg == "--path") {
+            (arg == "--ladder" ? o.ladder : arg == "--path" ? o.path : o.survival) = true;
             continue;
         }
         if (!arg.starts_with("--")) throw usage_error{"unexpected argument '" + std::string(arg) + "'"};
@@ -200,7 +235,9 @@ options parse_arguments(int argc, char** argv) {
         const std::string_view name = option.substr(0, equals);
         const auto control = o.texts.find(name);
         const instrument_option* of_instrument = instrument_option_named(name);
-        if (control == o.texts.end() && of_instrument == nullptr && name != "format" && name != "balance")
+        const path_option* of_path = path_option_named(name);
+        if (control == o.texts.end() && of_instrument == nullptr && of_path == nullptr && name != "format" &&
+            name != "balance")
             throw usage_error{"unknown option '--" + std::string(name) + "'"};
         std::string value;
         if (equals != std::string_view::npos) {
@@ -210,6 +247,7 @@ options parse_arguments(int argc, char** argv) {
         } else {
             throw usage_error{"option '--" + std::string(name) + "' needs a " +
                               (of_instrument != nullptr ? of_instrument->word
+                               : of_path != nullptr     ? of_path->word
                                : name == "balance"      ? "AMOUNT"
                                : name == "format"       ? "FORMAT"
                                                         : "TEXT")};
@@ -220,12 +258,37 @@ options parse_arguments(int argc, char** argv) {
             o.balance = std::move(value);
         } else if (of_instrument != nullptr) {
             o.instrument.*(of_instrument->text) = std::move(value);
+        } else if (of_path != nullptr) {
+            o.path_texts.*(of_path->text) = std::move(value);
         } else {
             control->second = std::move(value);
         }
     }
-    if (o.survival && !o.balance && !o.help && !o.version) throw usage_error{"option '--survival' needs --balance"};
+    if (o.help || o.version) return o;
+    if (o.survival && !o.balance) throw usage_error{"option '--survival' needs --balance"};
+    const auto* without_path =
+        std::find_if(std::begin(path_options), std::end(path_options),
+                     [&](const path_option& option) { return (o.path_texts.*(option.text)).has_value(); });
+    if (!o.path && without_path != std::end(path_options))
+        throw usage_error{"option '--" + std::string(without_path->name) + "' needs --path"};
+    if (o.path && o.survival && o.format == output_format::csv)
+        throw usage_error{"--format csv writes one table: --survival and --path cannot both be given"};
     return o;
+}
+
+// A buy ladder that would open an order at a price at or below 0, told
+// before the run, so that nothing is written for a refused path. Fields the
+// run will refuse are left to it.
+std::optional<std::string> price_below_zero(const std::map<std::string, std::string, std::less<>>& texts,
+                                            const std::optional<dz::instrument>& traded, dz::ladder_side side) {
+    dz::calc_state ladder;
+    for (const dz::numeric_field& field : dz::numeric_fields) {
+        if (field.control != "pipstarter" && field.control != "maxorders") continue;
+        const auto text = texts.find(field.control);
+        if (text == texts.end() || dz::read_field(field, text->second, ladder) != dz::field_ok) return std::nullopt;
+    }
+    const std::optional<std::string> why = dz::price_refusal(ladder, traded, side);
+    return why ? std::optional<std::string>("--price: " + *why) : std::nullopt;
 }
 
 }  // namespace
@@ -273,6 +336,20 @@ int main(int argc, char** argv) {
         }
         if (traded) money = dz::account_money(desktop_money, desktop, traded->account_currency);
     }
+    std::optional<dz::path_settings> path_settings;
+    if (o.path) {
+        std::optional<dz::path_refusal> refusal;
+        path_settings =
+            dz::read_path_settings(o.path_texts, o.balance ? std::optional<double>(balance) : std::nullopt, refusal);
+        if (refusal) {
+            write_err("dadavuziri-cli: " + refusal->message + "\n");
+            return exit_usage;
+        }
+        if (const std::optional<std::string> why = price_below_zero(o.texts, traded, path_settings->side)) {
+            write_err("dadavuziri-cli: " + *why + "\n");
+            return exit_usage;
+        }
+    }
     command_line_view view(std::move(o.texts));
     dz::disk_report_file report_file(dz::program_directory());
     dz::calc_run run(view, desktop_money, report_file);
@@ -305,6 +382,8 @@ int main(int argc, char** argv) {
     if (o.balance) carried = dz::afford(s, balance);
     std::optional<dz::survival_map> map;
     if (o.survival) map = dz::survival(s, balance);
+    std::optional<dz::price_path> path;
+    if (path_settings) path = dz::path_of(s, *path_settings, run.traded());
     switch (o.format) {
         case output_format::report:
             print_lines(view.notes());
@@ -320,12 +399,17 @@ int main(int argc, char** argv) {
                 write_out("\n" + dz::survival_best_line(*map, money) + "\n\n");
                 print_lines(dz::survival_text_table(*map));
             }
+            if (path) {
+                write_out("\n" + dz::path_heading(*path, money) + "\n");
+                print_lines(dz::path_text_table(*path, money));
+                print_lines(dz::path_summary_lines(*path, money));
+            }
             break;
         case output_format::csv:
-            write_out(map ? dz::survival_csv(*map) : dz::ladder_csv(rows));
+            write_out(path ? dz::path_csv(*path) : map ? dz::survival_csv(*map) : dz::ladder_csv(rows));
             break;
         case output_format::json:
-            write_out(dz::run_json(s, rows, carried, map, run.traded()));
+            write_out(dz::run_json(s, rows, carried, map, run.traded(), path));
             break;
     }
     return finish(exit_completed);

@@ -3,10 +3,13 @@
 
 #include "core/instrument.h"
 
+#include "math/flmath.h"
+
 #include "core/currency.h"
 #include "core/parse.h"
 #include "core/render.h"
 #include "math/extended.h"
+#include "math/flmath.h"
 
 #include <cmath>
 
@@ -144,18 +147,23 @@ std::optional<instrument> read_instrument(const instrument_texts& texts, const s
     return i;
 }
 
-instrument_figures figures_of(const instrument& i, bool standardlot) {
-    if (i.broker_pip_value && i.broker_lot_margin) return {*i.broker_pip_value, *i.broker_lot_margin};
+namespace {
+
+struct worth {
+    ext pip_value;
+    ext lot_margin;
+};
+
+// The two figures of a pair from its price and, for a cross, the rate.
+worth pair_figures(const instrument& i, bool standardlot, const ext& price, const ext& rate) {
     const currency_pair& pair = *i.pair;
     const ext contract = standardlot ? 100000 : 10000;
     const ext pips_per_unit = pair.quote == "JPY" ? 100 : 10000;
-    const ext price = *i.price;
     // The worth of one unit of the quote currency in the account's.
     ext quote_worth = 1;
     if (pair.base == i.account_currency) {
         quote_worth = 1 / price;
     } else if (pair.quote != i.account_currency) {
-        const ext rate = i.rate->price;
         quote_worth = i.rate->pair.base == pair.quote ? rate : 1 / rate;
     }
     // The worth of one unit of the base currency in the account's.
@@ -165,7 +173,23 @@ instrument_figures figures_of(const instrument& i, bool standardlot) {
     } else if (pair.base != i.account_currency) {
         base_worth = price * quote_worth;
     }
-    return {static_cast<double>(contract / pips_per_unit * quote_worth), static_cast<double>(contract * base_worth)};
+    return {contract / pips_per_unit * quote_worth, contract * base_worth};
+}
+
+}  // namespace
+
+instrument_figures figures_of(const instrument& i, bool standardlot) {
+    if (i.broker_pip_value && i.broker_lot_margin) return {*i.broker_pip_value, *i.broker_lot_margin};
+    const worth w = pair_figures(i, standardlot, *i.price, i.rate ? ext(i.rate->price) : ext(0));
+    return {static_cast<double>(w.pip_value), static_cast<double>(w.lot_margin)};
+}
+
+typed_figures typed_figures_of(const instrument& i, bool standardlot) {
+    if (i.broker_pip_value && i.broker_lot_margin)
+        return {typed_decimal(*i.broker_pip_value), typed_decimal(*i.broker_lot_margin)};
+    const worth w =
+        pair_figures(i, standardlot, typed_decimal(*i.price), i.rate ? typed_decimal(i.rate->price) : ext(0));
+    return {w.pip_value, w.lot_margin};
 }
 
 void apply_instrument(const std::optional<instrument>& i, calc_state& s) {

@@ -9,6 +9,7 @@
 // type's own (10 or 1 per pip, 100,000 or 10,000 of margin).
 
 #include "core/calc_state.h"
+#include "math/extended.h"
 
 #include <optional>
 #include <string>
@@ -72,6 +73,15 @@ struct instrument_figures {
     double lot_margin = 0;
 };
 instrument_figures figures_of(const instrument& i, bool standardlot);
+
+// The same two figures from the prices as they were typed (see
+// typed_decimal), before they are stored as doubles: a margin of 100,000
+// times 0.61125 is then 61,125 and not a hair below it.
+struct typed_figures {
+    ext pip_value = 0;
+    ext lot_margin = 0;
+};
+typed_figures typed_figures_of(const instrument& i, bool standardlot);
 
 // Sets the run's two figures from the instrument, or from the account type
 // alone when there is none.

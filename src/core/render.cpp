@@ -37,13 +37,17 @@ bool increment(std::string& digits) {
 std::string scaled_digits(const expansion& e, int decimals) {
     const int keep = e.exponent + 1 + decimals;  // expansion digits left of the cut
     if (keep < 0) return "0";
-    std::string out = e.digits.substr(0, static_cast<std::size_t>(std::min(keep, expansion_digits)));
+    std::string out;
+    out.reserve(static_cast<std::size_t>(std::max(keep, 1)) + 1);
+    out.append(e.digits, 0, static_cast<std::size_t>(std::min(keep, expansion_digits)));
     if (keep > expansion_digits) out.append(static_cast<std::size_t>(keep - expansion_digits), '0');
     if (keep < expansion_digits && e.digits[static_cast<std::size_t>(keep)] >= '5') {
         if (!increment(out)) out.insert(out.begin(), '1');
     }
     const auto first = out.find_first_not_of('0');
-    return first == std::string::npos ? "0" : out.substr(first);
+    if (first == std::string::npos) return "0";
+    out.erase(0, first);
+    return out;
 }
 
 // Counts UTF-8 characters, not bytes.
@@ -85,10 +89,17 @@ std::string fixed(ext value, int decimals, const std::string& thousands, const s
     const std::size_t width = static_cast<std::size_t>(decimals) + 1;
     if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
     const std::size_t split = digits.size() - static_cast<std::size_t>(decimals);
-    std::string out = group_by_three(digits.substr(0, split), thousands);
-    if (decimals > 0) out += point + digits.substr(split);
     const bool shows_nonzero = digits.find_first_not_of('0') != std::string::npos;
-    return e.negative && shows_nonzero ? "-" + out : out;
+    std::string out;
+    out.reserve(digits.size() + point.size() + 1 + (split / 3) * thousands.size());
+    if (e.negative && shows_nonzero) out += '-';
+    if (thousands.empty()) {
+        out.append(digits, 0, split);
+    } else {
+        out += group_by_three(digits.substr(0, split), thousands);
+    }
+    if (decimals > 0) out.append(point).append(digits, split);
+    return out;
 }
 
 }  // namespace
@@ -97,6 +108,10 @@ std::string render_int(std::int32_t value) { return std::to_string(value); }
 
 std::string render_fixed(ext value, const money_settings& settings) {
     return fixed(value, 2, std::string(), decimal_of(settings));
+}
+
+std::string render_places(ext value, int decimals, const money_settings& settings) {
+    return fixed(value, std::max(0, decimals), std::string(), decimal_of(settings));
 }
 
 std::string render_money(ext value, const money_settings& settings) {

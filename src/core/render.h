@@ -34,6 +34,8 @@ struct money_settings {
 std::string render_int(std::int32_t value);                           // %d
 std::string render_fixed(ext value, const money_settings& settings);  // %f
 std::string render_money(ext value, const money_settings& settings);  // %m
+// As %f, with `decimals` decimals: no grouping, the settings' decimal point.
+std::string render_places(ext value, int decimals, const money_settings& settings);
 // At most 15 significant digits, no trailing zeros, plain notation from
 // 0.0001 up to 10^15, otherwise mantissa and exponent ("1.5E-5").
 std::string render_general(double value, const money_settings& settings);

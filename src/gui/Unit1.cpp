@@ -316,7 +316,11 @@ void TForm1::calculateClick() {
     has_completed_run_ = true;
     unfinished_.clear();
     dz::copy_inputs(run_->state(), last_completed_);
-    if (ladder_) ladder_->show_run(last_completed_);
+    last_traded_ = run_->traded();
+    if (ladder_) {
+        ladder_->set_traded(last_traded_);
+        ladder_->show_run(last_completed_);
+    }
 }
 
 const dz::desktop_currency& TForm1::desktop_currency() {
@@ -358,7 +362,10 @@ void TForm1::show_ladder_window() {
             calculate->click();
         });
         ladder_->set_money(run_->money());
-        if (has_completed_run_) ladder_->show_run(last_completed_);
+        if (has_completed_run_) {
+            ladder_->set_traded(last_traded_);
+            ladder_->show_run(last_completed_);
+        }
         if (!unfinished_.isEmpty()) ladder_->show_unfinished_run(unfinished_);
     }
     QWidget* w = ladder_->widget();

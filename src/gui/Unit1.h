@@ -107,6 +107,7 @@ private:
     ladder_window_factory ladder_factory_;
     std::unique_ptr<ladder_window_api> ladder_;
     bool has_completed_run_ = false;
-    dz::calc_state last_completed_;  // its inputs only
-    QString unfinished_;             // why the latest run did not complete, if it did not
+    dz::calc_state last_completed_;              // its inputs only
+    std::optional<dz::instrument> last_traded_;  // what it traded
+    QString unfinished_;                         // why the latest run did not complete, if it did not
 };

@@ -5,6 +5,7 @@
 
 #include "analysis/axis_scale.h"
 #include "formats/ladder_text.h"
+#include "ladder/axis_labels.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -24,16 +25,6 @@ QString text_of(const std::string& s) { return QString::fromStdString(s); }
 
 const std::string money_title = "total equity required";
 const std::string lots_title = "lot";
-
-// Labels at the ticks themselves, in the user's number format; Qt's own
-// value labels know neither the desktop's grouping nor a unit.
-void label_ticks(QCategoryAxis* axis, const dz::axis_scale& scale, const std::string& title) {
-    for (const QString& label : axis->categoriesLabels()) axis->remove(label);
-    axis->setStartValue(0);
-    axis->setRange(0, scale.top());
-    for (std::size_t i = 0; i < scale.ticks.size(); ++i) axis->append(text_of(scale.labels[i]), scale.ticks[i]);
-    axis->setTitleText(text_of(dz::axis_title(title, scale)));
-}
 
 }  // namespace
 

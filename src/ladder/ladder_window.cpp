@@ -14,6 +14,7 @@
 #include "ladder/ladder_chart.h"
 #include "ladder/ladder_model.h"
 #include "ladder/ladder_table_view.h"
+#include "ladder/path_view.h"
 #include "ladder/survival_map_view.h"
 #include "widgets/save_text.h"
 
@@ -31,6 +32,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -51,6 +53,7 @@ ladder_window::ladder_window(dz::money_settings money, QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(900, 640);
     fitted_width_ = width();
+    fitted_height_ = height();
 
     notice = new QLabel(before_any_run, this);
     notice->setObjectName(QStringLiteral("notice"));
@@ -109,12 +112,15 @@ ladder_window::ladder_window(dz::money_settings money, QWidget* parent)
     views->setObjectName(QStringLiteral("views"));
     views->addTab(chart_area, QStringLiteral("&Chart"));
     views->addTab(survival_page, QStringLiteral("Survival &map"));
+    path_page = new path_view(money_, this);
+    path_page->setObjectName(QStringLiteral("price_path"));
+    views->addTab(path_page, QStringLiteral("Price &path"));
     views->setDocumentMode(true);
     // Alt+M (or a click on the tab) puts the keys on the map, for the arrows and Enter.
     connect(views, &QTabWidget::currentChanged, this, [this] {
         if (views->currentWidget() == survival_page) survival_view->setFocus(Qt::TabFocusReason);
     });
-    auto* split = new QSplitter(Qt::Vertical, this);
+    split = new QSplitter(Qt::Vertical, this);
     split->addWidget(table);
     split->addWidget(views);
     split->setChildrenCollapsible(false);
@@ -122,6 +128,7 @@ ladder_window::ladder_window(dz::money_settings money, QWidget* parent)
     split->setStretchFactor(1, 3);
     // The table scrolls; the chart needs the height for its axes' titles.
     split->setSizes({2, 3});
+    connect(split, &QSplitter::splitterMoved, this, [this] { room_divided_by_user_ = true; });
 
     auto* balance_label = new QLabel(QStringLiteral("&balance"), this);
     balance = new QLineEdit(this);
@@ -180,10 +187,55 @@ void ladder_window::show_run(const dz::calc_state& in) {
     const std::optional<double> amount = answer_balance();
     chart->set_rows(rows, run_.numpairs, amount);
     update_survival_map(amount);
+    path_page->set_balance(amount);
+    path_page->set_run(run_, traded_);
     model->set_rows(std::move(rows));
     chart_area->setCurrentWidget(chart);
     fit_columns(screen()->availableGeometry().width());
+    divide_room(true);
     export_button->setEnabled(true);
+}
+
+void ladder_window::divide_room(bool may_grow) {
+    if (room_divided_by_user_ || !has_run_) return;
+    // A run of the same depth needs the room it has: nothing to lay out again.
+    if (may_grow && model->rowCount() == divided_for_rows_) return;
+    divided_for_rows_ = model->rowCount();
+    layout()->activate();
+    const int wanted = table->horizontalHeader()->sizeHint().height() +
+                       model->rowCount() * table->verticalHeader()->defaultSectionSize() + 2 * table->frameWidth() +
+                       table->horizontalScrollBar()->sizeHint().height();
+    const int views_need = views->minimumSizeHint().height();
+    // What the views are comfortable with: the price path's table, chart and
+    // words each want more than their least.
+    const int views_like = std::max(views_need, 540);
+    int total = split->height() - split->handleWidth();
+    // Taller where the screen has room, as for the columns: never shorter,
+    // and never taller than what the user made it.
+    if (may_grow && height() == fitted_height_ && total < wanted + views_like) {
+        const int frame = isVisible() ? frameGeometry().height() - height() : 0;
+        const int room = screen()->availableGeometry().height() - frame;
+        resize(width(), std::max(height(), std::min(room, height() + wanted + views_like - total)));
+        fitted_height_ = height();
+        layout()->activate();
+        total = split->height() - split->handleWidth();
+    }
+    // Short of room, the views keep what they like, or at least half and
+    // what they need.
+    const int for_table =
+        std::max(std::min(wanted, std::max(total - views_like, std::min(total - views_need, total / 2))),
+                 table->minimumSizeHint().height());
+    split->setSizes({for_table, std::max(0, total - for_table)});
+}
+
+void ladder_window::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    divide_room(false);
+}
+
+void ladder_window::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    divide_room(false);
 }
 
 void ladder_window::fit_columns(int screen_width) {
@@ -223,6 +275,7 @@ void ladder_window::set_money(const dz::money_settings& money) {
     model->set_money(money);
     chart->set_money(money);
     survival_view->set_money(money);
+    path_page->set_money(money);
 }
 
 void ladder_window::show_unfinished_run(const QString& why) {
@@ -240,6 +293,7 @@ void ladder_window::balance_edited() {
     const std::optional<double> amount = answer_balance();
     chart->set_balance(amount);
     update_survival_map(amount);
+    path_page->set_balance(amount);
 }
 
 void ladder_window::update_survival_map(std::optional<double> amount) {
@@ -311,7 +365,9 @@ std::string ladder_window::csv() const { return has_run_ ? dz::ladder_csv(model-
 
 std::string ladder_window::shown_csv() const {
     const bool map_shown = views->currentWidget() == survival_page && survival_view->map();
-    return map_shown ? dz::survival_csv(*survival_view->map()) : csv();
+    if (map_shown) return dz::survival_csv(*survival_view->map());
+    if (views->currentWidget() == path_page && path_page->path()) return path_page->csv();
+    return csv();
 }
 
 std::optional<QString> ladder_window::export_csv_to(const QString& path) const {
@@ -321,8 +377,10 @@ std::optional<QString> ladder_window::export_csv_to(const QString& path) const {
 void ladder_window::export_csv() {
     if (!has_run_) return;
     const bool map_shown = views->currentWidget() == survival_page && survival_view->map();
-    const QString name =
-        map_shown ? QStringLiteral("DadavuZiri-survival.csv") : QStringLiteral("DadavuZiri-ladder.csv");
+    const bool path_shown = views->currentWidget() == path_page && path_page->path();
+    const QString name = map_shown    ? QStringLiteral("DadavuZiri-survival.csv")
+                         : path_shown ? QStringLiteral("DadavuZiri-path.csv")
+                                      : QStringLiteral("DadavuZiri-ladder.csv");
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export CSV"), QDir::home().filePath(name),
                                                       QStringLiteral("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty()) return;

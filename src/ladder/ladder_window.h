@@ -20,6 +20,8 @@ class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class QTabWidget;
+class QSplitter;
+class path_view;
 class survival_map_view;
 class ladder_chart;
 class ladder_model;
@@ -32,6 +34,7 @@ public:
     ~ladder_window() override;
 
     QWidget* widget() override { return this; }
+    void set_traded(const std::optional<dz::instrument>& traded) override { traded_ = traded; }
     void show_run(const dz::calc_state& inputs) override;
     void show_unfinished_run(const QString& why) override;
     void set_money(const dz::money_settings& money) override;
@@ -40,7 +43,8 @@ public:
     // The CSV of the shown run, as dadavuziri-cli --format=csv writes it.
     std::string csv() const;
     // What Export CSV writes: the survival map's CSV while the map is shown
-    // (as --survival --format=csv writes it), the ladder's otherwise.
+    // (as --survival --format=csv writes it), the price path's while the
+    // path is (--path --format=csv), the ladder's otherwise.
     std::string shown_csv() const;
     // Writes csv() to `path` whole or not at all; the failure's text otherwise.
     std::optional<QString> export_csv_to(const QString& path) const;
@@ -55,11 +59,13 @@ public:
     ladder_chart* chart;
     QLabel* chart_placeholder;  // in the chart's place before any completed run
     QStackedWidget* chart_area;
-    QTabWidget* views;  // the chart and the survival map
+    QTabWidget* views;  // the chart, the survival map and the price path
+    QSplitter* split;   // the table above, the views below
     QWidget* survival_page;
     survival_map_view* survival_view;
     QLabel* survival_words;
     QPushButton* use_settings;
+    path_view* path_page;
     QLineEdit* balance;
     QLabel* answers;
     QPushButton* export_button;
@@ -68,6 +74,10 @@ public slots:
     void export_csv();
     // Runs the main window with the selected cell's booster and pipstarter.
     void use_selected_settings();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private slots:
     void balance_edited();
@@ -78,10 +88,18 @@ private:
     // The survival map of the shown run for the balance, or why there is none.
     void update_survival_map(std::optional<double> balance);
     void describe_selected_cell();
+    // Until the user divides the room, the table takes what its rows need,
+    // leaving the views the height they need; after a run the window may
+    // grow taller for it where the screen has room.
+    void divide_room(bool may_grow);
 
     dz::money_settings money_;
     bool has_run_ = false;
     int fitted_width_ = 0;  // the width this window last gave itself
+    int fitted_height_ = 0;
     settings_handler settings_handler_;
     dz::calc_state run_;  // the shown run's inputs and per-pair figures
+    std::optional<dz::instrument> traded_;
+    bool room_divided_by_user_ = false;
+    int divided_for_rows_ = -1;  // the ladder's depth when the room was last divided
 };

@@ -7,11 +7,13 @@
 // use, so the program's start-up pays for neither.
 
 #include "core/calc_state.h"
+#include "core/instrument.h"
 #include "core/render.h"
 
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -19,6 +21,9 @@ class ladder_window_api {
 public:
     virtual ~ladder_window_api() = default;
     virtual QWidget* widget() = 0;
+    // What the next completed run traded (none for the account type's own
+    // figures); its price path is priced with it.
+    virtual void set_traded(const std::optional<dz::instrument>& traded) = 0;
     // The validated inputs of the latest completed run.
     virtual void show_run(const dz::calc_state& inputs) = 0;
     // The latest run did not complete; the window keeps the last one that did.

@@ -223,7 +223,28 @@ void survival_map_view::paint_legend(QPainter& p, const QRectF& area) const {
     p.setPen(pal.color(QPalette::Text));
     p.drawText(QRectF(area.left(), area.top(), area.width(), fm.height()), Qt::AlignLeft,
                QStringLiteral("pips survived"));
-    const qreal bar_top = area.top() + fm.height() + gap;
+    qreal y = area.top() + fm.height() + gap;
+    const auto swatch_row = [&](const QString& text, auto draw_swatch) {
+        const QRectF swatch(area.left(), y, 16, 16);
+        draw_swatch(swatch);
+        p.setPen(pal.color(QPalette::Text));
+        p.drawText(QRectF(swatch.right() + gap, y, area.width() - 16 - gap, 3 * fm.height()),
+                   Qt::AlignLeft | Qt::TextWordWrap, text);
+        y += std::max(16.0,
+                      fm.boundingRect(QRectF(0, 0, area.width() - 16 - gap, 200), Qt::TextWordWrap, text).height()) +
+             gap;
+    };
+    const auto not_even_one = [&](const QRectF& s) {
+        p.fillRect(s, QBrush(pal.color(QPalette::Mid), Qt::BDiagPattern));
+        p.setPen(QPen(pal.color(QPalette::Mid), 1));
+        p.drawRect(s);
+    };
+    if (!legend_has_scale()) {
+        // No cell carries an order: a scale from 0 to 0 would say nothing.
+        swatch_row(QStringLiteral("none: no booster and pipstarter carry even 1 order"), not_even_one);
+        return;
+    }
+    const qreal bar_top = y;
     const qreal bar_height = std::max(40.0, area.height() * 0.55);
     const QRectF bar(area.left(), bar_top, 16, bar_height);
     QLinearGradient gradient(bar.bottomLeft(), bar.topLeft());
@@ -240,27 +261,13 @@ void survival_map_view::paint_legend(QPainter& p, const QRectF& area) const {
                pips(0));
 
     // The marks, each with a swatch.
-    qreal y = bar.bottom() + fm.height() + gap;
-    const auto swatch_row = [&](const QString& text, auto draw_swatch) {
-        const QRectF swatch(area.left(), y, 16, 16);
-        draw_swatch(swatch);
-        p.setPen(pal.color(QPalette::Text));
-        p.drawText(QRectF(swatch.right() + gap, y, area.width() - 16 - gap, 3 * fm.height()),
-                   Qt::AlignLeft | Qt::TextWordWrap, text);
-        y += std::max(16.0,
-                      fm.boundingRect(QRectF(0, 0, area.width() - 16 - gap, 200), Qt::TextWordWrap, text).height()) +
-             gap;
-    };
+    y = bar.bottom() + fm.height() + gap;
     swatch_row(QStringLiteral("20 orders: carries more"), [&](const QRectF& s) {
         p.fillRect(s, QColor(viridis.back()));
         p.setPen(ink_on(QColor(viridis.back())));
         p.drawText(s, Qt::AlignCenter, QStringLiteral("+"));
     });
-    swatch_row(QStringLiteral("not even 1 order"), [&](const QRectF& s) {
-        p.fillRect(s, QBrush(pal.color(QPalette::Mid), Qt::BDiagPattern));
-        p.setPen(QPen(pal.color(QPalette::Mid), 1));
-        p.drawRect(s);
-    });
+    swatch_row(QStringLiteral("not even 1 order"), not_even_one);
     swatch_row(QStringLiteral("best settings"), [&](const QRectF& s) {
         p.setPen(QPen(pal.color(QPalette::Text), 2.5));
         p.drawRect(s);

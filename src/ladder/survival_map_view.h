@@ -33,6 +33,9 @@ public:
     // The selected cell as (booster column, pipstarter row); the best one
     // after each new map.
     QPoint selected() const { return selected_; }
+    // Whether the legend shows a colour scale: only when some cell carries
+    // at least one order, so that its ends differ.
+    bool legend_has_scale() const { return most_pips_ > 0; }
     void select(QPoint cell);
     // What a cell's tooltip says.
     QString cell_tip(QPoint cell) const;

@@ -5,6 +5,7 @@
 
 #include "math/extended.h"
 
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -44,6 +45,32 @@ double round_places(double x, std::int32_t places) {
     ext factor = 1;
     for (std::int32_t i = 0; i < places && is_finite(factor); ++i) factor *= 10;
     return rounded(factor, factor);
+}
+
+ext typed_decimal(double x) {
+    if (x == 0 || !std::isfinite(x)) return x;
+    const double magnitude = std::fabs(x);
+    // The decimal exponent by the exact powers, which every system compares
+    // alike (a library's log10 need not round alike everywhere).
+    const int top = static_cast<int>(exact_powers_of_ten.size()) - 1;
+    int exponent = 0;
+    const auto ten_to = [](int n) { return exact_powers_of_ten[static_cast<std::size_t>(n)].power; };
+    if (magnitude >= 1) {
+        while (exponent < top && ext(magnitude) >= ten_to(exponent + 1)) ++exponent;
+    } else {
+        while (exponent > -top && ext(magnitude) * ten_to(-exponent) < 1) --exponent;
+    }
+    for (int digits = 15; digits <= 17; ++digits) {
+        const int shift = digits - 1 - exponent;  // magnitude * 10^shift has `digits` whole digits
+        const std::size_t power = static_cast<std::size_t>(shift < 0 ? -shift : shift);
+        if (power >= exact_powers_of_ten.size()) break;
+        const ext& scale = exact_powers_of_ten[power].power;
+        const ext scaled = shift >= 0 ? ext(magnitude) * scale : ext(magnitude) / scale;
+        const ext whole = truncated(scaled + ext(0.5));
+        const ext typed = shift >= 0 ? whole / scale : whole * scale;
+        if (static_cast<double>(typed) == magnitude) return x < 0 ? -typed : typed;
+    }
+    return x;
 }
 
 }  // namespace dz

@@ -169,6 +169,80 @@ std::optional<soft_ext> soft_power_of_ten(std::size_t n) {
     return soft_ext::from_parts(false, r->exponent() + static_cast<std::int32_t>(n), r->significand());
 }
 
+namespace {
+
+// The first `count` (1 to 18) significant digits of significand * 2^k for a
+// k from -127 to -1, rounded to nearest with ties to even, in 128-bit
+// integers: what the general expansion below gives, without writing out
+// every digit of the exact value. False where the digits need more than
+// 128 bits (the value is below 10^-2 or so, or 10^18 and above).
+bool expand_in_128_bits(std::uint64_t significand, std::int64_t k, int count, decimal_digits& out) {
+    if (k >= 0 || k < -127 || count < 1 || count > 18) return false;
+    constexpr std::uint64_t powers[20] = {1ULL,
+                                          10ULL,
+                                          100ULL,
+                                          1000ULL,
+                                          10000ULL,
+                                          100000ULL,
+                                          1000000ULL,
+                                          10000000ULL,
+                                          100000000ULL,
+                                          1000000000ULL,
+                                          10000000000ULL,
+                                          100000000000ULL,
+                                          1000000000000ULL,
+                                          10000000000000ULL,
+                                          100000000000000ULL,
+                                          1000000000000000ULL,
+                                          10000000000000000ULL,
+                                          100000000000000000ULL,
+                                          1000000000000000000ULL,
+                                          10000000000000000000ULL};
+    // The value lies in [2^b, 2^(b+1)), b = k + 63: its decimal exponent is
+    // floor(b log10 2) or one more (78913 / 2^18 is log10 2 from below).
+    const std::int64_t b = k + 63;
+    std::int64_t exponent = b >= 0 ? (b * 78913) >> 18 : -((-b * 78913 + (1 << 18) - 1) >> 18);
+    const unsigned shift = static_cast<unsigned>(-k);
+    for (int attempt = 0; attempt < 2; ++attempt, ++exponent) {
+        const std::int64_t scale = count - 1 - exponent;  // significand * 2^k * 10^scale has `count` digits
+        if (scale < 0 || scale > 19) return false;
+        const wide::u128 p = wide::multiply(significand, powers[scale]);
+        // p >> shift, and what it drops against half of 2^shift: the bit
+        // just below the cut and whether any bit below that one is set.
+        // Every shift below is within 0 to 63 (shift is 1 to 127); the masks
+        // say so to the reader and to the analyser.
+        const auto bit = [&p](unsigned n) { return ((n >= 64 ? p.hi >> ((n - 64) & 63) : p.lo >> (n & 63)) & 1) != 0; };
+        const auto any_below = [&p](unsigned n) {
+            if (n >= 64) return p.lo != 0 || (n > 64 && (p.hi & ((std::uint64_t{1} << ((n - 64) & 63)) - 1)) != 0);
+            return n > 0 && (p.lo & ((std::uint64_t{1} << (n & 63)) - 1)) != 0;
+        };
+        std::uint64_t whole = 0;
+        if (shift >= 64) {
+            whole = p.hi >> ((shift - 64) & 63);
+        } else {
+            if ((p.hi >> (shift & 63)) != 0) continue;  // more than 64 bits: the exponent was too small
+            whole = (p.hi << ((64 - shift) & 63)) | (p.lo >> (shift & 63));
+        }
+        const bool half = bit(shift - 1);
+        const bool beyond_half = any_below(shift - 1);
+        if (whole >= powers[count]) continue;  // the exponent was one too small
+        if (whole < powers[count - 1]) return false;
+        if (half && (beyond_half || (whole & 1) != 0)) ++whole;
+        out.exponent = static_cast<int>(exponent);
+        if (whole == powers[count]) {
+            whole = powers[count - 1];
+            ++out.exponent;
+        }
+        out.digits.assign(static_cast<std::size_t>(count), '0');
+        for (std::size_t i = out.digits.size(); i-- > 0; whole /= 10)
+            out.digits[i] = static_cast<char>('0' + whole % 10);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 decimal_digits soft_expand(const soft_ext& x, int count) {
     decimal_digits out;
     out.negative = x.negative();
@@ -176,6 +250,7 @@ decimal_digits soft_expand(const soft_ext& x, int count) {
         out.digits.assign(static_cast<std::size_t>(count), '0');
         return out;
     }
+    if (expand_in_128_bits(x.significand(), std::int64_t{x.exponent()} - 63, count, out)) return out;
     // |x| = significand * 2^k; for k < 0 that is significand * 5^-k * 10^k.
     const std::int64_t k = std::int64_t{x.exponent()} - 63;
     if (k < -7000) out_of_range("a value to expand");

@@ -474,6 +474,108 @@ TEST(CliInstrument, RefusalsAreUsageErrorsInEveryFormat) {
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(cli).parent_path() / "DadavuZiri.txt"));
 }
 
+TEST(CliPath, RefusedOptionsLeaveNothingBehind) {
+    const struct {
+        std::vector<std::string> args;
+        const char* message;  // the first line on standard error
+    } cases[] = {
+        {{"--spread", "1"}, "option '--spread' needs --path"},
+        {{"--side", "sell", "--balance", "100"}, "option '--side' needs --path"},
+        {{"--path", "--spread", "abc"}, "--spread: 'abc' is not a number of pips from 0 to 100"},
+        {{"--path", "--spread", "100.5"}, "--spread: '100.5' is not a number of pips from 0 to 100"},
+        {{"--path", "--commission", "-1"}, "--commission: '-1' is not an amount from 0 to 1000"},
+        {{"--path", "--level-orders", "3"}, "--level-orders: '3' is not 1 or 2"},
+        {{"--path", "--side", "long"}, "--side: 'long' is not buy or sell"},
+        {{"--path", "--stop-out", "50"}, "--stop-out needs --balance: the stop-out depends on the balance"},
+        {{"--path", "--balance", "1000", "--stop-out", "0"},
+         "--stop-out: '0' is not a percentage above 0 and at most 1000"},
+        {{"--path", "--pair", "EURUSD", "--account-currency", "USD", "--price", "0.0021"},
+         "--price: a buy ladder of EURUSD from 0.0021 would open order 2, 21 pips lower, at a price at or below 0"},
+    };
+    for (const char* format : {"report", "csv", "json"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(format) + ": " + c.message);
+            std::vector<std::string> args = c.args;
+            args.insert(args.end(), {"--format", format, "--fileoutput", "Yes"});
+            const process_result r = run_cli(args);
+            EXPECT_EQ(r.exit_code, 64);
+            EXPECT_EQ(r.out, "");
+            EXPECT_TRUE(r.err.starts_with(std::string("dadavuziri-cli: ") + c.message + "\n")) << r.err;
+        }
+    }
+    const process_result both = run_cli({"--path", "--survival", "--balance", "1000", "--format", "csv"});
+    EXPECT_EQ(both.exit_code, 64);
+    EXPECT_EQ(both.out, "");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(cli).parent_path() / "DadavuZiri.txt"));
+    // A sell ladder never runs below 0, so the same price is taken.
+    EXPECT_EQ(
+        run_cli({"--path", "--pair", "EURUSD", "--account-currency", "USD", "--price", "0.0021", "--side", "sell"})
+            .exit_code,
+        0);
+}
+
+TEST(CliPath, ReportGoesOnWithThePathInTheLocalesMoney) {
+    const std::vector<std::string> args = {"--balance", "2755.20", "--ladder"};
+    const process_result before = run_cli(args, "en_US.UTF-8");
+    std::vector<std::string> with_path = args;
+    with_path.insert(with_path.end(), {"--path", "--stop-out", "50"});
+    const process_result r = run_cli(with_path, "en_US.UTF-8");
+    EXPECT_EQ(r.exit_code, 0);
+    ASSERT_TRUE(r.out.starts_with(before.out + "\n")) << r.out;
+    const std::string added = r.out.substr(before.out.size() + 1);
+    EXPECT_EQ(added,
+              "price path, if price runs straight through the ladder: 2 orders a level, spread 0 pips, commission "
+              "$0.00 per lot and order; every order's margin at the first order's price\n"
+              "order  opens at  open lots  floating loss   margin  margin level  break-even  retrace\n"
+              "    1         0       0.02          $0.00    $4.00     68880.00%         0.0      0.0\n"
+              "    2        21       0.06          $4.20   $12.00     22925.00%        14.0      7.0\n"
+              "    3        42       0.12         $16.80   $24.00     11410.00%        28.0     14.0\n"
+              "    4        63       0.22         $42.00   $44.00      6166.36%        43.9     19.1\n"
+              "    5        84       0.38         $88.20   $76.00      3509.21%        60.8     23.2\n"
+              "    6       105       0.66        $168.00  $132.00      1960.00%        79.5     25.5\n"
+              "    7       126       1.14        $306.60  $228.00      1073.95%        99.1     26.9\n"
+              "    8       147       1.96        $546.00  $392.00       563.57%       119.1     27.9\n"
+              "    9       168       3.36        $957.60  $672.00       267.50%       139.5     28.5\n"
+              "break-even with all 9 orders open: 139.5 pips against the first order's open, 28.5 pips back from "
+              "the last order's open\n"
+              "stop-out at 50% margin level: 211.5 pips against the first order's open, with all 9 orders open, "
+              "43.5 pips beyond the last order's open\n");
+}
+
+TEST(CliPath, CsvIsThePathAndJsonEndsWithIt) {
+    const std::vector<std::string> pair = {"--path", "--pair",    "EURUSD", "--account-currency", "USD", "--price",
+                                           "1.08",   "--balance", "10000",  "--stop-out",         "50",  "--maxorders",
+                                           "3"};
+    std::vector<std::string> csv = pair;
+    csv.insert(csv.end(), {"--format", "csv"});
+    const process_result table = run_cli(csv);
+    EXPECT_EQ(table.exit_code, 0);
+    EXPECT_EQ(table.out,
+              "order,opens_at,price,open_lots,floating_loss,margin,margin_level,break_even,retrace\n"
+              "1,0,1.08000,0.02,0.00,4.32,231481.48,0.0,0.0\n"
+              "2,21,1.07790,0.06,4.20,12.96,77128.09,14.0,7.0\n"
+              "3,42,1.07580,0.12,16.80,25.92,38515.43,28.0,14.0\n");
+
+    std::vector<std::string> json = pair;
+    json.insert(json.end(), {"--format", "json"});
+    const process_result doc = run_cli(json);
+    std::vector<std::string> plain = json;
+    plain.erase(plain.begin());  // without --path
+    plain.erase(std::find(plain.begin(), plain.end(), "--stop-out"),
+                std::find(plain.begin(), plain.end(), "--maxorders"));
+    const process_result without = run_cli(plain);
+    EXPECT_EQ(doc.exit_code, 0);
+    ASSERT_EQ(without.exit_code, 0) << without.err;
+    ASSERT_TRUE(without.out.ends_with("}\n"));
+    const std::string head = without.out.substr(0, without.out.size() - 2);
+    ASSERT_TRUE(doc.out.starts_with(head + ",\"path\":{")) << doc.out;
+    EXPECT_TRUE(doc.out.ends_with(
+        "{\"order\":3,\"opens_at\":42,\"price\":1.07580,\"open_lots\":0.12,\"floating_loss\":16.80,"
+        "\"margin\":25.92,\"margin_level\":38515.43,\"break_even\":28.0,\"retrace\":14.0}],"
+        "\"stop_out\":{\"pips\":8350.5,\"price\":0.24495,\"orders_open\":3,\"before_last_order\":false}}}\n"))
+        << doc.out;
+}
+
 TEST(CliLadder, VersionFromTheBuild) {
     const process_result r = run_cli({"--version"});
     EXPECT_EQ(r.exit_code, 0);

@@ -83,6 +83,15 @@ def random_case(rng):
             args += ["--rate", f"{quote}{account}={rng.uniform(0.005, 2):.4f}" if rng.random() < 0.8 else "XXX=1"]
     elif rng.random() < 0.05:
         args += ["--pip-value", random_number(rng, 0.01, 50, 3), "--lot-margin", random_number(rng, 100, 200000, 2)]
+    if rng.random() < 0.25:
+        args.append("--path")
+        for option, lower, upper in (("spread", 0, 100), ("commission", 0, 1000), ("stop-out", 0, 1000)):
+            if rng.random() < 0.4:
+                args.append(f"--{option}={random_text(rng, lower, upper, False)}")
+        if rng.random() < 0.3:
+            args.append("--level-orders=" + rng.choice(["1", "2", "3"]))
+        if rng.random() < 0.3:
+            args.append("--side=" + rng.choice(["buy", "sell", "short"]))
     return args
 
 

@@ -9,6 +9,7 @@
 #include "analysis/affordability.h"
 #include "formats/ladder_csv.h"
 #include "formats/ladder_text.h"
+#include "formats/path_text.h"
 #include "formats/survival_text.h"
 #include "gui/Unit1.h"
 #include "gui/notes_memo.h"
@@ -16,6 +17,8 @@
 #include "ladder/ladder_chart.h"
 #include "ladder/ladder_model.h"
 #include "ladder/ladder_table_view.h"
+#include "ladder/path_chart.h"
+#include "ladder/path_view.h"
 #include "ladder/survival_map_view.h"
 #include "platform/posix/disk_report_file.h"
 #include "platform/posix/locale_money.h"
@@ -31,6 +34,7 @@
 #include <QApplication>
 #include <QCategoryAxis>
 #include <QClipboard>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +42,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -546,6 +551,145 @@ TEST_F(SurvivalMap, TooltipGivesTheCellsFigures) {
     ladder()->balance->setText("15");
     EXPECT_EQ(ladder()->survival_view->cell_tip(QPoint(20, 19)),
               "booster 2.00, pipstarter 200\nnot even 1 order fits the balance");
+}
+
+}  // namespace
+
+namespace {
+
+// The price path page, reached from the main window as a user would reach it.
+class PricePathPage : public SurvivalMap {
+protected:
+    path_view* page() const { return ladder()->path_page; }
+    void open_page(const char* balance) {
+        form->calculate->click();
+        press_ctrl_l(form->calculate);
+        ASSERT_NE(ladder(), nullptr);
+        ladder()->views->setCurrentWidget(page());
+        ladder()->balance->setText(QString::fromLatin1(balance));
+    }
+    QString header(int column) const { return page()->table->horizontalHeaderItem(column)->text(); }
+    QString cell(int row, int column) const { return page()->table->item(row, column)->text(); }
+    // The core's path of the main window's run with `settings`.
+    dz::price_path core_path(const dz::path_settings& settings) const {
+        dz::calc_state in;
+        core_inputs(in);
+        return dz::path_of(in, settings, form->instrument());
+    }
+};
+
+TEST_F(PricePathPage, FollowsTheRunTheBalanceAndItsFields) {
+    open_page("");
+    ASSERT_TRUE(page()->path());
+    EXPECT_EQ(page()->table->rowCount(), 9);
+    EXPECT_EQ(page()->table->columnCount(), 7);  // no price, no margin level without a balance
+    EXPECT_EQ(page()->chart_area->currentWidget(), page()->chart_placeholder);
+    EXPECT_TRUE(page()->words->text().contains("Type a balance beneath")) << page()->words->text().toStdString();
+    EXPECT_TRUE(page()->side->isHidden());  // no pair, no prices, no side
+
+    ladder()->balance->setText("2755.20");
+    ASSERT_EQ(page()->table->columnCount(), 8);
+    EXPECT_EQ(header(5), "margin level");
+    dz::path_settings settings;
+    settings.balance = 2755.20;
+    settings.stop_out_level = 50;
+    const dz::price_path expected = core_path(settings);
+    const dz::money_settings money = dz::money_settings_from_environment();
+    const std::vector<dz::path_column> columns = dz::shown_path_columns(expected);
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 8; ++c) {
+            EXPECT_EQ(cell(r, c).toStdString(), dz::path_cell(expected, expected.orders[static_cast<std::size_t>(r)],
+                                                              columns[static_cast<std::size_t>(c)], money))
+                << r << "," << c;
+        }
+    }
+    EXPECT_EQ(cell(8, 5), "267.50%");
+    EXPECT_TRUE(page()->words->text().contains("\nstop-out at 50% margin level: 211.5 pips against"))
+        << page()->words->text().toStdString();
+    EXPECT_EQ(page()->chart_area->currentWidget(), page()->chart);
+    ASSERT_TRUE(page()->chart->stop_out_pips());
+    EXPECT_DOUBLE_EQ(*page()->chart->stop_out_pips(), 211.5);
+    // The equity falls as price runs and never below 0.
+    const QList<QPointF> equity = page()->chart->equity_points();
+    ASSERT_FALSE(equity.isEmpty());
+    EXPECT_EQ(equity.front(), QPointF(0, 2755.20));
+    for (qsizetype i = 1; i < equity.size(); ++i) EXPECT_LE(equity[i].y(), equity[i - 1].y()) << i;
+
+    page()->spread->setText("abc");
+    EXPECT_FALSE(page()->path());
+    EXPECT_EQ(page()->table->rowCount(), 0);
+    EXPECT_EQ(page()->words->text(), "spread: 'abc' is not a number of pips from 0 to 100");
+    page()->spread->setText("1.5");
+    page()->level_orders->setCurrentIndex(1);  // one order a level
+    ASSERT_TRUE(page()->path());
+    EXPECT_EQ(cell(8, 2), "1.68");
+    page()->stop_out_level->setText("");
+    EXPECT_TRUE(page()->words->text().endsWith("Give a stop-out level to see where it comes."));
+
+    form->maxorders->setText("12");
+    form->calculate->click();
+    EXPECT_EQ(page()->table->rowCount(), 12);
+    const fs::path out = dir.path() / "path.csv";
+    EXPECT_EQ(ladder()->export_csv_to(QString::fromStdString(out.string())), std::nullopt);
+    EXPECT_EQ(dz::test::file_bytes(out), dz::path_csv(*page()->path()));
+    EXPECT_EQ(dz::path_csv(*page()->path()).substr(0, 9), "order,ope");
+}
+
+TEST_F(PricePathPage, AHiddenPageCatchesUpWhenShown) {
+    open_page("");
+    ladder()->views->setCurrentWidget(ladder()->chart_area);
+    ladder()->balance->setText("2755.20");
+    form->maxorders->setText("12");
+    form->calculate->click();
+    ladder()->views->setCurrentWidget(page());
+    EXPECT_EQ(page()->table->rowCount(), 12);
+    EXPECT_EQ(page()->table->columnCount(), 8);  // the margin level for the balance typed meanwhile
+    EXPECT_EQ(page()->chart_area->currentWidget(), page()->chart);
+}
+
+TEST_F(PricePathPage, APairGivesPricesAndTheSide) {
+    dz::instrument_texts texts;
+    texts.pair = "USDJPY";
+    texts.account_currency = "USD";
+    texts.price = "150.00";
+    std::optional<dz::instrument_refusal> refusal;
+    form->set_instrument(dz::read_instrument(texts, "USD", refusal));
+    open_page("3000");
+    EXPECT_TRUE(page()->side->isVisibleTo(page()));
+    EXPECT_EQ(header(2), "price");
+    EXPECT_EQ(cell(1, 2), "149.790");  // a buy ladder opens lower
+    page()->side->setCurrentText("sell");
+    EXPECT_EQ(cell(1, 2), "150.210");
+    EXPECT_TRUE(page()->words->text().contains("258.4 pips against the first order's open (at 152.584)"))
+        << page()->words->text().toStdString();
+
+    // A buy ladder that would run below a price of 0 is refused, not drawn.
+    texts.price = "0.5";
+    form->set_instrument(dz::read_instrument(texts, "USD", refusal));
+    form->pipstarter->setText("200");
+    form->maxorders->setText("20");
+    form->calculate->click();
+    page()->side->setCurrentText("buy");
+    EXPECT_FALSE(page()->path());
+    EXPECT_TRUE(page()->words->text().startsWith("a buy ladder of USDJPY from 0.5 would open order 2, 200 pips lower"))
+        << page()->words->text().toStdString();
+}
+
+TEST_F(PricePathPage, TheTableOpensShowingWhatItCanOfTheLadder) {
+    form->maxorders->setText("20");
+    open_page("");
+    QTableView* table = ladder()->table;
+    const int last_shown = table->rowAt(table->viewport()->height() - 1);
+    EXPECT_TRUE(last_shown == -1 || last_shown >= 8) << last_shown;  // -1: every row fits
+    EXPECT_GE(ladder()->views->height(), ladder()->chart->minimumHeight());
+}
+
+TEST_F(SurvivalMap, LegendHasNoScaleWhenNoCellCarriesAnOrder) {
+    open_map_with_balance("1");
+    ASSERT_TRUE(ladder()->survival_view->map());
+    EXPECT_FALSE(ladder()->survival_view->legend_has_scale());
+    ladder()->balance->setText("10000");
+    EXPECT_TRUE(ladder()->survival_view->legend_has_scale());
 }
 
 }  // namespace

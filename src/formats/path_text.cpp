@@ -1,0 +1,158 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "formats/path_text.h"
+
+#include "formats/ladder_text.h"
+
+namespace dz {
+namespace {
+
+constexpr const char* titles[path_columns] = {
+    "order", "opens at", "price", "open lots", "floating loss", "margin", "margin level", "break-even", "retrace",
+};
+
+const money_settings plain{};
+
+std::string orders(std::int32_t n) { return render_int(n) + (n == 1 ? " order" : " orders"); }
+
+std::string pips(const ext& value, const money_settings& money) { return render_places(value, 1, money) + " pips"; }
+
+std::string price_text(const price_path& path, const ext& price, const money_settings& money) {
+    return render_places(price, path.quote->price_decimals(), money);
+}
+
+}  // namespace
+
+std::vector<path_column> shown_path_columns(const price_path& path) {
+    std::vector<path_column> columns;
+    for (int c = 0; c < path_columns; ++c) {
+        const auto column = static_cast<path_column>(c);
+        if (column == path_price && !path.quote) continue;
+        if (column == path_margin_level && !path.settings.balance) continue;
+        columns.push_back(column);
+    }
+    return columns;
+}
+
+const char* path_column_title(path_column column) {
+    static const char* const none = "";
+    return column >= 0 && column < path_columns ? titles[column] : none;
+}
+
+namespace {
+
+// A cell for people (money with its symbol and grouping, '%' after the
+// margin level) or as CSV and JSON write it.
+std::string cell(const price_path& path, const path_order& o, path_column column, const money_settings& money,
+                 bool for_people) {
+    const auto amount = [&](const ext& value) {
+        return for_people ? render_money(value, money) : render_places(value, 2, money);
+    };
+    switch (column) {
+        case path_order_number:
+            return render_int(o.order);
+        case path_opens_at:
+            return render_int(o.opens_at);
+        case path_price:
+            return o.price ? price_text(path, *o.price, money) : std::string();
+        case path_open_lots:
+            return render_places(o.open_lots, 2, money);
+        case path_floating_loss:
+            return amount(o.floating_loss);
+        case path_margin:
+            return amount(o.margin);
+        case path_margin_level:
+            if (!o.margin_level) return {};
+            return render_places(*o.margin_level, 2, money) + (for_people ? "%" : "");
+        case path_break_even:
+            return render_places(o.break_even, 1, money);
+        case path_retrace:
+            return render_places(o.retrace, 1, money);
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+std::string path_cell(const price_path& path, const path_order& o, path_column column, const money_settings& money) {
+    return cell(path, o, column, money, true);
+}
+
+std::string path_plain_cell(const price_path& path, const path_order& o, path_column column) {
+    return cell(path, o, column, plain, false);
+}
+
+std::string path_plain_pips(const ext& value) { return render_places(value, 1, plain); }
+std::string path_plain_money(const ext& amount) { return render_places(amount, 2, plain); }
+std::string path_plain_price(const price_path& path, const ext& price) { return price_text(path, price, plain); }
+
+std::string path_csv(const price_path& path) {
+    std::string out = std::string(path_csv_header) + "\n";
+    for (const path_order& o : path.orders) {
+        for (int c = 0; c < path_columns; ++c) {
+            if (c > 0) out += ',';
+            out += path_plain_cell(path, o, static_cast<path_column>(c));
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+std::string path_heading(const price_path& path, const money_settings& money) {
+    const path_settings& s = path.settings;
+    std::string line = "price path, if price runs straight through the ladder";
+    if (path.quote) line += s.side == ladder_side::buy ? " of buy orders" : " of sell orders";
+    line += ": " + orders(s.level_orders) + " a level";
+    if (path.numpairs > 1) line += " on each of " + render_int(path.numpairs) + " pairs";
+    line += ", spread " + render_general(s.spread, money) + " pips, commission " + render_money(s.commission, money) +
+            " per lot and order; every order's margin at the first order's price";
+    return line;
+}
+
+std::vector<std::string> path_text_table(const price_path& path, const money_settings& money) {
+    const std::vector<path_column> columns = shown_path_columns(path);
+    std::vector<std::vector<std::string>> cells(path.orders.size() + 1);
+    for (const path_column c : columns) cells[0].emplace_back(path_column_title(c));
+    for (std::size_t r = 0; r < path.orders.size(); ++r) {
+        for (const path_column c : columns) cells[r + 1].push_back(path_cell(path, path.orders[r], c, money));
+    }
+    return right_aligned_lines(cells);
+}
+
+std::vector<std::string> path_summary_lines(const price_path& path, const money_settings& money) {
+    std::vector<std::string> lines;
+    if (path.orders.empty()) return lines;
+    const path_order& last = path.orders.back();
+    const std::string all = path.orders.size() == 1 ? "the 1 order" : "all " + orders(last.order);
+    std::string even =
+        "break-even with " + all + " open: " + pips(last.break_even, money) + " against the first order's open";
+    if (path.break_even_price) even += " (at " + price_text(path, *path.break_even_price, money) + ")";
+    even += ", " + pips(last.retrace, money) + " back from the last order's open";
+    lines.push_back(std::move(even));
+
+    if (!path.settings.stop_out_level) return lines;
+    const path_stop_out& stop = *path.stop_out;
+    std::string line = "stop-out at " + render_general(*path.settings.stop_out_level, money) + "% margin level: ";
+    if (stop.orders_open == 1 && stop.pips == 0) {
+        line += "as the first order opens; the balance cannot carry even 1 order";
+    } else {
+        line += pips(stop.pips, money) + " against the first order's open";
+        if (stop.price) {
+            // Past a price of 0 the pair cannot go: the basket survives the whole way down.
+            line += *stop.price > 0 ? " (at " + price_text(path, *stop.price, money) + ")"
+                                    : " (below a price of 0, which the pair cannot reach)";
+        }
+        if (stop.before_last_order) {
+            line += ", with " + render_int(stop.orders_open) + " of " + orders(last.order) +
+                    " open: before the last order opens";
+        } else {
+            line += ", with " + all + " open, " + pips(stop.beyond_last_order, money) + " beyond the last order's open";
+        }
+    }
+    lines.push_back(std::move(line));
+    return lines;
+}
+
+}  // namespace dz

@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The price path written out: its table for people (money in the user's
+// format) and as CSV, and its break-even and stop-out in words. Shown
+// figures are rounded half up: money and margin level to 2 decimals, pips to
+// 1, lots to 2, prices to the pip's decimals and one more.
+
+#include "analysis/price_path.h"
+#include "core/render.h"
+
+#include <string>
+#include <vector>
+
+namespace dz {
+
+inline constexpr const char* path_csv_header =
+    "order,opens_at,price,open_lots,floating_loss,margin,margin_level,break_even,retrace";
+
+enum path_column : int {
+    path_order_number,
+    path_opens_at,
+    path_price,
+    path_open_lots,
+    path_floating_loss,
+    path_margin,
+    path_margin_level,
+    path_break_even,
+    path_retrace,
+    path_columns
+};
+
+// The columns the path shows: the price only with a quote, the margin level
+// only with a balance.
+std::vector<path_column> shown_path_columns(const price_path& path);
+const char* path_column_title(path_column column);
+// A cell for people: money in `money`, '%' after the margin level.
+std::string path_cell(const price_path& path, const path_order& order, path_column column, const money_settings& money);
+// A cell as CSV and JSON write it: '.' and no grouping or symbol; empty
+// for a price or margin level the path has none of.
+std::string path_plain_cell(const price_path& path, const path_order& order, path_column column);
+// Shown figures of the path as CSV and JSON write them.
+std::string path_plain_pips(const ext& pips);
+std::string path_plain_money(const ext& amount);
+std::string path_plain_price(const price_path& path, const ext& price);
+
+std::string path_csv(const price_path& path);
+
+// What the path assumes, in one line.
+std::string path_heading(const price_path& path, const money_settings& money);
+// The table's lines, each column right-aligned.
+std::vector<std::string> path_text_table(const price_path& path, const money_settings& money);
+// The break-even of the full ladder and, with a stop-out level, the stop-out.
+std::vector<std::string> path_summary_lines(const price_path& path, const money_settings& money);
+
+}  // namespace dz

@@ -1,0 +1,236 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ladder/path_view.h"
+
+#include "analysis/ladder_table.h"
+#include "formats/path_text.h"
+#include "ladder/path_chart.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString text_of(const std::string& s) { return QString::fromStdString(s); }
+
+// A field's text, or none for an empty field: the path's default then.
+std::optional<std::string> given(const QLineEdit* field) {
+    const QString text = field->text().trimmed();
+    return text.isEmpty() ? std::nullopt : std::optional<std::string>(field->text().toStdString());
+}
+
+// The core names a refused text by its command-line option ("--spread:
+// 'x' is ..."); here the field stands beside it, named as it is labelled.
+QString refusal_words(const dz::path_refusal& refusal) {
+    QString message = text_of(refusal.message);
+    if (message.startsWith(QStringLiteral("--"))) message.remove(0, 2);
+    return message.replace(QStringLiteral("stop-out:"), QStringLiteral("stop-out level:"));
+}
+
+QLineEdit* number_field(const QString& name, const QString& text, const QString& placeholder, QWidget* parent) {
+    auto* field = new QLineEdit(text, parent);
+    field->setObjectName(name);
+    field->setAccessibleName(name);
+    field->setPlaceholderText(placeholder);
+    field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 12);
+    return field;
+}
+
+const QString before_any_run = QStringLiteral(
+    "Press Calculate in the main window first: this page shows the price path of the last completed run.");
+
+}  // namespace
+
+path_view::path_view(dz::money_settings money, QWidget* parent) : QWidget(parent), money_(std::move(money)) {
+    stop_out_level = number_field(QStringLiteral("stop_out_level"), QStringLiteral("50"), QStringLiteral("none"), this);
+    stop_out_level->setToolTip(QStringLiteral("The margin level, in percent, at which your broker closes the orders"));
+    spread = number_field(QStringLiteral("spread"), QStringLiteral("0"), QStringLiteral("0"), this);
+    spread->setToolTip(QStringLiteral("Each order opens this many pips worse (0 to 100)"));
+    commission = number_field(QStringLiteral("commission"), QStringLiteral("0"), QStringLiteral("0"), this);
+    commission->setToolTip(QStringLiteral("Paid per 1.0 lot and order, in the account's currency (0 to 1000)"));
+    level_orders = new QComboBox(this);
+    level_orders->setObjectName(QStringLiteral("level_orders"));
+    level_orders->addItem(QStringLiteral("2, as the report counts them"), 2);
+    level_orders->addItem(QStringLiteral("1"), 1);
+    side = new QComboBox(this);
+    side->setObjectName(QStringLiteral("side"));
+    side->addItem(QStringLiteral("buy"));
+    side->addItem(QStringLiteral("sell"));
+
+    auto* fields = new QHBoxLayout;
+    const auto add = [&](const QString& label_text, QWidget* field, const QString& after) {
+        auto* label = new QLabel(label_text, this);
+        label->setBuddy(field);
+        fields->addWidget(label);
+        fields->addWidget(field);
+        if (!after.isEmpty()) fields->addWidget(new QLabel(after, this));
+        fields->addSpacing(8);
+        return label;
+    };
+    add(QStringLiteral("stop-&out level"), stop_out_level, QStringLiteral("%"));
+    add(QStringLiteral("sprea&d"), spread, QStringLiteral("pips"));
+    add(QStringLiteral("commission per &lot"), commission, QString());
+    add(QStringLiteral("orders a le&vel"), level_orders, QString());
+    side_label = add(QStringLiteral("s&ide"), side, QString());
+    fields->addStretch(1);
+
+    table = new QTableWidget(this);
+    table->setObjectName(QStringLiteral("path_table"));
+    table->setAccessibleName(QStringLiteral("price path table"));
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setMinimumHeight(table->verticalHeader()->defaultSectionSize() * 3);
+
+    chart = new path_chart(money_, this);
+    chart->setObjectName(QStringLiteral("path_chart"));
+    chart->setMinimumHeight(180);
+    chart_placeholder = new QLabel(before_any_run, this);
+    chart_placeholder->setObjectName(QStringLiteral("path_chart_placeholder"));
+    chart_placeholder->setWordWrap(true);
+    chart_placeholder->setAlignment(Qt::AlignCenter);
+    chart_placeholder->setMargin(24);
+    chart_area = new QStackedWidget(this);
+    chart_area->addWidget(chart_placeholder);
+    chart_area->addWidget(chart);
+
+    words = new QLabel(this);
+    words->setObjectName(QStringLiteral("path_words"));
+    words->setWordWrap(true);
+    words->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->addWidget(table);
+    split->addWidget(chart_area);
+    split->setChildrenCollapsible(false);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 2);
+    split->setSizes({1, 2});
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addWidget(split, 1);
+    layout->addWidget(words);
+
+    for (QLineEdit* field : {stop_out_level, spread, commission})
+        connect(field, &QLineEdit::textChanged, this, &path_view::update_path);
+    for (QComboBox* box : {level_orders, side})
+        connect(box, &QComboBox::currentIndexChanged, this, &path_view::update_path);
+    side_label->hide();
+    side->hide();
+}
+
+void path_view::set_run(const dz::calc_state& inputs, const std::optional<dz::instrument>& traded) {
+    has_run_ = true;
+    dz::copy_inputs(inputs, run_);
+    traded_ = traded;
+    // The side only moves prices: it is asked for only where there are prices.
+    const bool priced = dz::quote_of(traded_).has_value();
+    side_label->setVisible(priced);
+    side->setVisible(priced);
+    update_when_shown();
+}
+
+void path_view::set_balance(std::optional<double> balance) {
+    if (balance == balance_ && path_ && !stale_) return;
+    balance_ = balance;
+    update_when_shown();
+}
+
+void path_view::set_money(const dz::money_settings& money) {
+    money_ = money;
+    chart->set_money(money);
+    update_when_shown();
+}
+
+void path_view::update_when_shown() {
+    if (isVisible()) {
+        update_path();
+    } else {
+        stale_ = true;
+    }
+}
+
+void path_view::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (stale_) update_path();
+}
+
+std::string path_view::csv() const { return path_ ? dz::path_csv(*path_) : std::string(); }
+
+void path_view::update_path() {
+    stale_ = false;
+    path_.reset();
+    if (!has_run_) {
+        table->setRowCount(0);
+        chart_area->setCurrentWidget(chart_placeholder);
+        return;
+    }
+    const auto refuse = [this](const QString& why) {
+        table->setRowCount(0);
+        chart_placeholder->setText(why);
+        chart_area->setCurrentWidget(chart_placeholder);
+        words->setText(why);
+    };
+    dz::path_texts texts;
+    // Without a balance there is no stop-out to find: the level waits for one.
+    if (balance_) texts.stop_out = given(stop_out_level);
+    texts.spread = given(spread);
+    texts.commission = given(commission);
+    texts.level_orders = std::to_string(level_orders->currentData().toInt());
+    texts.side = side->currentText().toStdString();
+    std::optional<dz::path_refusal> refusal;
+    const std::optional<dz::path_settings> settings = dz::read_path_settings(texts, balance_, refusal);
+    if (!settings) {
+        refuse(refusal_words(*refusal));
+        return;
+    }
+    if (const std::optional<std::string> why = dz::price_refusal(run_, traded_, settings->side)) {
+        refuse(text_of(*why));
+        return;
+    }
+    path_ = dz::path_of(run_, *settings, traded_);
+    show_table();
+
+    QStringList lines;
+    lines << text_of(dz::path_heading(*path_, money_));
+    for (const std::string& line : dz::path_summary_lines(*path_, money_)) lines << text_of(line);
+    if (!balance_) {
+        const QString why =
+            QStringLiteral("Type a balance beneath: the margin level, the stop-out and the chart follow it.");
+        lines << why;
+        chart_placeholder->setText(why);
+        chart_area->setCurrentWidget(chart_placeholder);
+    } else {
+        if (!path_->settings.stop_out_level) lines << QStringLiteral("Give a stop-out level to see where it comes.");
+        chart->set_path(*path_);
+        chart_area->setCurrentWidget(chart);
+    }
+    words->setText(lines.join(QLatin1Char('\n')));
+}
+
+void path_view::show_table() {
+    const std::vector<dz::path_column> columns = dz::shown_path_columns(*path_);
+    table->setColumnCount(static_cast<int>(columns.size()));
+    table->setRowCount(static_cast<int>(path_->orders.size()));
+    QStringList titles;
+    for (const dz::path_column c : columns) titles << QString::fromLatin1(dz::path_column_title(c));
+    table->setHorizontalHeaderLabels(titles);
+    for (std::size_t r = 0; r < path_->orders.size(); ++r) {
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            auto* item = new QTableWidgetItem(text_of(dz::path_cell(*path_, path_->orders[r], columns[c], money_)));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table->setItem(static_cast<int>(r), static_cast<int>(c), item);
+        }
+    }
+    table->resizeColumnsToContents();
+}

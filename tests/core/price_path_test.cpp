@@ -1,0 +1,264 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The price path against figures worked out by hand: where each order opens,
+// the loss and margin as it opens, the break-even and the stop-out.
+
+#include "analysis/price_path.h"
+#include "analysis/ladder_table.h"
+#include "core/instrument.h"
+#include "core/run.h"
+#include "formats/path_text.h"
+#include "platform/posix/disk_report_file.h"
+#include "support/fake_view.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace dz {
+namespace {
+
+using texts = std::map<std::string, std::string, std::less<>>;
+
+// The inputs of a completed run of the window's defaults with `changes`.
+calc_state run_of(const texts& changes, const std::optional<instrument>& traded = {}) {
+    test::fake_view view;
+    for (const auto& [control, text] : changes) view.texts[control] = text;
+    disk_report_file report_file("/nonexistent");
+    calc_run run(view, money_settings{}, report_file);
+    run.set_instrument(traded, money_settings{});
+    EXPECT_EQ(run.calculateClick(), run_outcome::completed);
+    calc_state s;
+    copy_inputs(run.state(), s);
+    return s;
+}
+
+using options = std::map<std::string, std::string, std::less<>>;
+
+// The path's option texts, named as dadavuziri-cli names them.
+path_texts path_texts_of(const options& given) {
+    path_texts t;
+    for (const auto& [name, text] : given) {
+        (name == "stop-out"       ? t.stop_out
+         : name == "spread"       ? t.spread
+         : name == "commission"   ? t.commission
+         : name == "side"         ? t.side
+         : name == "level-orders" ? t.level_orders
+                                  : throw std::invalid_argument(name)) = text;
+    }
+    return t;
+}
+
+std::optional<instrument> instrument_of(const std::string& pair, const std::string& price) {
+    instrument_texts t;
+    t.pair = pair;
+    t.account_currency = "USD";
+    t.price = price;
+    std::optional<instrument_refusal> refusal;
+    std::optional<instrument> i = read_instrument(t, "", refusal);
+    EXPECT_FALSE(refusal) << refusal->message;
+    return i;
+}
+
+path_settings settings_of(const options& given, std::optional<double> balance) {
+    std::optional<path_refusal> refusal;
+    const std::optional<path_settings> s = read_path_settings(path_texts_of(given), balance, refusal);
+    EXPECT_FALSE(refusal) << refusal->message;
+    return s.value_or(path_settings{});
+}
+
+// One order's shown cells, in the CSV's order, "" where there is none.
+using row = std::vector<std::string>;
+
+row cells_of(const price_path& path, std::size_t order) {
+    row cells;
+    for (int c = 0; c < path_columns; ++c)
+        cells.push_back(path_plain_cell(path, path.orders.at(order - 1), static_cast<path_column>(c)));
+    return cells;
+}
+
+// Read through each case's optional, which cppcheck does not follow.
+struct expected_stop {
+    // cppcheck-suppress unusedStructMember
+    std::string pips;
+    std::int32_t orders_open;
+    // cppcheck-suppress unusedStructMember
+    bool before_last_order;
+    // cppcheck-suppress unusedStructMember
+    std::string beyond;
+};
+
+TEST(PricePath, WindowDefaultsWithTheReportsEquityAsBalance) {
+    const calc_state run = run_of({});
+    const price_path path = path_of(run, settings_of({{"stop-out", "50"}}, 2755.20), std::nullopt);
+    ASSERT_EQ(path.orders.size(), 9U);
+    EXPECT_EQ(cells_of(path, 1), (row{"1", "0", "", "0.02", "0.00", "4.00", "68880.00", "0.0", "0.0"}));
+    EXPECT_EQ(cells_of(path, 9), (row{"9", "168", "", "3.36", "957.60", "672.00", "267.50", "139.5", "28.5"}));
+    ASSERT_TRUE(path.stop_out);
+    EXPECT_EQ(path_plain_pips(path.stop_out->pips), "211.5");
+    EXPECT_EQ(path.stop_out->orders_open, 9);
+    EXPECT_FALSE(path.stop_out->before_last_order);
+    EXPECT_EQ(path_plain_pips(path.stop_out->beyond_last_order), "43.5");
+}
+
+TEST(PricePath, OpenLotsAndMarginAreTheLadderTablesForOnePair) {
+    const calc_state run = run_of({{"booster", "1.37"}, {"maxorders", "14"}, {"accountleverage", "333"}});
+    const std::vector<ladder_row> rows = ladder_rows(run);
+    const price_path path = path_of(run, path_settings{}, std::nullopt);
+    ASSERT_EQ(path.orders.size(), rows.size());
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        EXPECT_EQ(path_plain_money(path.orders[k].open_lots), path_plain_money(rows[k].lots_in_play)) << k;
+        EXPECT_EQ(path_plain_money(path.orders[k].margin), path_plain_money(rows[k].margin_required)) << k;
+    }
+}
+
+// startlot 0.1, booster 2 and 3 orders: lots 0.1, 0.2 and 0.4 opening at
+// 0, 20 and 40 pips; 10 a pip, 1,000 of margin a lot at leverage 100.
+const texts three_doubling = {
+    {"startlot", "0.1"}, {"booster", "2"}, {"pipstarter", "20"}, {"maxorders", "3"}, {"accountleverage", "100"}};
+
+TEST(PricePath, HandWorkedLadders) {
+    const struct {
+        const char* name;
+        texts controls;
+        options given;
+        std::optional<double> balance;
+        std::map<std::size_t, row> orders;
+        std::optional<expected_stop> stop;
+    } cases[] = {
+        // Loss 0, 20 and 0.1 * 40 * 10 + 0.2 * 20 * 10 = 80; break-even
+        // (0.2 * 20 + 0.4 * 40) / 0.7 = 28.571...; with 570 of room left as
+        // order 3 opens and 7 lots at 10 a pip, 81.43 pips more.
+        {"one order a level, stop-out beyond the last order",
+         three_doubling,
+         {{"stop-out", "50"}, {"level-orders", "1"}},
+         1000,
+         {{2, {"2", "20", "", "0.30", "20.00", "300.00", "326.67", "13.3", "6.7"}},
+          {3, {"3", "40", "", "0.70", "80.00", "700.00", "131.43", "28.6", "11.4"}}},
+         expected_stop{"121.4", 3, false, "81.4"}},
+        // Room 350 - 20 - 300 = 30 as order 2 opens, at 3 a pip: 10 pips.
+        {"stop-out before the last order",
+         three_doubling,
+         {{"stop-out", "100"}, {"level-orders", "1"}},
+         350,
+         {},
+         expected_stop{"30.0", 2, true, "0.0"}},
+        // 50 cannot carry the first order's margin of 100 at 100 %.
+        {"stop-out at the first order",
+         three_doubling,
+         {{"stop-out", "100"}, {"level-orders", "1"}},
+         50,
+         {{1, {"1", "0", "", "0.10", "0.00", "100.00", "50.00", "0.0", "0.0"}}},
+         expected_stop{"0.0", 1, true, "0.0"}},
+        // Each order opens 2 pips worse and pays 7 a lot: order 1 loses
+        // 0.2 * (2 * 10 + 7) = 5.40, and the break-even moves 2.7 pips.
+        {"spread and commission",
+         {{"startlot", "0.1"}, {"booster", "2"}, {"pipstarter", "20"}, {"maxorders", "2"}},
+         {{"spread", "2"}, {"commission", "7"}},
+         std::nullopt,
+         {{1, {"1", "0", "", "0.20", "5.40", "40.00", "", "-2.7", "2.7"}},
+          {2, {"2", "20", "", "0.60", "56.20", "120.00", "", "10.6", "9.4"}}},
+         std::nullopt},
+        // Three pairs: three times the lots, loss and margin; the same pips.
+        {"three pairs",
+         {{"numpairs", "3"}},
+         {},
+         8265.60,
+         {{1, {"1", "0", "", "0.06", "0.00", "12.00", "68880.00", "0.0", "0.0"}},
+          {9, {"9", "168", "", "10.08", "2872.80", "2016.00", "267.50", "139.5", "28.5"}}},
+         std::nullopt},
+        // A half cent, 0.005 pips times 2 * 0.05 lots at 10 a pip, rounds up.
+        {"a half at the last decimal",
+         {{"startlot", "0.05"}, {"booster", "1"}, {"maxorders", "2"}},
+         {{"spread", "0.005"}},
+         std::nullopt,
+         {{1, {"1", "0", "", "0.10", "0.01", "20.00", "", "0.0", "0.0"}}},
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const price_path path = path_of(run_of(c.controls), settings_of(c.given, c.balance), std::nullopt);
+        for (const auto& [order, cells] : c.orders) EXPECT_EQ(cells_of(path, order), cells) << "order " << order;
+        ASSERT_EQ(path.stop_out.has_value(), c.stop.has_value());
+        if (!c.stop) continue;
+        EXPECT_EQ(path_plain_pips(path.stop_out->pips), c.stop->pips);
+        EXPECT_EQ(path.stop_out->orders_open, c.stop->orders_open);
+        EXPECT_EQ(path.stop_out->before_last_order, c.stop->before_last_order);
+        EXPECT_EQ(path_plain_pips(path.stop_out->beyond_last_order), c.stop->beyond);
+    }
+}
+
+// USDJPY at 150.00 in a USD account: a pip of 1.0 lot is 1,000 yen, 20/3
+// dollars; a sell ladder opens each order 0.21 yen higher.
+TEST(PricePath, SellLadderOnAJpyQuoteHasPrices) {
+    const std::optional<instrument> traded = instrument_of("USDJPY", "150.00");
+    const calc_state run = run_of({}, traded);
+    const price_path path = path_of(run, settings_of({{"stop-out", "50"}, {"side", "sell"}}, 3000), traded);
+    EXPECT_EQ(cells_of(path, 2), (row{"2", "21", "150.210", "0.06", "2.80", "12.00", "24976.67", "14.0", "7.0"}));
+    EXPECT_EQ(cells_of(path, 9), (row{"9", "168", "151.680", "3.36", "638.40", "672.00", "351.43", "139.5", "28.5"}));
+    ASSERT_TRUE(path.break_even_price);
+    EXPECT_EQ(path_plain_price(path, *path.break_even_price), "151.395");
+    // 3000 - 20/3 * (3.36 x - 468.72) = 336 at x = 258.43 pips.
+    ASSERT_TRUE(path.stop_out && path.stop_out->price);
+    EXPECT_EQ(path_plain_pips(path.stop_out->pips), "258.4");
+    EXPECT_EQ(path_plain_price(path, *path.stop_out->price), "152.584");
+    EXPECT_EQ(path.stop_out->orders_open, 9);
+}
+
+TEST(PricePath, BuyLadderThatWouldOpenAtOrBelowZeroIsNamed) {
+    const struct {
+        const char* price;
+        std::optional<std::int32_t> order;
+    } cases[] = {{"0.0020", 2}, {"0.0021", 2}, {"0.00211", 3}, {"0.0168", 9}, {"0.0169", std::nullopt}};
+    const calc_state run = run_of({});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.price);
+        const std::optional<instrument> traded = instrument_of("EURUSD", c.price);
+        const std::optional<path_quote> quote = quote_of(traded);
+        ASSERT_TRUE(quote);
+        EXPECT_EQ(order_below_zero(run, *quote, ladder_side::buy), c.order);
+        EXPECT_EQ(order_below_zero(run, *quote, ladder_side::sell), std::nullopt);
+    }
+}
+
+TEST(PricePath, RefusedSettingsNameTheirOption) {
+    const struct {
+        options texts;
+        std::optional<double> balance;
+        const char* option;
+    } cases[] = {
+        {{{"level-orders", "3"}}, {}, "level-orders"},
+        {{{"level-orders", "x"}}, {}, "level-orders"},
+        {{{"side", "long"}}, {}, "side"},
+        {{{"spread", "-1"}}, {}, "spread"},
+        {{{"spread", "100.01"}}, {}, "spread"},
+        {{{"spread", "1,5"}}, {}, "spread"},
+        {{{"commission", "1001"}}, {}, "commission"},
+        {{{"stop-out", "0"}}, 1000, "stop-out"},
+        {{{"stop-out", "1000.5"}}, 1000, "stop-out"},
+        {{{"stop-out", "50"}}, {}, "stop-out"},
+    };
+    for (const auto& c : cases) {
+        std::optional<path_refusal> refusal;
+        EXPECT_FALSE(read_path_settings(path_texts_of(c.texts), c.balance, refusal));
+        ASSERT_TRUE(refusal) << c.option;
+        EXPECT_EQ(refusal->option, c.option);
+        EXPECT_TRUE(refusal->message.starts_with("--" + std::string(c.option))) << refusal->message;
+    }
+    std::optional<path_refusal> refusal;
+    const std::optional<path_settings> edges = read_path_settings(
+        path_texts_of(
+            {{"stop-out", "1000"}, {"spread", "100"}, {"commission", "0"}, {"side", "sell"}, {"level-orders", "1"}}),
+        1, refusal);
+    ASSERT_TRUE(edges);
+    EXPECT_EQ(edges->stop_out_level, 1000);
+    EXPECT_EQ(edges->level_orders, 1);
+    EXPECT_EQ(edges->side, ladder_side::sell);
+}
+
+}  // namespace
+}  // namespace dz
