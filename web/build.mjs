@@ -32,7 +32,12 @@ const script = await build({
   write: false,
   legalComments: "none",
 });
-const style = await transform(await readFile(here("page.css"), "utf8"), { loader: "css", minify: true });
+// uPlot's own styles for its chart and legend, then the page's.
+const uplotStyle = await readFile(here("node_modules/uplot/dist/uPlot.min.css"), "utf8");
+const style = await transform(uplotStyle + "\n" + (await readFile(here("page.css"), "utf8")), {
+  loader: "css",
+  minify: true,
+});
 const core = await readFile(coreFile, "utf8");
 const regions = JSON.parse(await readFile(regionsFile, "utf8"));
 // The desktop's icon, inline: the page asks nothing of a server, not even a favicon.

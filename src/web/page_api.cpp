@@ -3,9 +3,16 @@
 
 #include "web/page_api.h"
 
+#include "analysis/affordability.h"
+#include "analysis/axis_scale.h"
+#include "analysis/ladder_table.h"
+#include "core/fields.h"
+#include "core/ladder.h"
 #include "core/memory_report_file.h"
 #include "core/render.h"
 #include "core/run.h"
+#include "formats/ladder_csv.h"
+#include "formats/ladder_text.h"
 
 #include <map>
 #include <optional>
@@ -48,6 +55,12 @@ struct page {
     dz::calc_run run{view, dz::money_settings{"$", dz::symbol_before, ",", ".", 2}, report_file};
     std::string handed_out;  // the latest text handed to the script
     std::string file_bytes;
+    // The latest completed run, its inputs and per-pair figures, and its ladder.
+    bool has_run = false;
+    dz::calc_state completed;
+    std::vector<dz::ladder_row> rows;
+    std::optional<double> balance;
+    std::string balance_refusal;
 };
 
 page& the_page() {
@@ -59,6 +72,19 @@ const char* hand_out(std::string text) {
     page& p = the_page();
     p.handed_out = std::move(text);
     return p.handed_out.c_str();
+}
+
+// A number as the chart reads it (15 significant digits, a point, "1.5E-5"
+// for the smallest), which JavaScript's Number() reads back.
+std::string plain_number(double value) { return dz::render_general(value, dz::money_settings{}); }
+
+std::string tab_separated(const std::vector<std::string>& cells) {
+    std::string line;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0) line += '\t';
+        line += cells[i];
+    }
+    return line;
 }
 
 }  // namespace
@@ -79,7 +105,12 @@ int dz_calculate() {
     page& p = the_page();
     const dz::run_outcome outcome = p.run.calculateClick();
     p.file_bytes = p.run.state().fileoutput ? p.report_file.contents() : std::string();
-    return outcome == dz::run_outcome::completed ? 0 : 1;
+    if (outcome != dz::run_outcome::completed) return 1;
+    p.has_run = true;
+    dz::copy_inputs(p.run.state(), p.completed);
+    dz::compute_per_pair(p.completed);
+    p.rows = dz::ladder_rows(p.completed);
+    return 0;
 }
 
 const char* dz_notes() { return hand_out(the_page().view.joined_notes()); }
@@ -89,4 +120,64 @@ int dz_report_file_written() { return the_page().run.state().fileoutput ? 1 : 0;
 const char* dz_report_file() { return the_page().file_bytes.c_str(); }
 
 int dz_report_file_size() { return static_cast<int>(the_page().file_bytes.size()); }
+
+const char* dz_ladder_table() {
+    const page& p = the_page();
+    if (!p.has_run) return hand_out({});
+    std::vector<std::string> titles;
+    for (int c = 0; c < dz::ladder_columns; ++c) titles.emplace_back(dz::ladder_column_title(c));
+    std::string text = tab_separated(titles);
+    for (const dz::ladder_row& row : p.rows) {
+        std::vector<std::string> cells;
+        for (int c = 0; c < dz::ladder_columns; ++c) cells.push_back(dz::ladder_cell(row, c, p.run.money()));
+        text += '\n' + tab_separated(cells);
+    }
+    return hand_out(std::move(text));
+}
+
+const char* dz_ladder_csv() {
+    const page& p = the_page();
+    return hand_out(p.has_run ? dz::ladder_csv(p.rows) : std::string());
+}
+
+const char* dz_ladder_points() {
+    std::string text;
+    for (const dz::ladder_row& row : the_page().rows) {
+        if (!text.empty()) text += '\n';
+        text +=
+            tab_separated({std::to_string(row.level), plain_number(row.lot), plain_number(row.total_equity_required),
+                           plain_number(static_cast<double>(row.total_equity_all_pairs))});
+    }
+    return hand_out(std::move(text));
+}
+
+const char* dz_axis(double highest, const char* title) {
+    const dz::axis_scale scale = dz::axis_scale_for(highest, the_page().run.money());
+    std::string text = dz::axis_title(title, scale);
+    for (std::size_t i = 0; i < scale.ticks.size(); ++i)
+        text += '\n' + plain_number(scale.ticks[i]) + '\t' + scale.labels[i];
+    return hand_out(std::move(text));
+}
+
+int dz_set_balance(const char* text) {
+    page& p = the_page();
+    double amount = 0;
+    const int code = dz::read_balance(text, amount);
+    p.balance = code == dz::field_ok ? std::optional<double>(amount) : std::nullopt;
+    p.balance_refusal = code == dz::field_ok ? std::string() : dz::field_message(code, "balance");
+    return code;
+}
+
+const char* dz_balance_answers() {
+    const page& p = the_page();
+    if (!p.balance) return hand_out(p.balance_refusal);
+    if (!p.has_run) return hand_out({});
+    std::string text;
+    for (const std::string& line :
+         dz::affordability_lines(dz::afford(p.completed, *p.balance), p.completed, p.run.money())) {
+        if (!text.empty()) text += '\n';
+        text += line;
+    }
+    return hand_out(std::move(text));
+}
 }

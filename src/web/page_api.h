@@ -25,4 +25,23 @@ const char* dz_notes();
 int dz_report_file_written();
 const char* dz_report_file();
 int dz_report_file_size();
+
+// The ladder of the latest completed run: a line of column titles, then a
+// line per level, cells separated by tabs, as the report shows them (money
+// in the runs' format). Empty before any completed run.
+const char* dz_ladder_table();
+// The same ladder as dadavuziri-cli --format csv writes it.
+const char* dz_ladder_csv();
+// What the chart draws: a line per level with its lot, the total equity
+// required per pair and for all pairs, as plain numbers.
+const char* dz_ladder_points();
+// A chart axis from 0 past `highest`: its title (with the unit past
+// thousands) on the first line, then a line per tick: its value, a tab and
+// its label in the runs' number format.
+const char* dz_axis(double highest, const char* title);
+// Reads a balance for the latest completed run: 0 when it is read, or the
+// field result code; dz_balance_answers() then says what it carries, or
+// why it cannot be read.
+int dz_set_balance(const char* text);
+const char* dz_balance_answers();
 }

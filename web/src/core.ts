@@ -17,6 +17,12 @@ interface CoreModule {
   _dz_report_file_written(): number;
   _dz_report_file(): number;
   _dz_report_file_size(): number;
+  _dz_ladder_table(): number;
+  _dz_ladder_csv(): number;
+  _dz_ladder_points(): number;
+  _dz_axis(highest: number, title: number): number;
+  _dz_set_balance(text: number): number;
+  _dz_balance_answers(): number;
   _malloc(size: number): number;
   _free(pointer: number): void;
   HEAPU8: Uint8Array;
@@ -29,6 +35,21 @@ interface CoreModule {
 declare function createDadavuZiri(options?: object): Promise<CoreModule>;
 
 export type RunOutcome = "completed" | "refused";
+
+// One level of the ladder as the chart draws it.
+export interface LadderPoint {
+  level: number;
+  lot: number;
+  equity: number;  // total equity required, per pair
+  equityAllPairs: number;
+}
+
+// A chart axis from 0 up: its title and its ticks, labelled as money is written.
+export interface Axis {
+  title: string;
+  ticks: number[];
+  labels: string[];
+}
 
 export class Calculator {
   private constructor(private readonly module: CoreModule) {}
@@ -71,6 +92,55 @@ export class Calculator {
     if (this.module._dz_report_file_written() === 0) return null;
     const start = this.module._dz_report_file();
     return this.module.HEAPU8.slice(start, start + this.module._dz_report_file_size());
+  }
+
+  // The latest completed run's ladder: the column titles, then a row of
+  // cells per level, as the report shows them; empty before any run.
+  ladderTable(): string[][] {
+    const text = this.module.UTF8ToString(this.module._dz_ladder_table());
+    return text === "" ? [] : text.split("\n").map((line) => line.split("\t"));
+  }
+
+  // The ladder as dadavuziri-cli --format csv writes it.
+  ladderCsv(): string {
+    return this.module.UTF8ToString(this.module._dz_ladder_csv());
+  }
+
+  ladderPoints(): LadderPoint[] {
+    const text = this.module.UTF8ToString(this.module._dz_ladder_points());
+    if (text === "") return [];
+    return text.split("\n").map((line) => {
+      const [level, lot, equity, equityAllPairs] = line.split("\t").map(Number);
+      return { level, lot, equity, equityAllPairs };
+    });
+  }
+
+  axis(highest: number, title: string): Axis {
+    let text = "";
+    this.withStrings([title], ([t]) => {
+      text = this.module.UTF8ToString(this.module._dz_axis(highest, t));
+    });
+    const [first, ...ticks] = text.split("\n");
+    return {
+      title: first,
+      ticks: ticks.map((line) => Number(line.split("\t")[0])),
+      labels: ticks.map((line) => line.split("\t")[1]),
+    };
+  }
+
+  // Reads a balance; true when it is one. balanceAnswers() says what it
+  // carries, or why it is not one.
+  setBalance(text: string): boolean {
+    let code = 0;
+    this.withStrings([text], ([t]) => {
+      code = this.module._dz_set_balance(t);
+    });
+    return code === 0;
+  }
+
+  balanceAnswers(): string[] {
+    const text = this.module.UTF8ToString(this.module._dz_balance_answers());
+    return text === "" ? [] : text.split("\n");
   }
 
   // Texts of any length go through the heap, not the small stack.

@@ -7,6 +7,7 @@
 
 import { Calculator } from "./core";
 import { download } from "./download";
+import { LadderView } from "./ladder_view";
 import { setUpMoneyControl } from "./money_control";
 import { completeAsTyped } from "./yes_no";
 
@@ -65,8 +66,11 @@ function setUpMoney(core: Calculator): void {
   document.documentElement.dataset.ready = "true";
 }
 
+let ladderView: LadderView | null = null;
+
 // The banner first, so that it shows with the page.
 const calculator = Calculator.load().then((core) => {
+  ladderView = new LadderView(core);
   core.create();
   show(core.notes());
   // As in the window, the first choice's text is selected, ready to be typed over.
@@ -87,6 +91,11 @@ function calculateClick(core: Calculator): void {
   if (file !== null) download(file, "DadavuZiri.txt");
   const last = outcome === "refused" ? lines[lines.length - 1] : lines.filter((l) => l.startsWith("total equity")).pop();
   announce(last ?? "");
+  if (outcome === "completed") {
+    ladderView?.showRun();
+  } else {
+    ladderView?.showUnfinishedRun(lines[lines.length - 1] ?? "");
+  }
 }
 
 // A page cannot close itself: Cancel starts the window afresh instead, with
@@ -101,6 +110,10 @@ function cancelClick(core: Calculator): void {
 }
 
 calculateButton.addEventListener("click", () => void calculator.then(calculateClick));
+// The report area's lines as a text file among the downloads.
+document.getElementById("save-report")?.addEventListener("click", () => {
+  download(new TextEncoder().encode(notes.value + "\n"), "DadavuZiri-report.txt");
+});
 cancelButton.addEventListener("click", () => void calculator.then(cancelClick));
 
 // Nothing should fail here; if something does, the report area says so

@@ -76,14 +76,14 @@ export interface CliRun {
   file: Buffer | null;  // DadavuZiri.txt, when the run wrote one
 }
 
-// dadavuziri-cli with the same texts, from a copy in a directory of its own,
-// where it writes its report file.
-export function runCli(texts: Texts, locale: string): CliRun {
+// dadavuziri-cli with the same texts (and `extra` options after them), from
+// a copy in a directory of its own, where it writes its report file.
+export function runCli(texts: Texts, locale: string, extra: string[] = []): CliRun {
   const dir = mkdtempSync(join(tmpdir(), "dz-page-"));
   try {
     const cli = join(dir, "dadavuziri-cli");
     copyFileSync(cliPath, cli);
-    const args = controls.flatMap((c) => [`--${c}`, texts[c] ?? defaults[c]]);
+    const args = [...controls.flatMap((c) => [`--${c}`, texts[c] ?? defaults[c]]), ...extra];
     const run = spawnSync(cli, args, { env: { ...process.env, LC_ALL: glibcLocale[locale] }, encoding: "utf8" });
     let file: Buffer | null = null;
     try {

@@ -1,0 +1,97 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The ladder view below the report: the last completed run level by level
+// as a table and a chart, the balance field with what it carries, and the
+// ladder as CSV among the downloads. It follows every completed run.
+
+import type { Calculator } from "./core";
+import { download } from "./download";
+import { LadderChart } from "./ladder_chart";
+
+const section = document.getElementById("ladder") as HTMLElement;
+const notice = document.getElementById("ladder-notice") as HTMLElement;
+const table = document.getElementById("ladder-table") as HTMLTableElement;
+const balanceField = document.getElementById("balance") as HTMLInputElement;
+const answers = document.getElementById("answers") as HTMLElement;
+const exportButton = document.getElementById("export-csv") as HTMLButtonElement;
+
+function showTable(rows: string[][]): void {
+  const [titles, ...levels] = rows;
+  const head = document.createElement("thead");
+  const titleRow = head.insertRow();
+  for (const title of titles) {
+    const cell = document.createElement("th");
+    cell.scope = "col";
+    cell.textContent = title;
+    titleRow.append(cell);
+  }
+  const body = document.createElement("tbody");
+  for (const level of levels) {
+    const row = body.insertRow();
+    for (const text of level) row.insertCell().textContent = text;
+  }
+  table.replaceChildren(head, body);
+}
+
+export class LadderView {
+  private readonly chart = new LadderChart(document.getElementById("ladder-chart") as HTMLElement);
+  private hasRun = false;
+
+  constructor(private readonly core: Calculator) {
+    balanceField.addEventListener("input", () => this.answer());
+    exportButton.addEventListener("click", () =>
+      download(new TextEncoder().encode(this.core.ladderCsv()), "DadavuZiri-ladder.csv"),
+    );
+  }
+
+  // A run completed: its ladder replaces what the view shows.
+  showRun(): void {
+    this.hasRun = true;
+    section.hidden = false;
+    notice.textContent = "";
+    notice.hidden = true;
+    showTable(this.core.ladderTable());
+    this.answer();
+  }
+
+  // A run was refused: the view keeps the last completed run and says so.
+  showUnfinishedRun(why: string): void {
+    if (!this.hasRun) return;
+    notice.textContent = `The last run did not complete (${why}); this is the last completed run.`;
+    notice.hidden = false;
+  }
+
+  // The balance's answers, and the chart with its line.
+  private answer(): void {
+    const text = balanceField.value;
+    const read = this.core.setBalance(text);
+    if (text.trim() === "") {
+      answers.textContent = "Type a balance to see whether it covers this ladder.";
+    } else {
+      answers.textContent = this.core.balanceAnswers().join("\n");
+    }
+    this.drawChart(read && text.trim() !== "" ? Number(this.balanceShown()) : null);
+  }
+
+  // The balance as the chart places it: the core read it, so its own text
+  // is a plain decimal number.
+  private balanceShown(): string {
+    return balanceField.value.trim();
+  }
+
+  private drawChart(balance: number | null): void {
+    const points = this.core.ladderPoints();
+    if (points.length === 0) return;
+    const allPairs = points.some((p) => p.equityAllPairs !== p.equity);
+    const top = Math.max(balance ?? 0, ...points.map((p) => (allPairs ? p.equityAllPairs : p.equity)));
+    const topLot = Math.max(...points.map((p) => p.lot));
+    this.chart.show({
+      points,
+      allPairs,
+      balance,
+      money: this.core.axis(top * 1.05, "total equity required"),
+      lots: this.core.axis(topLot * 1.1, "lot"),
+    });
+  }
+}

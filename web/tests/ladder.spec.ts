@@ -1,0 +1,123 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The ladder view below the report: its table, its CSV and the balance's
+// answers against dadavuziri-cli given the same texts and money format, the
+// report saved as text, and the view at a phone's width.
+
+import AxeBuilder from "@axe-core/playwright";
+import { test, type Page } from "@playwright/test";
+import { readFileSync } from "node:fs";
+import { calculate, expect, notes, openPage, runCli, type Texts } from "./support";
+
+// The cells of the table dadavuziri-cli --ladder prints after the report:
+// columns right-aligned, two blanks or more between them.
+function cliTable(lines: string[]): string[][] {
+  const start = lines.findIndex((l) => l.trimStart().startsWith("level  "));
+  return lines
+    .slice(start)
+    .filter((l) => l.trim() !== "")
+    .map((l) => l.trim().split(/ {2,}/));
+}
+
+async function pageTable(page: Page): Promise<string[][]> {
+  return page.locator("#ladder-table tr").evaluateAll((rows) =>
+    rows.map((row) => Array.from(row.querySelectorAll("th, td"), (cell) => cell.textContent ?? "")),
+  );
+}
+
+async function downloaded(page: Page, button: string): Promise<{ name: string; text: string }> {
+  const [file] = await Promise.all([page.waitForEvent("download"), page.click(button)]);
+  const path = await file.path();
+  return { name: file.suggestedFilename(), text: readFileSync(path, "utf8") };
+}
+
+const runs: Texts[] = [
+  {},
+  { numpairs: "3", booster: "1.5" },
+  { maxorders: "20", startlot: "0.5", accountleverage: "100" },
+  { standardlot: "No", safetynet: "0", pipstarter: "200", maxorders: "14" },
+  { numpairs: "20", startlot: "100", booster: "2", maxorders: "20", accountleverage: "1", safetynet: "1000" },
+];
+
+for (const locale of ["en-US", "de-DE"]) {
+  test.describe(`in ${locale}`, () => {
+    test.use({ locale });
+
+    test("the ladder's table and CSV are dadavuziri-cli's for the same run", async ({ page }) => {
+      await openPage(page);
+      await expect(page.locator("#ladder")).toBeHidden();  // nothing to show before a run
+      for (const texts of runs) {
+        await calculate(page, texts);
+        const table = runCli(texts, locale, ["--ladder"]);
+        expect(table.status).toBe(0);
+        expect(await pageTable(page)).toEqual(cliTable(table.lines));
+        const csv = await downloaded(page, "#export-csv");
+        expect(csv.name).toBe("DadavuZiri-ladder.csv");
+        expect(csv.text).toBe(runCli(texts, locale, ["--format", "csv"]).lines.join("\n") + "\n");
+      }
+    });
+
+    test("the balance's answers are dadavuziri-cli's", async ({ page }) => {
+      await openPage(page);
+      await calculate(page, { numpairs: "3" });
+      await expect(page.locator("#answers")).toHaveText("Type a balance to see whether it covers this ladder.");
+      for (const balance of ["10000", "8265.60", "8265.59", "12.5", "1000000000000000"]) {
+        await page.fill("#balance", balance);
+        const cli = runCli({ numpairs: "3" }, locale, ["--balance", balance]);
+        const expected = cli.lines.slice(-3).join("\n");
+        expect(await page.locator("#answers").innerText()).toBe(expected);
+      }
+      for (const [text, why] of [["12,5", "balance is not a valid number"], ["0", "balance is out of range"]]) {
+        await page.fill("#balance", text);
+        await expect(page.locator("#answers")).toHaveText(why);
+      }
+    });
+  });
+}
+
+test("a refused run keeps the last completed ladder and says so", async ({ page }) => {
+  await openPage(page);
+  await calculate(page, { maxorders: "12" });
+  await calculate(page, { maxorders: "x" });
+  await expect(page.locator("#ladder-notice")).toHaveText(
+    "The last run did not complete (max orders is not a valid number); this is the last completed run.",
+  );
+  expect(await page.locator("#ladder-table tbody tr").count()).toBe(12);
+  await calculate(page, {});
+  await expect(page.locator("#ladder-notice")).toBeHidden();
+});
+
+test("Save report downloads the report area's lines", async ({ page }) => {
+  await openPage(page);
+  await calculate(page, { numpairs: "2" });
+  const report = await downloaded(page, "#save-report");
+  expect(report.name).toBe("DadavuZiri-report.txt");
+  expect(report.text).toBe((await notes(page)).join("\n") + "\n");
+});
+
+test.describe("on a phone", () => {
+  test.use({ viewport: { width: 360, height: 740 }, locale: "de-DE" });
+
+  test("the table scrolls inside itself and nothing needs a sideways scroll", async ({ page }) => {
+    await openPage(page);
+    await calculate(page, { numpairs: "20", maxorders: "20", startlot: "100" });
+    await page.fill("#balance", "5000000");
+    const widths = await page.evaluate(() => ({
+      page: document.documentElement.scrollWidth,
+      view: document.documentElement.clientWidth,
+      chart: document.querySelector("#ladder-chart canvas")?.getBoundingClientRect().right ?? 0,
+      scroller: document.querySelector(".table-scroll")?.scrollWidth ?? 0,
+    }));
+    expect(widths.page).toBeLessThanOrEqual(widths.view);
+    expect(widths.chart).toBeLessThanOrEqual(widths.view);
+    expect(widths.scroller).toBeGreaterThan(widths.view);  // the table is wider, and scrolls
+  });
+});
+
+test("axe-core finds no violation in the ladder view", async ({ page }) => {
+  await openPage(page);
+  await calculate(page, { numpairs: "3" });
+  await page.fill("#balance", "10000");
+  expect((await new AxeBuilder({ page }).include("#ladder").analyze()).violations).toEqual([]);
+});
