@@ -6,6 +6,7 @@
 #include "analysis/affordability.h"
 #include "analysis/axis_scale.h"
 #include "analysis/ladder_table.h"
+#include "analysis/price_path.h"
 #include "core/fields.h"
 #include "core/ladder.h"
 #include "core/memory_report_file.h"
@@ -13,10 +14,12 @@
 #include "core/run.h"
 #include "formats/ladder_csv.h"
 #include "formats/ladder_text.h"
+#include "formats/path_text.h"
 
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -61,6 +64,8 @@ struct page {
     std::vector<dz::ladder_row> rows;
     std::optional<double> balance;
     std::string balance_refusal;
+    std::optional<dz::price_path> path;
+    std::string path_refusal;
 };
 
 page& the_page() {
@@ -85,6 +90,18 @@ std::string tab_separated(const std::vector<std::string>& cells) {
         line += cells[i];
     }
     return line;
+}
+
+// A line of column titles and a line per row, cells separated by tabs.
+template <typename Title, typename Cell>
+std::string tab_separated_table(std::size_t rows, std::size_t columns, Title title, Cell cell) {
+    std::string text;
+    for (std::size_t c = 0; c < columns; ++c) text += (c > 0 ? "\t" : "") + std::string(title(c));
+    for (std::size_t r = 0; r < rows; ++r) {
+        text += '\n';
+        for (std::size_t c = 0; c < columns; ++c) text += (c > 0 ? "\t" : "") + cell(r, c);
+    }
+    return text;
 }
 
 }  // namespace
@@ -124,15 +141,10 @@ int dz_report_file_size() { return static_cast<int>(the_page().file_bytes.size()
 const char* dz_ladder_table() {
     const page& p = the_page();
     if (!p.has_run) return hand_out({});
-    std::vector<std::string> titles;
-    for (int c = 0; c < dz::ladder_columns; ++c) titles.emplace_back(dz::ladder_column_title(c));
-    std::string text = tab_separated(titles);
-    for (const dz::ladder_row& row : p.rows) {
-        std::vector<std::string> cells;
-        for (int c = 0; c < dz::ladder_columns; ++c) cells.push_back(dz::ladder_cell(row, c, p.run.money()));
-        text += '\n' + tab_separated(cells);
-    }
-    return hand_out(std::move(text));
+    const auto columns = static_cast<std::size_t>(dz::ladder_columns);
+    return hand_out(tab_separated_table(
+        p.rows.size(), columns, [](std::size_t c) { return dz::ladder_column_title(static_cast<int>(c)); },
+        [&p](std::size_t r, std::size_t c) { return dz::ladder_cell(p.rows[r], static_cast<int>(c), p.run.money()); }));
 }
 
 const char* dz_ladder_csv() {
@@ -178,6 +190,57 @@ const char* dz_balance_answers() {
         if (!text.empty()) text += '\n';
         text += line;
     }
+    return hand_out(std::move(text));
+}
+
+int dz_set_path(const char* stop_out, const char* spread, const char* commission, const char* level_orders) {
+    page& p = the_page();
+    p.path.reset();
+    p.path_refusal.clear();
+    if (!p.has_run) return 0;
+    const auto given = [](const char* text) {
+        return std::string_view(text).find_first_not_of(' ') == std::string_view::npos
+                   ? std::nullopt
+                   : std::optional<std::string>(text);
+    };
+    dz::path_texts texts;
+    if (p.balance) texts.stop_out = given(stop_out);
+    texts.spread = given(spread);
+    texts.commission = given(commission);
+    texts.level_orders = given(level_orders);
+    std::optional<dz::path_refusal> refusal;
+    const std::optional<dz::path_settings> settings = dz::read_path_settings(texts, p.balance, refusal);
+    if (!settings) {
+        // The field stands beside the words: no command-line dashes.
+        const std::string& message = refusal->message;
+        p.path_refusal = message.rfind("--", 0) == 0 ? message.substr(2) : message;
+        return 1;
+    }
+    p.path = dz::path_of(p.completed, *settings, p.run.traded());
+    return 0;
+}
+
+const char* dz_path_table() {
+    const page& p = the_page();
+    if (!p.path) return hand_out({});
+    const std::vector<dz::path_column> columns = dz::shown_path_columns(*p.path);
+    return hand_out(tab_separated_table(
+        p.path->orders.size(), columns.size(), [&columns](std::size_t c) { return dz::path_column_title(columns[c]); },
+        [&p, &columns](std::size_t r, std::size_t c) {
+            return dz::path_cell(*p.path, p.path->orders[r], columns[c], p.run.money());
+        }));
+}
+
+const char* dz_path_csv() {
+    const page& p = the_page();
+    return hand_out(p.path ? dz::path_csv(*p.path) : std::string());
+}
+
+const char* dz_path_words() {
+    const page& p = the_page();
+    if (!p.path) return hand_out(p.path_refusal);
+    std::string text = dz::path_heading(*p.path, p.run.money());
+    for (const std::string& line : dz::path_summary_lines(*p.path, p.run.money())) text += '\n' + line;
     return hand_out(std::move(text));
 }
 }

@@ -44,4 +44,16 @@ const char* dz_axis(double highest, const char* title);
 // why it cannot be read.
 int dz_set_balance(const char* text);
 const char* dz_balance_answers();
+
+// The price path of the latest completed run for the balance read last:
+// the texts of its fields as typed ("" for one left empty; the stop-out
+// level counts only with a balance). 0 when they are read, 1 when one is
+// refused; dz_path_words() then says why.
+int dz_set_path(const char* stop_out, const char* spread, const char* commission, const char* level_orders);
+// Its table as dz_ladder_table() gives the ladder, its CSV as
+// dadavuziri-cli --path --format csv writes it, and its lines in words:
+// what it assumes, the break-even and the stop-out.
+const char* dz_path_table();
+const char* dz_path_csv();
+const char* dz_path_words();
 }

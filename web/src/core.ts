@@ -23,6 +23,10 @@ interface CoreModule {
   _dz_axis(highest: number, title: number): number;
   _dz_set_balance(text: number): number;
   _dz_balance_answers(): number;
+  _dz_set_path(stopOut: number, spread: number, commission: number, levelOrders: number): number;
+  _dz_path_table(): number;
+  _dz_path_csv(): number;
+  _dz_path_words(): number;
   _malloc(size: number): number;
   _free(pointer: number): void;
   HEAPU8: Uint8Array;
@@ -140,6 +144,31 @@ export class Calculator {
 
   balanceAnswers(): string[] {
     const text = this.module.UTF8ToString(this.module._dz_balance_answers());
+    return text === "" ? [] : text.split("\n");
+  }
+
+  // The price path of the latest completed run for the balance read last,
+  // from its fields' texts ("" for one left empty); false when one is
+  // refused, and pathWords() says why.
+  setPath(stopOut: string, spread: string, commission: string, levelOrders: string): boolean {
+    let code = 0;
+    this.withStrings([stopOut, spread, commission, levelOrders], ([s, p, c, l]) => {
+      code = this.module._dz_set_path(s, p, c, l);
+    });
+    return code === 0;
+  }
+
+  pathTable(): string[][] {
+    const text = this.module.UTF8ToString(this.module._dz_path_table());
+    return text === "" ? [] : text.split("\n").map((line) => line.split("\t"));
+  }
+
+  pathCsv(): string {
+    return this.module.UTF8ToString(this.module._dz_path_csv());
+  }
+
+  pathWords(): string[] {
+    const text = this.module.UTF8ToString(this.module._dz_path_words());
     return text === "" ? [] : text.split("\n");
   }
 

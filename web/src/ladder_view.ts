@@ -16,7 +16,12 @@ const balanceField = document.getElementById("balance") as HTMLInputElement;
 const answers = document.getElementById("answers") as HTMLElement;
 const exportButton = document.getElementById("export-csv") as HTMLButtonElement;
 
-function showTable(rows: string[][]): void {
+// A table of the core's cells: its first row the column titles.
+export function showTable(table: HTMLTableElement, rows: string[][]): void {
+  if (rows.length === 0) {
+    table.replaceChildren();
+    return;
+  }
   const [titles, ...levels] = rows;
   const head = document.createElement("thead");
   const titleRow = head.insertRow();
@@ -38,7 +43,11 @@ export class LadderView {
   private readonly chart = new LadderChart(document.getElementById("ladder-chart") as HTMLElement);
   private hasRun = false;
 
-  constructor(private readonly core: Calculator) {
+  // `changed` is called whenever the run or the balance has changed.
+  constructor(
+    private readonly core: Calculator,
+    private readonly changed: () => void = () => {},
+  ) {
     balanceField.addEventListener("input", () => this.answer());
     exportButton.addEventListener("click", () =>
       download(new TextEncoder().encode(this.core.ladderCsv()), "DadavuZiri-ladder.csv"),
@@ -51,7 +60,7 @@ export class LadderView {
     section.hidden = false;
     notice.textContent = "";
     notice.hidden = true;
-    showTable(this.core.ladderTable());
+    showTable(table, this.core.ladderTable());
     this.answer();
   }
 
@@ -72,6 +81,7 @@ export class LadderView {
       answers.textContent = this.core.balanceAnswers().join("\n");
     }
     this.drawChart(read && text.trim() !== "" ? Number(this.balanceShown()) : null);
+    this.changed();
   }
 
   // The balance as the chart places it: the core read it, so its own text

@@ -8,6 +8,7 @@
 import { Calculator } from "./core";
 import { download } from "./download";
 import { LadderView } from "./ladder_view";
+import { PathView } from "./path_view";
 import { setUpMoneyControl } from "./money_control";
 import { completeAsTyped } from "./yes_no";
 
@@ -70,7 +71,8 @@ let ladderView: LadderView | null = null;
 
 // The banner first, so that it shows with the page.
 const calculator = Calculator.load().then((core) => {
-  ladderView = new LadderView(core);
+  const pathView = new PathView(core);
+  ladderView = new LadderView(core, () => pathView.update());
   core.create();
   show(core.notes());
   // As in the window, the first choice's text is selected, ready to be typed over.
