@@ -7,6 +7,7 @@
 #include "analysis/axis_scale.h"
 #include "analysis/ladder_table.h"
 #include "analysis/price_path.h"
+#include "analysis/survival_map.h"
 #include "core/fields.h"
 #include "core/ladder.h"
 #include "core/memory_report_file.h"
@@ -15,7 +16,9 @@
 #include "formats/ladder_csv.h"
 #include "formats/ladder_text.h"
 #include "formats/path_text.h"
+#include "formats/survival_text.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -66,6 +69,7 @@ struct page {
     std::string balance_refusal;
     std::optional<dz::price_path> path;
     std::string path_refusal;
+    std::optional<dz::survival_map> map;  // for the balance, once asked for
 };
 
 page& the_page() {
@@ -127,6 +131,7 @@ int dz_calculate() {
     dz::copy_inputs(p.run.state(), p.completed);
     dz::compute_per_pair(p.completed);
     p.rows = dz::ladder_rows(p.completed);
+    p.map.reset();
     return 0;
 }
 
@@ -176,6 +181,7 @@ int dz_set_balance(const char* text) {
     double amount = 0;
     const int code = dz::read_balance(text, amount);
     p.balance = code == dz::field_ok ? std::optional<double>(amount) : std::nullopt;
+    p.map.reset();
     p.balance_refusal = code == dz::field_ok ? std::string() : dz::field_message(code, "balance");
     return code;
 }
@@ -242,5 +248,43 @@ const char* dz_path_words() {
     std::string text = dz::path_heading(*p.path, p.run.money());
     for (const std::string& line : dz::path_summary_lines(*p.path, p.run.money())) text += '\n' + line;
     return hand_out(std::move(text));
+}
+
+const char* dz_survival() {
+    page& p = the_page();
+    if (!p.has_run || !p.balance) return hand_out({});
+    if (!p.map) p.map = dz::survival(p.completed, *p.balance);
+    const dz::survival_map& map = *p.map;
+    const dz::money_settings& money = p.run.money();
+    std::string text = "best";
+    if (map.best)
+        text += '\t' + std::to_string(map.cells[*map.best].column) + '\t' + std::to_string(map.cells[*map.best].row);
+    text += "\nrun";
+    if (const std::optional<std::pair<int, int>> cell = dz::survival_cell_of(p.completed))
+        text += '\t' + std::to_string(cell->first) + '\t' + std::to_string(cell->second);
+    std::int32_t most = 0;
+    for (const dz::survival_cell& c : map.cells) most = std::max(most, c.pips_survived);
+    text += '\n' + dz::survival_best_line(map, money) + "\nmost\t" +
+            dz::render_digits(dz::render_int(most), "", money) + "\nboosters";
+    for (int c = 0; c < dz::survival_boosters; ++c) text += '\t' + dz::survival_booster_text(c);
+    text += "\npipstarters";
+    for (int r = 0; r < dz::survival_pipstarters; ++r) text += '\t' + std::to_string(dz::survival_pipstarter(r));
+    for (const dz::survival_cell& c : map.cells) {
+        const std::string words = c.deepest_ladder > 0
+                                      ? dz::survival_cell_words(c, money)
+                                      : "booster " + dz::survival_booster_text(c.column) + " and pipstarter " +
+                                            std::to_string(dz::survival_pipstarter(c.row)) + " carry not even 1 order";
+        text += '\n' + std::to_string(c.column) + '\t' + std::to_string(c.row) + '\t' +
+                std::to_string(c.deepest_ladder) + '\t' + std::to_string(c.pips_survived) + '\t' +
+                (c.at_limit ? "1" : "0") + '\t' + words;
+    }
+    return hand_out(std::move(text));
+}
+
+const char* dz_survival_csv() {
+    page& p = the_page();
+    if (!p.has_run || !p.balance) return hand_out({});
+    if (!p.map) p.map = dz::survival(p.completed, *p.balance);
+    return hand_out(dz::survival_csv(*p.map));
 }
 }

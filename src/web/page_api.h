@@ -56,4 +56,16 @@ int dz_set_path(const char* stop_out, const char* spread, const char* commission
 const char* dz_path_table();
 const char* dz_path_csv();
 const char* dz_path_words();
+
+// The survival map of the latest completed run for the balance read last
+// (none without one): a line "best" with the best cell's column and row,
+// "run" with this run's cell (each only the word when there is none), the
+// best settings in words, "most" with the most pips any cell survives as
+// the legend writes it, a line of the boosters' texts and one of the
+// pipstarters, then a line per cell, booster then pipstarter ascending:
+// column, row, deepest ladder, pips survived, 1 at the map's limit or 0,
+// and the cell in words.
+const char* dz_survival();
+// The map as dadavuziri-cli --survival --format csv writes it.
+const char* dz_survival_csv();
 }

@@ -27,6 +27,8 @@ interface CoreModule {
   _dz_path_table(): number;
   _dz_path_csv(): number;
   _dz_path_words(): number;
+  _dz_survival(): number;
+  _dz_survival_csv(): number;
   _malloc(size: number): number;
   _free(pointer: number): void;
   HEAPU8: Uint8Array;
@@ -46,6 +48,26 @@ export interface LadderPoint {
   lot: number;
   equity: number;  // total equity required, per pair
   equityAllPairs: number;
+}
+
+// One cell of the survival map: a booster (column) and a pipstarter (row).
+export interface SurvivalCell {
+  column: number;
+  row: number;
+  deepestLadder: number;
+  pipsSurvived: number;
+  atLimit: boolean;
+  words: string;
+}
+
+export interface SurvivalMap {
+  best: [number, number] | null;
+  runCell: [number, number] | null;
+  bestLine: string;
+  mostPips: string;  // the most pips a cell survives, written as the user writes numbers
+  boosters: string[];
+  pipstarters: string[];
+  cells: SurvivalCell[];  // booster then pipstarter ascending
 }
 
 // A chart axis from 0 up: its title and its ticks, labelled as money is written.
@@ -170,6 +192,34 @@ export class Calculator {
   pathWords(): string[] {
     const text = this.module.UTF8ToString(this.module._dz_path_words());
     return text === "" ? [] : text.split("\n");
+  }
+
+  // The survival map for the balance read last; null without one.
+  survival(): SurvivalMap | null {
+    const text = this.module.UTF8ToString(this.module._dz_survival());
+    if (text === "") return null;
+    const [best, run, bestLine, most, boosters, pipstarters, ...cells] = text.split("\n");
+    const place = (line: string): [number, number] | null => {
+      const [, column, row] = line.split("\t");
+      return column === undefined ? null : [Number(column), Number(row)];
+    };
+    return {
+      best: place(best),
+      runCell: place(run),
+      bestLine,
+      mostPips: most.split("\t")[1],
+      boosters: boosters.split("\t").slice(1),
+      pipstarters: pipstarters.split("\t").slice(1),
+      cells: cells.map((line) => {
+        const [column, row, deepest, pips, limit, words] = line.split("\t");
+        return { column: Number(column), row: Number(row), deepestLadder: Number(deepest), pipsSurvived: Number(pips),
+          atLimit: limit === "1", words };
+      }),
+    };
+  }
+
+  survivalCsv(): string {
+    return this.module.UTF8ToString(this.module._dz_survival_csv());
   }
 
   // Texts of any length go through the heap, not the small stack.

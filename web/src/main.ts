@@ -9,6 +9,7 @@ import { Calculator } from "./core";
 import { download } from "./download";
 import { LadderView } from "./ladder_view";
 import { PathView } from "./path_view";
+import { SurvivalView } from "./survival_view";
 import { setUpMoneyControl } from "./money_control";
 import { completeAsTyped } from "./yes_no";
 
@@ -72,7 +73,16 @@ let ladderView: LadderView | null = null;
 // The banner first, so that it shows with the page.
 const calculator = Calculator.load().then((core) => {
   const pathView = new PathView(core);
-  ladderView = new LadderView(core, () => pathView.update());
+  // "Use these settings": typed into the booster and pipstarter, then Calculate.
+  const survivalView = new SurvivalView(core, (booster, pipstarter) => {
+    input("booster").value = booster;
+    input("pipstarter").value = pipstarter;
+    calculateClick(core);
+  });
+  ladderView = new LadderView(core, () => {
+    pathView.update();
+    survivalView.update();
+  });
   core.create();
   show(core.notes());
   // As in the window, the first choice's text is selected, ready to be typed over.

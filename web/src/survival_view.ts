@@ -1,0 +1,209 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The survival map below the ladder, as the window draws it: for the
+// balance, every booster (across) and pipstarter (down) coloured by the pips
+// the deepest ladder it covers survives, on a scale that colour-blind readers
+// tell apart (viridis); "+" where the map's limit of 20 orders is reached,
+// hatching where not even 1 order fits, the best cell outlined and this
+// run's cell ringed. Arrows move the selection, Home goes to the best cell,
+// Enter (or Use these settings, or a double click) runs with the chosen cell.
+
+import type { Calculator, SurvivalCell, SurvivalMap } from "./core";
+import { download } from "./download";
+
+const section = document.getElementById("survival") as HTMLElement;
+const canvas = document.getElementById("survival-map") as HTMLCanvasElement;
+const words = document.getElementById("survival-words") as HTMLElement;
+const useButton = document.getElementById("use-settings") as HTMLButtonElement;
+const exportButton = document.getElementById("export-map-csv") as HTMLButtonElement;
+const legendScale = document.getElementById("survival-scale") as HTMLElement;
+const legendTop = document.getElementById("survival-most") as HTMLElement;
+
+const viridis = ["#440154", "#472d7b", "#3b528b", "#2c728e", "#21918c", "#28ae80", "#5ec962", "#addc30", "#fde725"];
+
+function hex(colour: string): [number, number, number] {
+  const n = Number.parseInt(colour.slice(1), 16);
+  return [(n >> 16) & 255, (n >> 8) & 255, n & 255];
+}
+
+// The scale's colour at t from 0 to 1, and the ink that reads on it.
+function scaleColour(t: number): { fill: string; ink: string } {
+  const x = Math.min(Math.max(t, 0), 1) * (viridis.length - 1);
+  const i = Math.min(Math.floor(x), viridis.length - 2);
+  const f = x - i;
+  const [a, b] = [hex(viridis[i]), hex(viridis[i + 1])];
+  const rgb = a.map((v, k) => Math.round(v + (b[k] - v) * f));
+  const light = (Math.max(...rgb) + Math.min(...rgb)) / 2 / 255;
+  return { fill: `rgb(${rgb.join(", ")})`, ink: light > 0.55 ? "#000" : "#fff" };
+}
+
+const columns = 21;
+const rows = 20;
+
+export class SurvivalView {
+  private map: SurvivalMap | null = null;
+  private selected: [number, number] = [0, 0];
+
+  constructor(
+    private readonly core: Calculator,
+    private readonly useSettings: (booster: string, pipstarter: string) => void,
+  ) {
+    canvas.addEventListener("keydown", (event) => this.key(event));
+    canvas.addEventListener("click", (event) => this.pick(event));
+    canvas.addEventListener("dblclick", (event) => {
+      this.pick(event);
+      this.use();
+    });
+    canvas.addEventListener("mousemove", (event) => {
+      const cell = this.cellAt(event);
+      canvas.title = cell ? cell.words : "";
+    });
+    useButton.addEventListener("click", () => this.use());
+    exportButton.addEventListener("click", () =>
+      download(new TextEncoder().encode(this.core.survivalCsv()), "DadavuZiri-survival.csv"),
+    );
+    new ResizeObserver(() => this.draw()).observe(section);
+  }
+
+  // The map for the balance now read, or none without one.
+  update(): void {
+    const keep = this.map !== null;
+    this.map = this.core.survival();
+    section.hidden = this.map === null;
+    if (this.map === null) return;
+    if (!keep) this.selected = this.map.best ?? [0, 0];
+    this.draw();
+    this.describe();
+    legendTop.textContent = this.map.mostPips;
+    legendScale.hidden = !this.map.cells.some((c) => c.pipsSurvived > 0);
+  }
+
+  private cell(column: number, row: number): SurvivalCell | undefined {
+    return this.map?.cells[column * rows + row];
+  }
+
+  private describe(): void {
+    if (!this.map) return;
+    const [column, row] = this.selected;
+    const best = this.map.best;
+    const lines = [`Best: ${this.map.bestLine}`];
+    if (!best || best[0] !== column || best[1] !== row) lines.push(`Selected: ${this.cell(column, row)?.words ?? ""}`);
+    words.textContent = lines.join("\n");
+  }
+
+  private key(event: KeyboardEvent): void {
+    if (!this.map) return;
+    let [column, row] = this.selected;
+    switch (event.key) {
+      case "ArrowLeft": column -= 1; break;
+      case "ArrowRight": column += 1; break;
+      case "ArrowUp": row -= 1; break;
+      case "ArrowDown": row += 1; break;
+      case "Home": [column, row] = this.map.best ?? [column, row]; break;
+      case "Enter": this.use(); event.preventDefault(); return;
+      default: return;
+    }
+    event.preventDefault();
+    this.selected = [Math.min(Math.max(column, 0), columns - 1), Math.min(Math.max(row, 0), rows - 1)];
+    this.draw();
+    this.describe();
+  }
+
+  private use(): void {
+    if (!this.map) return;
+    const [column, row] = this.selected;
+    this.useSettings(this.map.boosters[column], this.map.pipstarters[row]);
+  }
+
+  // The grid's place on the canvas, in CSS pixels.
+  private layout(): { left: number; top: number; width: number; height: number } {
+    const left = 40;
+    const top = 22;
+    const width = canvas.clientWidth - left - 4;
+    return { left, top, width, height: Math.min(width * 0.8, rows * 24) };
+  }
+
+  private cellAt(event: MouseEvent): SurvivalCell | undefined {
+    const g = this.layout();
+    const column = Math.floor(((event.offsetX - g.left) / g.width) * columns);
+    const row = Math.floor(((event.offsetY - g.top) / g.height) * rows);
+    if (column < 0 || column >= columns || row < 0 || row >= rows) return undefined;
+    return this.cell(column, row);
+  }
+
+  private pick(event: MouseEvent): void {
+    const cell = this.cellAt(event);
+    if (!cell) return;
+    this.selected = [cell.column, cell.row];
+    this.draw();
+    this.describe();
+  }
+
+  private draw(): void {
+    if (!this.map) return;
+    const g = this.layout();
+    const ratio = window.devicePixelRatio || 1;
+    const cssHeight = g.top + g.height + 4;
+    canvas.style.height = `${cssHeight}px`;
+    canvas.width = Math.round(canvas.clientWidth * ratio);
+    canvas.height = Math.round(cssHeight * ratio);
+    const context = canvas.getContext("2d");
+    if (!context) return;
+    context.scale(ratio, ratio);
+    const style = getComputedStyle(canvas);
+    const text = style.color;
+    context.font = `11px ${style.fontFamily}`;
+    const most = Math.max(0, ...this.map.cells.map((c) => c.pipsSurvived));
+    const w = g.width / columns;
+    const h = g.height / rows;
+    context.textAlign = "center";
+    context.textBaseline = "middle";
+    for (const c of this.map.cells) {
+      const x = g.left + c.column * w;
+      const y = g.top + c.row * h;
+      if (c.deepestLadder === 0) {
+        context.strokeStyle = "rgba(128, 128, 128, 0.8)";
+        context.strokeRect(x + 0.5, y + 0.5, w - 1, h - 1);
+        context.beginPath();
+        context.moveTo(x + 2, y + h - 2);
+        context.lineTo(x + w - 2, y + 2);
+        context.stroke();
+        continue;
+      }
+      const colour = scaleColour(most > 0 ? c.pipsSurvived / most : 0);
+      context.fillStyle = colour.fill;
+      context.fillRect(x, y, w, h);
+      if (c.atLimit) {
+        context.fillStyle = colour.ink;
+        context.fillText("+", x + w / 2, y + h / 2);
+      }
+    }
+    context.fillStyle = text;
+    for (let column = 0; column < columns; column += 2)
+      context.fillText(this.map.boosters[column], g.left + (column + 0.5) * w, g.top - 10);
+    context.textAlign = "right";
+    for (let row = 1; row < rows; row += 2)
+      context.fillText(this.map.pipstarters[row], g.left - 4, g.top + (row + 0.5) * h);
+    const ring = this.map.runCell;
+    if (ring) {
+      const under = this.cell(ring[0], ring[1]);
+      context.strokeStyle =
+        under && under.deepestLadder > 0 ? scaleColour(most > 0 ? under.pipsSurvived / most : 0).ink : text;
+      context.lineWidth = 1.5;
+      context.beginPath();
+      context.arc(g.left + (ring[0] + 0.5) * w, g.top + (ring[1] + 0.5) * h, Math.min(w, h) * 0.3, 0, 2 * Math.PI);
+      context.stroke();
+    }
+    const best = this.map.best;
+    if (best) {
+      context.lineWidth = 3;
+      context.strokeStyle = text;
+      context.strokeRect(g.left + best[0] * w, g.top + best[1] * h, w, h);
+    }
+    context.setLineDash([3, 2]);
+    context.lineWidth = 2;
+    context.strokeStyle = "#1f6fd1";
+    context.strokeRect(g.left + this.selected[0] * w - 1, g.top + this.selected[1] * h - 1, w + 2, h + 2);
+  }
+}

@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The survival map below the ladder: its best settings and CSV against
+// dadavuziri-cli --survival for the same balance, a cell chosen by keys and
+// the run "Use these settings" makes of it, and its legend.
+
+import AxeBuilder from "@axe-core/playwright";
+import { test } from "@playwright/test";
+import { readFileSync } from "node:fs";
+import { asCliPrints, calculate, expect, notes, openPage, runCli } from "./support";
+
+// The best settings dadavuziri-cli --survival names: the line after the
+// balance's three answers and a blank one.
+function cliBest(lines: string[]): string {
+  const answers = lines.findIndex((l) => l.startsWith("largest starting lot it covers"));
+  return lines[answers + 2];
+}
+
+for (const locale of ["en-US", "de-DE"]) {
+  test.describe(`in ${locale}`, () => {
+    test.use({ locale });
+
+    test("the best settings and the map's CSV are dadavuziri-cli's", async ({ page }) => {
+      await openPage(page);
+      await calculate(page, { numpairs: "2" });
+      await expect(page.locator("#survival")).toBeHidden();  // no balance, no map
+      for (const balance of ["10000", "2500.5", "123456789"]) {
+        await page.fill("#balance", balance);
+        const cli = runCli({ numpairs: "2" }, locale, ["--balance", balance, "--survival"]);
+        await expect(page.locator("#survival-words")).toHaveText(`Best: ${cliBest(cli.lines)}`);
+        const [file] = await Promise.all([page.waitForEvent("download"), page.click("#export-map-csv")]);
+        expect(file.suggestedFilename()).toBe("DadavuZiri-survival.csv");
+        const csv = runCli({ numpairs: "2" }, locale, ["--balance", balance, "--survival", "--format", "csv"]);
+        expect(readFileSync(await file.path(), "utf8")).toBe(csv.lines.join("\n") + "\n");
+      }
+    });
+  });
+}
+
+test("a cell chosen by keys runs with its booster and pipstarter", async ({ page }) => {
+  await openPage(page);
+  await calculate(page, {});
+  await page.fill("#balance", "10000");
+  await page.focus("#survival-map");
+  // From the best cell (booster 1.00, pipstarter 200): three boosters right, ten pipstarters up.
+  for (let i = 0; i < 3; ++i) await page.keyboard.press("ArrowRight");
+  for (let i = 0; i < 10; ++i) await page.keyboard.press("ArrowUp");
+  await expect(page.locator("#survival-words")).toContainText("\nSelected: booster 1.15 and pipstarter 100 carry ");
+  await page.keyboard.press("Home");
+  expect((await page.locator("#survival-words").innerText()).split("\n")).toHaveLength(1);
+  await page.keyboard.press("ArrowRight");
+  await page.keyboard.press("Enter");
+  expect(await page.inputValue("#booster")).toBe("1.05");
+  expect(await page.inputValue("#pipstarter")).toBe("200");
+  const cli = runCli({ booster: "1.05", pipstarter: "200" }, "en-US");
+  expect(asCliPrints(await notes(page))).toEqual(cli.lines);
+  // The button does the same with the cell now selected.
+  await page.focus("#survival-map");
+  await page.keyboard.press("ArrowDown");
+  await page.keyboard.press("ArrowLeft");
+  await page.click("#use-settings");
+  expect(await page.inputValue("#booster")).toBe("1.00");
+  expect(await page.inputValue("#pipstarter")).toBe("200");  // the last row: down stays there
+});
+
+test("the legend has no scale when no cell carries an order", async ({ page }) => {
+  await openPage(page);
+  await calculate(page, {});
+  await page.fill("#balance", "1");
+  await expect(page.locator("#survival-scale")).toBeHidden();
+  await expect(page.locator("#survival-words")).toHaveText(/^Best: /);
+  await page.fill("#balance", "10000");
+  await expect(page.locator("#survival-scale")).toBeVisible();
+  await expect(page.locator("#survival-scale")).toHaveText("pips survived: 0 to 8,000");
+  expect((await new AxeBuilder({ page }).include("#survival").analyze()).violations).toEqual([]);
+});
