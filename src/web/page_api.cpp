@@ -270,15 +270,21 @@ const char* dz_survival() {
     text += "\npipstarters";
     for (int r = 0; r < dz::survival_pipstarters; ++r) text += '\t' + std::to_string(dz::survival_pipstarter(r));
     for (const dz::survival_cell& c : map.cells) {
-        const std::string words = c.deepest_ladder > 0
-                                      ? dz::survival_cell_words(c, money)
-                                      : "booster " + dz::survival_booster_text(c.column) + " and pipstarter " +
-                                            std::to_string(dz::survival_pipstarter(c.row)) + " carry not even 1 order";
         text += '\n' + std::to_string(c.column) + '\t' + std::to_string(c.row) + '\t' +
                 std::to_string(c.deepest_ladder) + '\t' + std::to_string(c.pips_survived) + '\t' +
-                (c.at_limit ? "1" : "0") + '\t' + words;
+                (c.at_limit ? "1" : "0");
     }
     return hand_out(std::move(text));
+}
+
+const char* dz_survival_cell(int column, int row) {
+    const page& p = the_page();
+    if (!p.map || column < 0 || column >= dz::survival_boosters || row < 0 || row >= dz::survival_pipstarters)
+        return hand_out({});
+    const dz::survival_cell& c = p.map->at(column, row);
+    if (c.deepest_ladder > 0) return hand_out(dz::survival_cell_words(c, p.run.money()));
+    return hand_out("booster " + dz::survival_booster_text(column) + " and pipstarter " +
+                    std::to_string(dz::survival_pipstarter(row)) + " carry not even 1 order");
 }
 
 const char* dz_survival_csv() {

@@ -63,9 +63,11 @@ const char* dz_path_words();
 // best settings in words, "most" with the most pips any cell survives as
 // the legend writes it, a line of the boosters' texts and one of the
 // pipstarters, then a line per cell, booster then pipstarter ascending:
-// column, row, deepest ladder, pips survived, 1 at the map's limit or 0,
-// and the cell in words.
+// column, row, deepest ladder, pips survived, and 1 at the map's limit or 0.
 const char* dz_survival();
+// One cell of that map in words (its booster, pipstarter, the orders and
+// pips it carries), as the window names the selected cell.
+const char* dz_survival_cell(int column, int row);
 // The map as dadavuziri-cli --survival --format csv writes it.
 const char* dz_survival_csv();
 }

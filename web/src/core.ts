@@ -29,6 +29,7 @@ interface CoreModule {
   _dz_path_words(): number;
   _dz_survival(): number;
   _dz_survival_csv(): number;
+  _dz_survival_cell(column: number, row: number): number;
   _malloc(size: number): number;
   _free(pointer: number): void;
   HEAPU8: Uint8Array;
@@ -57,7 +58,6 @@ export interface SurvivalCell {
   deepestLadder: number;
   pipsSurvived: number;
   atLimit: boolean;
-  words: string;
 }
 
 export interface SurvivalMap {
@@ -211,11 +211,16 @@ export class Calculator {
       boosters: boosters.split("\t").slice(1),
       pipstarters: pipstarters.split("\t").slice(1),
       cells: cells.map((line) => {
-        const [column, row, deepest, pips, limit, words] = line.split("\t");
+        const [column, row, deepest, pips, limit] = line.split("\t");
         return { column: Number(column), row: Number(row), deepestLadder: Number(deepest), pipsSurvived: Number(pips),
-          atLimit: limit === "1", words };
+          atLimit: limit === "1" };
       }),
     };
+  }
+
+  // A cell of the map last asked for, in words.
+  survivalCell(column: number, row: number): string {
+    return this.module.UTF8ToString(this.module._dz_survival_cell(column, row));
   }
 
   survivalCsv(): string {

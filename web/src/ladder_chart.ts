@@ -19,13 +19,16 @@ export interface ChartData {
 }
 
 // The label the core gave a tick, found by its value.
-function labelled(axis: Axis): (u: uPlot, splits: number[]) => string[] {
-  return (_u, splits) => splits.map((value) => axis.labels[axis.ticks.indexOf(value)] ?? "");
+function labelsOf(axis: Axis, splits: number[]): string[] {
+  return splits.map((value) => axis.labels[axis.ticks.indexOf(value)] ?? "");
 }
+
+const topOf = (axis: Axis): number => axis.ticks[axis.ticks.length - 1];
 
 export class LadderChart {
   private plot: uPlot | null = null;
   private shown: ChartData | null = null;
+  private shape = "";  // the levels and lines the plot was made for
 
   constructor(private readonly host: HTMLElement) {
     new ResizeObserver(() => this.fit()).observe(host);
@@ -33,26 +36,40 @@ export class LadderChart {
 
   show(data: ChartData): void {
     this.shown = data;
+    const levels = data.points.map((p) => p.level);
+    // What making the plot fixes: the levels, the lines and the axes' titles.
+    const shape = `${levels.length} ${data.allPairs} ${data.balance !== null} ${data.money.title} ${data.lots.title}`;
+    const columns: uPlot.AlignedData[number][] = [levels, data.points.map((p) => p.lot), data.points.map((p) => p.equity)];
+    if (data.allPairs) columns.push(data.points.map((p) => p.equityAllPairs));
+    if (data.balance !== null) columns.push(data.points.map(() => data.balance));
+    // The same levels and lines: new figures and axes in the plot there is,
+    // which is much quicker than making it again.
+    if (this.plot && shape === this.shape) {
+      this.plot.setData(columns as uPlot.AlignedData);
+      return;
+    }
+    this.shape = shape;
     this.plot?.destroy();
     const text = getComputedStyle(this.host).color;
-    const levels = data.points.map((p) => p.level);
     const axisStyle = { stroke: text, grid: { stroke: "rgba(128, 128, 128, 0.25)" }, ticks: { stroke: text } };
+    const shown = (): ChartData => this.shown ?? data;
     const options: uPlot.Options = {
       width: this.width(),
       height: 300,
       legend: { show: true, live: false },
       cursor: { drag: { x: false, y: false } },
       scales: {
-        x: { time: false, range: [0.5, levels.length + 0.5] },
-        money: { range: [0, data.money.ticks[data.money.ticks.length - 1]] },
-        lot: { range: [0, data.lots.ticks[data.lots.ticks.length - 1]] },
+        x: { time: false, range: () => [0.5, shown().points.length + 0.5] },
+        money: { range: () => [0, topOf(shown().money)] },
+        lot: { range: () => [0, topOf(shown().lots)] },
       },
       axes: [
-        { ...axisStyle, label: "level", splits: () => levels, values: (_u, splits) => splits.map(String) },
-        { ...axisStyle, scale: "money", label: data.money.title, splits: () => data.money.ticks,
-          values: labelled(data.money), size: 64 },
-        { ...axisStyle, scale: "lot", side: 1, label: data.lots.title, splits: () => data.lots.ticks,
-          values: labelled(data.lots), grid: { show: false }, size: 56 },
+        { ...axisStyle, label: "level", splits: () => shown().points.map((p) => p.level),
+          values: (_u, splits) => splits.map(String) },
+        { ...axisStyle, scale: "money", label: data.money.title, splits: () => shown().money.ticks,
+          values: (_u, splits) => labelsOf(shown().money, splits), size: 64 },
+        { ...axisStyle, scale: "lot", side: 1, label: data.lots.title, splits: () => shown().lots.ticks,
+          values: (_u, splits) => labelsOf(shown().lots, splits), grid: { show: false }, size: 56 },
       ],
       series: [
         { label: "level" },
@@ -62,17 +79,14 @@ export class LadderChart {
           points: { show: true, size: 6 } },
       ],
     };
-    const columns: uPlot.AlignedData[number][] = [levels, data.points.map((p) => p.lot), data.points.map((p) => p.equity)];
     // Only the lines there are: a series switched off would still stand, greyed, in the legend.
     if (data.allPairs) {
       options.series.push({ label: "total equity required, all pairs", scale: "money", stroke: text, width: 2,
         dash: [6, 4] });
-      columns.push(data.points.map((p) => p.equityAllPairs));
     }
     if (data.balance !== null) {
       options.series.push({ label: "balance", scale: "money", stroke: "#d03030", width: 2, dash: [2, 3],
         points: { show: false } });
-      columns.push(data.points.map(() => data.balance));
     }
     this.plot = new uPlot(options, columns as uPlot.AlignedData, this.host);
   }

@@ -103,11 +103,19 @@ function calculateClick(core: Calculator): void {
   if (file !== null) download(file, "DadavuZiri.txt");
   const last = outcome === "refused" ? lines[lines.length - 1] : lines.filter((l) => l.startsWith("total equity")).pop();
   announce(last ?? "");
-  if (outcome === "completed") {
-    ladderView?.showRun();
-  } else {
-    ladderView?.showUnfinishedRun(lines[lines.length - 1] ?? "");
-  }
+  // The ladder view after the frame that paints the report, so that the
+  // report shows at once; the page is marked busy until then.
+  document.documentElement.dataset.busy = "true";
+  requestAnimationFrame(() =>
+    setTimeout(() => {
+      if (outcome === "completed") {
+        ladderView?.showRun();
+      } else {
+        ladderView?.showUnfinishedRun(lines[lines.length - 1] ?? "");
+      }
+      delete document.documentElement.dataset.busy;
+    }, 0),
+  );
 }
 
 // A page cannot close itself: Cancel starts the window afresh instead, with

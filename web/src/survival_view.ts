@@ -57,7 +57,7 @@ export class SurvivalView {
     });
     canvas.addEventListener("mousemove", (event) => {
       const cell = this.cellAt(event);
-      canvas.title = cell ? cell.words : "";
+      canvas.title = cell ? this.core.survivalCell(cell.column, cell.row) : "";
     });
     useButton.addEventListener("click", () => this.use());
     exportButton.addEventListener("click", () =>
@@ -88,7 +88,7 @@ export class SurvivalView {
     const [column, row] = this.selected;
     const best = this.map.best;
     const lines = [`Best: ${this.map.bestLine}`];
-    if (!best || best[0] !== column || best[1] !== row) lines.push(`Selected: ${this.cell(column, row)?.words ?? ""}`);
+    if (!best || best[0] !== column || best[1] !== row) lines.push(`Selected: ${this.core.survivalCell(column, row)}`);
     words.textContent = lines.join("\n");
   }
 

@@ -67,7 +67,13 @@ export async function fill(page: Page, texts: Texts): Promise<void> {
 export async function calculate(page: Page, texts: Texts): Promise<string[]> {
   await fill(page, texts);
   await page.click("#calculate");
+  await settled(page);
   return notes(page);
+}
+
+// The page has shown all of a run: the ladder view follows the report a frame later.
+export async function settled(page: Page): Promise<void> {
+  await page.waitForFunction(() => document.documentElement.dataset.busy === undefined);
 }
 
 export interface CliRun {

@@ -8,7 +8,7 @@
 import AxeBuilder from "@axe-core/playwright";
 import { test } from "@playwright/test";
 import { readFileSync } from "node:fs";
-import { asCliPrints, calculate, expect, notes, openPage, runCli } from "./support";
+import { asCliPrints, calculate, expect, notes, openPage, runCli, settled } from "./support";
 
 // The best settings dadavuziri-cli --survival names: the line after the
 // balance's three answers and a blank one.
@@ -51,6 +51,7 @@ test("a cell chosen by keys runs with its booster and pipstarter", async ({ page
   expect((await page.locator("#survival-words").innerText()).split("\n")).toHaveLength(1);
   await page.keyboard.press("ArrowRight");
   await page.keyboard.press("Enter");
+  await settled(page);
   expect(await page.inputValue("#booster")).toBe("1.05");
   expect(await page.inputValue("#pipstarter")).toBe("200");
   const cli = runCli({ booster: "1.05", pipstarter: "200" }, "en-US");
@@ -60,6 +61,7 @@ test("a cell chosen by keys runs with its booster and pipstarter", async ({ page
   await page.keyboard.press("ArrowDown");
   await page.keyboard.press("ArrowLeft");
   await page.click("#use-settings");
+  await settled(page);
   expect(await page.inputValue("#booster")).toBe("1.00");
   expect(await page.inputValue("#pipstarter")).toBe("200");  // the last row: down stays there
 });
