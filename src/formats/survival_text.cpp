@@ -10,10 +10,11 @@ namespace dz {
 
 std::string survival_cell_words(const survival_cell& cell, const money_settings& money) {
     const std::int32_t orders = cell.deepest_ladder;
-    return "booster " + survival_booster_text(cell.column) + " and pipstarter " +
-           render_int(survival_pipstarter(cell.row)) + " carry " + render_int(orders) +
-           (orders == 1 ? " order: " : " orders: ") + render_digits(render_int(cell.pips_survived), "", money) +
-           " pips against";
+    const std::string settings = "booster " + survival_booster_text(cell.column) + " and pipstarter " +
+                                 render_int(survival_pipstarter(cell.row));
+    if (orders == 0) return settings + " carry not even 1 order";
+    return settings + " carry " + render_int(orders) + (orders == 1 ? " order: " : " orders: ") +
+           render_digits(render_int(cell.pips_survived), "", money) + " pips against";
 }
 
 std::string survival_best_line(const survival_map& map, const money_settings& money) {

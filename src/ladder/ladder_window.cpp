@@ -324,11 +324,7 @@ void ladder_window::describe_selected_cell() {
     const dz::survival_cell& cell = map->at(selected.x(), selected.y());
     const bool best_selected = map->best && &map->cells[*map->best] == &cell;
     if (!best_selected) {
-        words += QStringLiteral("\nSelected: ") +
-                 (cell.deepest_ladder > 0 ? text_of(dz::survival_cell_words(cell, money_))
-                                          : QStringLiteral("booster %1 and pipstarter %2 carry not even 1 order")
-                                                .arg(text_of(dz::survival_booster_text(cell.column)))
-                                                .arg(dz::survival_pipstarter(cell.row)));
+        words += QStringLiteral("\nSelected: ") + text_of(dz::survival_cell_words(cell, money_));
     }
     survival_words->setText(words);
     survival_view->setAccessibleDescription(words);

@@ -281,10 +281,7 @@ const char* dz_survival_cell(int column, int row) {
     const page& p = the_page();
     if (!p.map || column < 0 || column >= dz::survival_boosters || row < 0 || row >= dz::survival_pipstarters)
         return hand_out({});
-    const dz::survival_cell& c = p.map->at(column, row);
-    if (c.deepest_ladder > 0) return hand_out(dz::survival_cell_words(c, p.run.money()));
-    return hand_out("booster " + dz::survival_booster_text(column) + " and pipstarter " +
-                    std::to_string(dz::survival_pipstarter(row)) + " carry not even 1 order");
+    return hand_out(dz::survival_cell_words(p.map->at(column, row), p.run.money()));
 }
 
 const char* dz_survival_csv() {

@@ -77,6 +77,10 @@ export interface Axis {
   labels: string[];
 }
 
+// The core's texts: lines joined by line feeds, cells by tabs; "" for none.
+const linesOf = (text: string): string[] => (text === "" ? [] : text.split("\n"));
+const cellsOf = (text: string): string[][] => linesOf(text).map((line) => line.split("\t"));
+
 export class Calculator {
   private constructor(private readonly module: CoreModule) {}
 
@@ -123,8 +127,7 @@ export class Calculator {
   // The latest completed run's ladder: the column titles, then a row of
   // cells per level, as the report shows them; empty before any run.
   ladderTable(): string[][] {
-    const text = this.module.UTF8ToString(this.module._dz_ladder_table());
-    return text === "" ? [] : text.split("\n").map((line) => line.split("\t"));
+    return cellsOf(this.module.UTF8ToString(this.module._dz_ladder_table()));
   }
 
   // The ladder as dadavuziri-cli --format csv writes it.
@@ -133,10 +136,8 @@ export class Calculator {
   }
 
   ladderPoints(): LadderPoint[] {
-    const text = this.module.UTF8ToString(this.module._dz_ladder_points());
-    if (text === "") return [];
-    return text.split("\n").map((line) => {
-      const [level, lot, equity, equityAllPairs] = line.split("\t").map(Number);
+    return cellsOf(this.module.UTF8ToString(this.module._dz_ladder_points())).map((cells) => {
+      const [level, lot, equity, equityAllPairs] = cells.map(Number);
       return { level, lot, equity, equityAllPairs };
     });
   }
@@ -165,8 +166,7 @@ export class Calculator {
   }
 
   balanceAnswers(): string[] {
-    const text = this.module.UTF8ToString(this.module._dz_balance_answers());
-    return text === "" ? [] : text.split("\n");
+    return linesOf(this.module.UTF8ToString(this.module._dz_balance_answers()));
   }
 
   // The price path of the latest completed run for the balance read last,
@@ -181,8 +181,7 @@ export class Calculator {
   }
 
   pathTable(): string[][] {
-    const text = this.module.UTF8ToString(this.module._dz_path_table());
-    return text === "" ? [] : text.split("\n").map((line) => line.split("\t"));
+    return cellsOf(this.module.UTF8ToString(this.module._dz_path_table()));
   }
 
   pathCsv(): string {
@@ -190,8 +189,7 @@ export class Calculator {
   }
 
   pathWords(): string[] {
-    const text = this.module.UTF8ToString(this.module._dz_path_words());
-    return text === "" ? [] : text.split("\n");
+    return linesOf(this.module.UTF8ToString(this.module._dz_path_words()));
   }
 
   // The survival map for the balance read last; null without one.

@@ -80,14 +80,9 @@ export class LadderView {
     } else {
       answers.textContent = this.core.balanceAnswers().join("\n");
     }
-    this.drawChart(read && text.trim() !== "" ? Number(this.balanceShown()) : null);
+    // The core read it, so the text is a plain decimal number the chart can place.
+    this.drawChart(read && text.trim() !== "" ? Number(text.trim()) : null);
     this.changed();
-  }
-
-  // The balance as the chart places it: the core read it, so its own text
-  // is a plain decimal number.
-  private balanceShown(): string {
-    return balanceField.value.trim();
   }
 
   private drawChart(balance: number | null): void {
