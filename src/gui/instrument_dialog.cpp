@@ -4,6 +4,7 @@
 #include "gui/instrument_dialog.h"
 
 #include "core/currency.h"
+#include "core/instrument_form.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -20,33 +20,11 @@ namespace {
 
 QString text_of(const std::string& s) { return QString::fromStdString(s); }
 
-std::optional<std::string> given(const QString& text) {
-    const QString t = text.trimmed();
-    return t.isEmpty() ? std::nullopt : std::optional<std::string>(t.toStdString());
-}
-
-// The command line's words for the options, as the fields are named here.
-QString in_field_words(QString message) {
-    const std::pair<const char*, const char*> words[] = {
-        {"--account-currency CODE", "an account currency"},
-        {"--account-currency", "account currency"},
-        {"--pip-value", "pip value"},
-        {"--lot-margin", "lot margin"},
-        {"--price PRICE", "a price"},
-        {"--price", "price"},
-        {"--pair", "pair"},
-    };
-    for (const auto& [option, field] : words) message.replace(QLatin1String(option), QLatin1String(field));
-    static const QRegularExpression rate_wanted(QStringLiteral("--rate (\\w+)=PRICE or (\\w+)=PRICE"));
-    message.replace(rate_wanted, QStringLiteral("the price of \\1 or of \\2"));
-    message.replace(QLatin1String("--rate"), QLatin1String("conversion rate"));
-    return message;
-}
-
-QComboBox* code_box(const QStringList& common, QWidget* parent) {
+template <std::size_t N>
+QComboBox* code_box(const std::array<const char*, N>& offered, QWidget* parent) {
     auto* box = new QComboBox(parent);
     box->setEditable(true);
-    box->addItems(common);
+    for (const char* code : offered) box->addItem(QString::fromLatin1(code));
     box->setCurrentIndex(-1);
     box->setInsertPolicy(QComboBox::NoInsert);
     return box;
@@ -61,11 +39,9 @@ instrument_dialog::instrument_dialog(const std::optional<dz::instrument>& curren
       desktop_money_(std::move(desktop_money)),
       desktop_(std::move(desktop)) {
     setWindowTitle(QStringLiteral("Instrument and account"));
-    pair = code_box({"EURUSD", "GBPUSD", "USDJPY", "USDCHF", "AUDUSD", "NZDUSD", "USDCAD", "EURJPY", "EURGBP", "EURCHF",
-                     "GBPJPY", "AUDNZD"},
-                    this);
+    pair = code_box(dz::offered_pairs, this);
     pair->setObjectName(QStringLiteral("pair"));
-    account_currency = code_box({"USD", "EUR", "JPY", "GBP", "CHF", "AUD", "NZD", "CAD"}, this);
+    account_currency = code_box(dz::offered_account_currencies, this);
     account_currency->setObjectName(QStringLiteral("account_currency"));
     account_currency->lineEdit()->setPlaceholderText(desktop_.code.empty() ? QStringLiteral("needed for a pair")
                                                                            : text_of(desktop_.code));
@@ -150,54 +126,33 @@ void instrument_dialog::fill_from(const dz::instrument& i) {
 }
 
 void instrument_dialog::texts_changed() {
-    dz::instrument_texts texts;
-    texts.pair = given(pair->currentText());
-    texts.account_currency = given(account_currency->currentText());
-    texts.price = given(price->text());
-    texts.pip_value = given(pip_value->text());
-    texts.lot_margin = given(lot_margin->text());
+    dz::instrument_form_texts texts;
+    texts.pair = pair->currentText().toStdString();
+    texts.account_currency = account_currency->currentText().toStdString();
+    texts.price = price->text().toStdString();
+    texts.rate_pair = rate_pair->currentText().toStdString();
+    texts.rate = rate->text().toStdString();
+    texts.pip_value = pip_value->text().toStdString();
+    texts.lot_margin = lot_margin->text().toStdString();
+    const dz::instrument_form form = dz::read_instrument_form(texts, desktop_, desktop_money_, standardlot_);
 
     // The rate's row only for a cross, offering its pair in both orders.
-    const std::optional<dz::currency_pair> p = texts.pair ? dz::read_currency_pair(*texts.pair) : std::nullopt;
-    const std::optional<std::string> account =
-        texts.account_currency ? dz::currency_code(*texts.account_currency)
-                               : (desktop_.code.empty() ? std::nullopt : std::optional<std::string>(desktop_.code));
-    const bool broker = texts.pip_value || texts.lot_margin;
-    const bool cross = !broker && p && account && dz::needs_rate(*p, *account);
-    if (cross) {
-        const QStringList orders{text_of(*account + p->quote), text_of(p->quote + *account)};
+    if (form.rate_pairs) {
+        const QStringList orders{text_of((*form.rate_pairs)[0]), text_of((*form.rate_pairs)[1])};
         QStringList shown;
         for (int k = 0; k < rate_pair->count(); ++k) shown << rate_pair->itemText(k);
+        // The form was read with the pair it now shows.
+        const QSignalBlocker quiet(rate_pair);
         if (shown != orders) {
-            const QSignalBlocker quiet(rate_pair);
-            const QString was = rate_pair->currentText();
             rate_pair->clear();
             rate_pair->addItems(orders);
-            rate_pair->setCurrentIndex(std::max(0, static_cast<int>(orders.indexOf(was))));
         }
-        if (const std::optional<std::string> r = given(rate->text()))
-            texts.rate = rate_pair->currentText().toStdString() + "=" + *r;
+        rate_pair->setCurrentText(text_of(form.rate_pair));
     }
-    for (QWidget* w : {static_cast<QWidget*>(rate_label), rate_pair->parentWidget()}) w->setVisible(cross);
+    for (QWidget* w : {static_cast<QWidget*>(rate_label), rate_pair->parentWidget()})
+        w->setVisible(form.rate_pairs.has_value());
 
-    std::optional<dz::instrument_refusal> refusal;
-    chosen_ = dz::read_instrument(texts, desktop_.code, refusal);
-    ok->setEnabled(!refusal);
-    if (refusal) {
-        result->setText(in_field_words(text_of(refusal->message)));
-        return;
-    }
-    if (!chosen_) {
-        result->setText(QStringLiteral("No instrument: a pip of 1.0 lot is worth %1 and 1.0 lot ties up %2 at "
-                                       "leverage 1, in the desktop's currency.")
-                            .arg(standardlot_ ? QStringLiteral("10") : QStringLiteral("1"),
-                                 standardlot_ ? QStringLiteral("100,000") : QStringLiteral("10,000")));
-        return;
-    }
-    const dz::money_settings money = dz::account_money(desktop_money_, desktop_, chosen_->account_currency);
-    const dz::instrument_figures f = dz::figures_of(*chosen_, standardlot_);
-    result->setText(
-        QStringLiteral("pip value of 1.0 lot: %1\nmargin of 1.0 lot at leverage 1: %2\n(%3 account)")
-            .arg(text_of(dz::render_money(f.pip_value, money)), text_of(dz::render_money(f.lot_margin, money)),
-                 standardlot_ ? QStringLiteral("standard, 1.0 lot is 100K") : QStringLiteral("nano, 1.0 lot is 10K")));
+    chosen_ = form.chosen;
+    ok->setEnabled(form.usable);
+    result->setText(text_of(form.words));
 }

@@ -8,7 +8,10 @@
 #include "analysis/ladder_table.h"
 #include "analysis/price_path.h"
 #include "analysis/survival_map.h"
+#include "core/currency.h"
 #include "core/fields.h"
+#include "core/instrument.h"
+#include "core/instrument_form.h"
 #include "core/ladder.h"
 #include "core/memory_report_file.h"
 #include "core/render.h"
@@ -58,12 +61,18 @@ constexpr const char* in_the_downloads = "located in your browser's downloads";
 struct page {
     page_view view;
     dz::memory_report_file report_file{in_the_downloads};
-    dz::calc_run run{view, dz::money_settings{"$", dz::symbol_before, ",", ".", 2}, report_file};
-    std::string handed_out;  // the latest text handed to the script
+    dz::money_settings desktop_money{"$", dz::symbol_before, ",", ".", 2};
+    dz::desktop_currency desktop{"USD", dz::symbol_before_spaced};
+    dz::calc_run run{view, desktop_money, report_file};
+    dz::instrument_form form;  // the instrument form as read last
+    std::string handed_out;    // the latest text handed to the script
     std::string file_bytes;
     // The latest completed run, its inputs and per-pair figures, and its ladder.
+    // Its figures stay in the money and for the instrument it ran with.
     bool has_run = false;
     dz::calc_state completed;
+    dz::money_settings completed_money;
+    std::optional<dz::instrument> completed_traded;
     std::vector<dz::ladder_row> rows;
     std::optional<double> balance;
     std::string balance_refusal;
@@ -116,11 +125,69 @@ void dz_create() { the_page().run.on_create(); }
 
 void dz_set_text(const char* control, const char* text) { the_page().view.set_text(control, text); }
 
-void dz_set_money(const char* symbol, int layout, const char* thousands, const char* decimal, int decimals) {
-    the_page().run.set_instrument(std::nullopt, dz::money_settings{symbol, layout, thousands, decimal, decimals});
+namespace {
+
+// Later runs trade `traded`, with money in its account's currency.
+void trade(page& p, std::optional<dz::instrument> traded) {
+    const dz::money_settings money =
+        dz::account_money(p.desktop_money, p.desktop, traded ? traded->account_currency : std::string());
+    p.run.set_instrument(std::move(traded), money);
 }
 
-const char* dz_money_sample() { return hand_out(dz::render_money(dz::ext(123456) / 100, the_page().run.money())); }
+}  // namespace
+
+void dz_set_money(const char* symbol, int layout, const char* thousands, const char* decimal, int decimals) {
+    page& p = the_page();
+    p.desktop_money = dz::money_settings{symbol, layout, thousands, decimal, decimals};
+    trade(p, p.run.traded());
+}
+
+void dz_set_desktop_currency(const char* code, int layout) {
+    page& p = the_page();
+    p.desktop = dz::desktop_currency{code, layout};
+    trade(p, p.run.traded());
+}
+
+const char* dz_instrument_form(const char* pair, const char* account_currency, const char* price, const char* rate_pair,
+                               const char* rate, const char* pip_value, const char* lot_margin, int standardlot) {
+    page& p = the_page();
+    p.form = dz::read_instrument_form({pair, account_currency, price, rate_pair, rate, pip_value, lot_margin},
+                                      p.desktop, p.desktop_money, standardlot != 0);
+    std::string text = p.form.usable ? "ok\nrate" : "refused\nrate";
+    if (p.form.rate_pairs)
+        text += '\t' + (*p.form.rate_pairs)[0] + '\t' + (*p.form.rate_pairs)[1] + '\t' + p.form.rate_pair;
+    return hand_out(text + '\n' + p.form.words);
+}
+
+int dz_take_instrument() {
+    page& p = the_page();
+    if (!p.form.usable) return 1;
+    trade(p, p.form.chosen);
+    return 0;
+}
+
+void dz_no_instrument() {
+    page& p = the_page();
+    trade(p, std::nullopt);
+}
+
+const char* dz_instrument_line(int standardlot) {
+    const page& p = the_page();
+    const std::optional<dz::instrument>& traded = p.run.traded();
+    if (!traded) return hand_out({});
+    return hand_out(dz::instrument_line(*traded, dz::figures_of(*traded, standardlot != 0), p.run.money()));
+}
+
+const char* dz_instrument_offers() {
+    std::string text;
+    for (const char* pair : dz::offered_pairs) text += (text.empty() ? "" : "\t") + std::string(pair);
+    text += '\n';
+    for (std::size_t i = 0; i < dz::offered_account_currencies.size(); ++i)
+        text += (i > 0 ? "\t" : "") + std::string(dz::offered_account_currencies[i]);
+    return hand_out(std::move(text));
+}
+
+const char* dz_money_sample() { return hand_out(dz::render_money(dz::ext(123456) / 100, the_page().desktop_money)); }
 
 int dz_calculate() {
     page& p = the_page();
@@ -128,6 +195,8 @@ int dz_calculate() {
     p.file_bytes = p.run.state().fileoutput ? p.report_file.contents() : std::string();
     if (outcome != dz::run_outcome::completed) return 1;
     p.has_run = true;
+    p.completed_money = p.run.money();
+    p.completed_traded = p.run.traded();
     dz::copy_inputs(p.run.state(), p.completed);
     dz::compute_per_pair(p.completed);
     p.rows = dz::ladder_rows(p.completed);
@@ -149,7 +218,9 @@ const char* dz_ladder_table() {
     const auto columns = static_cast<std::size_t>(dz::ladder_columns);
     return hand_out(tab_separated_table(
         p.rows.size(), columns, [](std::size_t c) { return dz::ladder_column_title(static_cast<int>(c)); },
-        [&p](std::size_t r, std::size_t c) { return dz::ladder_cell(p.rows[r], static_cast<int>(c), p.run.money()); }));
+        [&p](std::size_t r, std::size_t c) {
+            return dz::ladder_cell(p.rows[r], static_cast<int>(c), p.completed_money);
+        }));
 }
 
 const char* dz_ladder_csv() {
@@ -169,7 +240,7 @@ const char* dz_ladder_points() {
 }
 
 const char* dz_axis(double highest, const char* title) {
-    const dz::axis_scale scale = dz::axis_scale_for(highest, the_page().run.money());
+    const dz::axis_scale scale = dz::axis_scale_for(highest, the_page().completed_money);
     std::string text = dz::axis_title(title, scale);
     for (std::size_t i = 0; i < scale.ticks.size(); ++i)
         text += '\n' + plain_number(scale.ticks[i]) + '\t' + scale.labels[i];
@@ -192,14 +263,15 @@ const char* dz_balance_answers() {
     if (!p.has_run) return hand_out({});
     std::string text;
     for (const std::string& line :
-         dz::affordability_lines(dz::afford(p.completed, *p.balance), p.completed, p.run.money())) {
+         dz::affordability_lines(dz::afford(p.completed, *p.balance), p.completed, p.completed_money)) {
         if (!text.empty()) text += '\n';
         text += line;
     }
     return hand_out(std::move(text));
 }
 
-int dz_set_path(const char* stop_out, const char* spread, const char* commission, const char* level_orders) {
+int dz_set_path(const char* stop_out, const char* spread, const char* commission, const char* level_orders,
+                const char* side) {
     page& p = the_page();
     p.path.reset();
     p.path_refusal.clear();
@@ -214,6 +286,7 @@ int dz_set_path(const char* stop_out, const char* spread, const char* commission
     texts.spread = given(spread);
     texts.commission = given(commission);
     texts.level_orders = given(level_orders);
+    texts.side = given(side);
     std::optional<dz::path_refusal> refusal;
     const std::optional<dz::path_settings> settings = dz::read_path_settings(texts, p.balance, refusal);
     if (!settings) {
@@ -222,8 +295,17 @@ int dz_set_path(const char* stop_out, const char* spread, const char* commission
         p.path_refusal = message.rfind("--", 0) == 0 ? message.substr(2) : message;
         return 1;
     }
-    p.path = dz::path_of(p.completed, *settings, p.run.traded());
+    if (const std::optional<std::string> why = dz::price_refusal(p.completed, p.completed_traded, settings->side)) {
+        p.path_refusal = *why;
+        return 1;
+    }
+    p.path = dz::path_of(p.completed, *settings, p.completed_traded);
     return 0;
+}
+
+int dz_path_has_prices() {
+    const page& p = the_page();
+    return p.has_run && dz::quote_of(p.completed_traded).has_value() ? 1 : 0;
 }
 
 const char* dz_path_table() {
@@ -233,7 +315,7 @@ const char* dz_path_table() {
     return hand_out(tab_separated_table(
         p.path->orders.size(), columns.size(), [&columns](std::size_t c) { return dz::path_column_title(columns[c]); },
         [&p, &columns](std::size_t r, std::size_t c) {
-            return dz::path_cell(*p.path, p.path->orders[r], columns[c], p.run.money());
+            return dz::path_cell(*p.path, p.path->orders[r], columns[c], p.completed_money);
         }));
 }
 
@@ -245,8 +327,8 @@ const char* dz_path_csv() {
 const char* dz_path_words() {
     const page& p = the_page();
     if (!p.path) return hand_out(p.path_refusal);
-    std::string text = dz::path_heading(*p.path, p.run.money());
-    for (const std::string& line : dz::path_summary_lines(*p.path, p.run.money())) text += '\n' + line;
+    std::string text = dz::path_heading(*p.path, p.completed_money);
+    for (const std::string& line : dz::path_summary_lines(*p.path, p.completed_money)) text += '\n' + line;
     return hand_out(std::move(text));
 }
 
@@ -255,7 +337,7 @@ const char* dz_survival() {
     if (!p.has_run || !p.balance) return hand_out({});
     if (!p.map) p.map = dz::survival(p.completed, *p.balance);
     const dz::survival_map& map = *p.map;
-    const dz::money_settings& money = p.run.money();
+    const dz::money_settings& money = p.completed_money;
     std::string text = "best";
     if (map.best)
         text += '\t' + std::to_string(map.cells[*map.best].column) + '\t' + std::to_string(map.cells[*map.best].row);
@@ -281,7 +363,7 @@ const char* dz_survival_cell(int column, int row) {
     const page& p = the_page();
     if (!p.map || column < 0 || column >= dz::survival_boosters || row < 0 || row >= dz::survival_pipstarters)
         return hand_out({});
-    return hand_out(dz::survival_cell_words(p.map->at(column, row), p.run.money()));
+    return hand_out(dz::survival_cell_words(p.map->at(column, row), p.completed_money));
 }
 
 const char* dz_survival_csv() {

@@ -13,10 +13,31 @@ extern "C" {
 void dz_create();
 // The text of a control by its name ("fileoutput", "numpairs", ...).
 void dz_set_text(const char* control, const char* text);
-// The money format of the runs from now on (layout 0 to 3, as the core has it).
+// The desktop's money format for the runs from now on (layout 0 to 3, as
+// the core has it); in an account of another currency, its separators.
 void dz_set_money(const char* symbol, int layout, const char* thousands, const char* decimal, int decimals);
+// The desktop's currency in its international form: its code and where
+// the code stands against an amount (layout 0 to 3).
+void dz_set_desktop_currency(const char* code, int layout);
 // 1234.56 as the report shows money in that format.
 const char* dz_money_sample();
+
+// The "Instrument and account" form for the texts of its fields ("" for
+// one left empty), with the figures for a standard lot account or not: a
+// line "ok" or "refused", a line "rate" followed, when a cross asks for a
+// conversion rate, by its pair in both orders and the one taken, then the
+// words beneath the fields. The form is kept for dz_take_instrument().
+const char* dz_instrument_form(const char* pair, const char* account_currency, const char* price, const char* rate_pair,
+                               const char* rate, const char* pip_value, const char* lot_margin, int standardlot);
+// What the later runs trade: the form read last (0), unless it was refused (1).
+int dz_take_instrument();
+// No instrument for the later runs.
+void dz_no_instrument();
+// The line the report gives the instrument of later runs, for an account
+// type; empty with none.
+const char* dz_instrument_line(int standardlot);
+// The pairs and account currencies the form offers: a line of each, tab separated.
+const char* dz_instrument_offers();
 // One press of Calculate: 0 completed, 1 a field was refused.
 int dz_calculate();
 // The report area's lines joined by line feeds.
@@ -47,9 +68,14 @@ const char* dz_balance_answers();
 
 // The price path of the latest completed run for the balance read last:
 // the texts of its fields as typed ("" for one left empty; the stop-out
-// level counts only with a balance). 0 when they are read, 1 when one is
-// refused; dz_path_words() then says why.
-int dz_set_path(const char* stop_out, const char* spread, const char* commission, const char* level_orders);
+// level counts only with a balance; the side, "buy" or "sell", only moves
+// the prices of a run that traded a pair). 0 when they are read, 1 when
+// one is refused; dz_path_words() then says why.
+int dz_set_path(const char* stop_out, const char* spread, const char* commission, const char* level_orders,
+                const char* side);
+// Whether the latest completed run traded a pair with a price, so that
+// the path has prices and a side.
+int dz_path_has_prices();
 // Its table as dz_ladder_table() gives the ladder, its CSV as
 // dadavuziri-cli --path --format csv writes it, and its lines in words:
 // what it assumes, the break-even and the stop-out.

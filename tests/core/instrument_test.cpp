@@ -10,6 +10,7 @@
 
 #include "analysis/ladder_table.h"
 #include "core/currency.h"
+#include "core/instrument_form.h"
 #include "core/ladder.h"
 #include "core/run.h"
 #include "platform/posix/locale_money.h"
@@ -227,6 +228,74 @@ TEST(Instrument, RefusalsNameTheOption) {
         read_instrument(texts({{"pair", "EURUSD"}, {"price", "1.1"}}), "USD", refusal);
     ASSERT_TRUE(desktop.has_value());
     EXPECT_EQ(desktop->account_currency, "USD");
+}
+
+TEST(InstrumentForm, RefusalsInTheFieldsWords) {
+    const struct {
+        const char* message;
+        const char* words;
+    } cases[] = {
+        {"--pair EURUSD needs --account-currency CODE: the desktop names no currency",
+         "pair EURUSD needs an account currency: the desktop names no currency"},
+        {"--account-currency needs --pair, or --pip-value and --lot-margin",
+         "account currency needs pair, or pip value and lot margin"},
+        {"--pair EURUSD needs --price PRICE", "pair EURUSD needs a price"},
+        {"--rate: 'USDJPY' is not CODE=PRICE; EURJPY in a USD account needs --rate USDJPY=PRICE or JPYUSD=PRICE",
+         "conversion rate: 'USDJPY' is not CODE=PRICE; EURJPY in a USD account needs the price of USDJPY or of "
+         "JPYUSD"},
+        {"--rate: EURUSD in a USD account needs no conversion rate",
+         "conversion rate: EURUSD in a USD account needs no conversion rate"},
+        {"--lot-margin: '1000000000.01' is not an amount above 0 and at most 10^9",
+         "lot margin: '1000000000.01' is not an amount above 0 and at most 10^9"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(instrument_field_words(c.message), c.words);
+}
+
+TEST(InstrumentForm, AsksForTheRateOfACrossOnlyAndKeepsTheOrderChosen) {
+    const desktop_currency desktop{"EUR", symbol_after_spaced};
+    const money_settings money{"€", symbol_after_spaced, ".", ",", 2};
+    instrument_form_texts texts;
+    texts.pair = " gbpjpy ";
+    texts.price = "191.37";
+    texts.account_currency = "chf";
+    texts.rate = "0.00582";
+    texts.rate_pair = "JPYCHF";
+    instrument_form form = read_instrument_form(texts, desktop, money, true);
+    ASSERT_TRUE(form.usable) << form.words;
+    ASSERT_TRUE(form.rate_pairs.has_value());
+    EXPECT_EQ((*form.rate_pairs)[0], "CHFJPY");
+    EXPECT_EQ((*form.rate_pairs)[1], "JPYCHF");
+    EXPECT_EQ(form.rate_pair, "JPYCHF");
+    ASSERT_TRUE(form.chosen && form.chosen->rate);
+    EXPECT_EQ(form.chosen->rate->pair.name(), "JPYCHF");
+    // 1000 yen a pip, at 0.00582 francs each; the account's money is the desktop's separators with its code.
+    EXPECT_EQ(form.words,
+              "pip value of 1.0 lot: 5,82 CHF\nmargin of 1.0 lot at leverage 1: 111.377,34 CHF\n"
+              "(standard, 1.0 lot is 100K account)");
+
+    // A pair the rate pair does not belong to: the first order of the new one.
+    texts.pair = "EURJPY";
+    texts.account_currency = "USD";
+    form = read_instrument_form(texts, desktop, money, false);
+    ASSERT_TRUE(form.rate_pairs.has_value());
+    EXPECT_EQ(form.rate_pair, "USDJPY");
+
+    // The broker's figures take the pair's place: no rate is asked for or read.
+    texts.pip_value = "1";
+    texts.lot_margin = "10000";
+    texts.pair.clear();
+    texts.price.clear();
+    form = read_instrument_form(texts, desktop, money, false);
+    EXPECT_FALSE(form.rate_pairs.has_value());
+    EXPECT_TRUE(form.usable) << form.words;
+
+    // Nothing typed: no instrument, in the account type's own figures.
+    form = read_instrument_form({}, desktop, money, false);
+    EXPECT_TRUE(form.usable);
+    EXPECT_FALSE(form.chosen.has_value());
+    EXPECT_EQ(form.words,
+              "No instrument: a pip of 1.0 lot is worth 1 and 1.0 lot ties up 10,000 at leverage 1, in "
+              "the desktop's currency.");
 }
 
 }  // namespace

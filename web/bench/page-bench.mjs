@@ -129,24 +129,28 @@ try {
     );
     if (i >= 10) frames.push(/** @type {number} */ (ms));
   }
-  // A balance typed to the frame that paints the ladder view again: its
-  // answers, chart, survival map (420 cells) and price path, for the same
-  // twenty pairs of twenty orders; two balances in turn.
+  // A balance typed to the frame that paints the ladder again: its answers,
+  // the chart, and the view shown (the chart, the survival map of 420
+  // cells, or the price path), for the same twenty pairs of twenty orders;
+  // two balances in turn.
   await run.click("#calculate");
-  /** @type {number[]} */ const balanceFrames = [];
-  for (let i = 0; i < turns + 10; ++i) {
-    const ms = await run.evaluate(
-      (amount) =>
-        new Promise((done) => {
-          const field = /** @type {HTMLInputElement} */ (document.getElementById("balance"));
-          const start = performance.now();
-          field.value = amount;
-          field.dispatchEvent(new Event("input", { bubbles: true }));
-          requestAnimationFrame(() => done(performance.now() - start));
-        }),
-      i % 2 === 0 ? "10000" : "250000",
-    );
-    if (i >= 10) balanceFrames.push(/** @type {number} */ (ms));
+  /** @type {Record<string, number[]>} */ const balanceFrames = { chart: [], survival: [], path: [] };
+  for (const view of Object.keys(balanceFrames)) {
+    await run.click(`#tab-${view}`);
+    for (let i = 0; i < turns + 10; ++i) {
+      const ms = await run.evaluate(
+        (amount) =>
+          new Promise((done) => {
+            const field = /** @type {HTMLInputElement} */ (document.getElementById("balance"));
+            const start = performance.now();
+            field.value = amount;
+            field.dispatchEvent(new Event("input", { bubbles: true }));
+            requestAnimationFrame(() => done(performance.now() - start));
+          }),
+        i % 2 === 0 ? "10000" : "250000",
+      );
+      if (i >= 10) balanceFrames[view].push(/** @type {number} */ (ms));
+    }
   }
   const gzipped = gzipSync(readFileSync(pagePath), { level: 9 }).length;
 
@@ -154,7 +158,10 @@ try {
   const [fq1, fm, fq3] = quartiles(floorTimes);
   const [rq1, rm, rq3] = quartiles(ratios);
   const [cq1, cm, cq3] = quartiles(frames);
-  const [bq1, bm, bq3] = quartiles(balanceFrames);
+  const balanceRow = (/** @type {string} */ view, /** @type {string} */ what) => {
+    const [q1, m, q3] = quartiles(balanceFrames[view]);
+    return `| a balance typed to the frame that paints its answers and ${what} (ms) | ${m.toFixed(1)} | ${q1.toFixed(1)}–${q3.toFixed(1)} | one frame, 16 |`;
+  };
   const version = execFileSync("sh", ["-c", "chromium --version 2>/dev/null"], { encoding: "utf8" }).trim();
   console.log(`## The page in a browser
 
@@ -166,7 +173,9 @@ ${version}, headless, the page opened from \`file://\` on this machine; \`node w
 | banner painted, the floor page (ms) | ${fm.toFixed(1)} | ${fq1.toFixed(1)}–${fq3.toFixed(1)} | |
 | page / floor, ${turns} pairs in turns | ${rm.toFixed(3)} | ${rq1.toFixed(3)}–${rq3.toFixed(3)} | at most 1.3 |
 | Calculate (20 pairs, 20 orders) to the frame that paints it (ms) | ${cm.toFixed(1)} | ${cq1.toFixed(1)}–${cq3.toFixed(1)} | one frame, 16 |
-| a balance typed to the frame that paints its answers, chart, survival map and price path (ms) | ${bm.toFixed(1)} | ${bq1.toFixed(1)}–${bq3.toFixed(1)} | one frame, 16 |
+${balanceRow("chart", "the chart")}
+${balanceRow("survival", "the survival map, shown")}
+${balanceRow("path", "the price path, shown")}
 
 The floor is the same file with every script removed and the banner written into the report area. The page's time is
 the later of its first contentful paint and the moment its script has put the core's banner in the report area.

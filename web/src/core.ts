@@ -11,7 +11,14 @@ interface CoreModule {
   _dz_create(): void;
   _dz_set_text(control: number, text: number): void;
   _dz_set_money(symbol: number, layout: number, thousands: number, decimal: number, decimals: number): void;
+  _dz_set_desktop_currency(code: number, layout: number): void;
   _dz_money_sample(): number;
+  _dz_instrument_form(pair: number, account: number, price: number, ratePair: number, rate: number, pipValue: number,
+    lotMargin: number, standardlot: number): number;
+  _dz_take_instrument(): number;
+  _dz_no_instrument(): void;
+  _dz_instrument_line(standardlot: number): number;
+  _dz_instrument_offers(): number;
   _dz_calculate(): number;
   _dz_notes(): number;
   _dz_report_file_written(): number;
@@ -23,7 +30,8 @@ interface CoreModule {
   _dz_axis(highest: number, title: number): number;
   _dz_set_balance(text: number): number;
   _dz_balance_answers(): number;
-  _dz_set_path(stopOut: number, spread: number, commission: number, levelOrders: number): number;
+  _dz_set_path(stopOut: number, spread: number, commission: number, levelOrders: number, side: number): number;
+  _dz_path_has_prices(): number;
   _dz_path_table(): number;
   _dz_path_csv(): number;
   _dz_path_words(): number;
@@ -77,6 +85,26 @@ export interface Axis {
   labels: string[];
 }
 
+// The texts of the "Instrument and account" form's fields ("" for one left empty).
+export interface InstrumentTexts {
+  pair: string;
+  accountCurrency: string;
+  price: string;
+  ratePair: string;
+  rate: string;
+  pipValue: string;
+  lotMargin: string;
+}
+
+// What the form shows for its texts.
+export interface InstrumentForm {
+  usable: boolean;  // OK can take it
+  // A cross's conversion rate: its pair in both orders, and the one taken.
+  ratePairs: [string, string] | null;
+  ratePair: string;
+  words: string[];  // beneath the fields: why a text cannot be used, or the figures
+}
+
 // The core's texts: lines joined by line feeds, cells by tabs; "" for none.
 const linesOf = (text: string): string[] => (text === "" ? [] : text.split("\n"));
 const cellsOf = (text: string): string[][] => linesOf(text).map((line) => line.split("\t"));
@@ -101,6 +129,52 @@ export class Calculator {
     this.withStrings([money.symbol, money.thousands, money.decimal], ([symbol, thousands, decimal]) =>
       this.module._dz_set_money(symbol, money.layout, thousands, decimal, money.decimals),
     );
+    this.setDesktopCurrency(money.code, money.codeLayout);
+  }
+
+  // The desktop's currency as the international form shows it, which an
+  // account kept in another currency follows.
+  setDesktopCurrency(code: string, layout: number): void {
+    this.withStrings([code], ([c]) => this.module._dz_set_desktop_currency(c, layout));
+  }
+
+  // The instrument form for these texts, with figures for the account type.
+  instrumentForm(texts: InstrumentTexts, standardlot: boolean): InstrumentForm {
+    const { pair, accountCurrency, price, ratePair, rate, pipValue, lotMargin } = texts;
+    let text = "";
+    this.withStrings([pair, accountCurrency, price, ratePair, rate, pipValue, lotMargin], (p) => {
+      text = this.module.UTF8ToString(
+        this.module._dz_instrument_form(p[0], p[1], p[2], p[3], p[4], p[5], p[6], standardlot ? 1 : 0),
+      );
+    });
+    const [state, rateLine, ...words] = text.split("\n");
+    const [, first, second, taken] = rateLine.split("\t");
+    return {
+      usable: state === "ok",
+      ratePairs: first === undefined ? null : [first, second],
+      ratePair: taken ?? "",
+      words,
+    };
+  }
+
+  // Later runs trade what the form read last; false when it was refused.
+  takeInstrument(): boolean {
+    return this.module._dz_take_instrument() === 0;
+  }
+
+  noInstrument(): void {
+    this.module._dz_no_instrument();
+  }
+
+  // The report's line for the instrument of later runs; "" for none.
+  instrumentLine(standardlot: boolean): string {
+    return this.module.UTF8ToString(this.module._dz_instrument_line(standardlot ? 1 : 0));
+  }
+
+  // What the form offers to pick: pairs, and account currencies.
+  instrumentOffers(): { pairs: string[]; currencies: string[] } {
+    const [pairs, currencies] = cellsOf(this.module.UTF8ToString(this.module._dz_instrument_offers()));
+    return { pairs, currencies };
   }
 
   // 1234.56 as the report shows money now.
@@ -172,12 +246,18 @@ export class Calculator {
   // The price path of the latest completed run for the balance read last,
   // from its fields' texts ("" for one left empty); false when one is
   // refused, and pathWords() says why.
-  setPath(stopOut: string, spread: string, commission: string, levelOrders: string): boolean {
+  setPath(stopOut: string, spread: string, commission: string, levelOrders: string, side: string): boolean {
     let code = 0;
-    this.withStrings([stopOut, spread, commission, levelOrders], ([s, p, c, l]) => {
-      code = this.module._dz_set_path(s, p, c, l);
+    this.withStrings([stopOut, spread, commission, levelOrders, side], ([s, p, c, l, d]) => {
+      code = this.module._dz_set_path(s, p, c, l, d);
     });
     return code === 0;
+  }
+
+  // Whether the latest completed run traded a pair with a price: the path
+  // then has prices, and a side.
+  pathHasPrices(): boolean {
+    return this.module._dz_path_has_prices() === 1;
   }
 
   pathTable(): string[][] {

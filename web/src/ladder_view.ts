@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The ladder view below the report: the last completed run level by level
-// as a table and a chart, the balance field with what it carries, and the
-// ladder as CSV among the downloads. It follows every completed run.
+// The ladder below the report: the last completed run level by level as a
+// table and a chart, the balance field with what it carries, and Export
+// CSV, which downloads what the view shown holds. It follows every
+// completed run.
 
 import type { Calculator } from "./core";
 import { download } from "./download";
@@ -43,15 +44,18 @@ export class LadderView {
   private readonly chart = new LadderChart(document.getElementById("ladder-chart") as HTMLElement);
   private hasRun = false;
 
-  // `changed` is called whenever the run or the balance has changed.
+  // `changed` is called whenever the run or the balance has changed;
+  // `shownCsv` gives the CSV of the view shown and its file's name.
   constructor(
     private readonly core: Calculator,
-    private readonly changed: () => void = () => {},
+    private readonly changed: () => void,
+    private readonly shownCsv: () => { text: string; name: string },
   ) {
     balanceField.addEventListener("input", () => this.answer());
-    exportButton.addEventListener("click", () =>
-      download(new TextEncoder().encode(this.core.ladderCsv()), "DadavuZiri-ladder.csv"),
-    );
+    exportButton.addEventListener("click", () => {
+      const csv = this.shownCsv();
+      download(new TextEncoder().encode(csv.text), csv.name);
+    });
   }
 
   // A run completed: its ladder replaces what the view shows.

@@ -7,9 +7,11 @@
 
 import { Calculator } from "./core";
 import { download } from "./download";
+import { InstrumentDialog } from "./instrument_dialog";
 import { LadderView } from "./ladder_view";
 import { PathView } from "./path_view";
 import { SurvivalView } from "./survival_view";
+import { ViewTabs, type View } from "./view_tabs";
 import { setUpMoneyControl } from "./money_control";
 import { completeAsTyped } from "./yes_no";
 
@@ -63,12 +65,14 @@ function setUpMoney(core: Calculator): void {
   // Sets the money of later runs now, and whenever the user changes it.
   setUpMoneyControl((settings) => {
     core.setMoney(settings);
+    instrumentDialog?.desktopCurrencyChanged(settings.code);
     return core.moneySample();
   });
   document.documentElement.dataset.ready = "true";
 }
 
 let ladderView: LadderView | null = null;
+let instrumentDialog: InstrumentDialog | null = null;
 
 // The banner first, so that it shows with the page.
 const calculator = Calculator.load().then((core) => {
@@ -79,10 +83,30 @@ const calculator = Calculator.load().then((core) => {
     input("pipstarter").value = pipstarter;
     calculateClick(core);
   });
-  ladderView = new LadderView(core, () => {
-    pathView.update();
-    survivalView.update();
-  });
+  instrumentDialog = new InstrumentDialog(core);
+  // Only the view shown follows a change at once; the others when they are shown.
+  let stale = new Set<View>();
+  const follow = (view: View): void => {
+    if (!stale.delete(view)) return;
+    if (view === "survival") survivalView.update();
+    if (view === "path") pathView.update();
+  };
+  const tabs = new ViewTabs(follow);
+  // Export CSV: the map's or the path's while it is shown and has one, as in the window.
+  const shownCsv = (): { text: string; name: string } => {
+    if (tabs.view() === "survival" && survivalView.hasMap())
+      return { text: core.survivalCsv(), name: "DadavuZiri-survival.csv" };
+    if (tabs.view() === "path" && pathView.hasPath()) return { text: core.pathCsv(), name: "DadavuZiri-path.csv" };
+    return { text: core.ladderCsv(), name: "DadavuZiri-ladder.csv" };
+  };
+  ladderView = new LadderView(
+    core,
+    () => {
+      stale = new Set<View>(["survival", "path"]);
+      follow(tabs.view());
+    },
+    shownCsv,
+  );
   core.create();
   show(core.notes());
   // As in the window, the first choice's text is selected, ready to be typed over.
@@ -123,6 +147,7 @@ function calculateClick(core: Calculator): void {
 function cancelClick(core: Calculator): void {
   setUpMoney(core);
   for (const id of controls) input(id).value = input(id).defaultValue;
+  instrumentDialog?.reset();
   core.create();
   show(core.notes());
   announce("");

@@ -1,34 +1,44 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The price path below the ladder: what happens to the last completed run
+// The price path, a view of the ladder: what happens to the last completed run
 // if price runs straight through its ladder. Its fields (stop-out level,
-// spread, commission, orders a level), the orders as a table, and the
-// break-even and stop-out in words, all from the core; its CSV among the
-// downloads. It follows every run, the balance and its fields.
+// spread, commission, orders a level, and the side where the run traded a
+// priced pair), the orders as a table, and the
+// break-even and stop-out in words, all from the core. It follows every
+// run, the balance and its fields.
 
 import type { Calculator } from "./core";
-import { download } from "./download";
 import { showTable } from "./ladder_view";
 
 const table = document.getElementById("path-table") as HTMLTableElement;
 const words = document.getElementById("path-words") as HTMLElement;
-const exportButton = document.getElementById("export-path-csv") as HTMLButtonElement;
-const fields = ["stop-out", "spread", "commission", "level-orders"].map(
+const fields = ["stop-out", "spread", "commission", "level-orders", "side"].map(
   (id) => document.getElementById(id) as HTMLInputElement | HTMLSelectElement,
 );
+const side = fields[4];
+const sideLabel = document.querySelector('label[for="side"]') as HTMLLabelElement;
 
 export class PathView {
+  private read = false;
+
   constructor(private readonly core: Calculator) {
     for (const field of fields) field.addEventListener("input", () => this.update());
-    exportButton.addEventListener("click", () =>
-      download(new TextEncoder().encode(this.core.pathCsv()), "DadavuZiri-path.csv"),
-    );
+  }
+
+  // Whether the fields are read, so that there is a path to export.
+  hasPath(): boolean {
+    return this.read;
   }
 
   update(): void {
+    // The side only moves prices: it is asked for only where there are prices.
+    const priced = this.core.pathHasPrices();
+    side.hidden = !priced;
+    sideLabel.hidden = !priced;
     const [stopOut, spread, commission, levelOrders] = fields.map((f) => f.value);
-    const read = this.core.setPath(stopOut, spread, commission, levelOrders);
+    const read = this.core.setPath(stopOut, spread, commission, levelOrders, priced ? side.value : "");
+    this.read = read;
     const rows = read ? this.core.pathTable() : [];
     showTable(table, rows);
     const lines = this.core.pathWords();
@@ -36,6 +46,5 @@ export class PathView {
     if (read && !rows[0]?.includes("margin level"))
       lines.push("Type a balance above: the margin level and the stop-out follow it.");
     words.textContent = lines.join("\n");
-    exportButton.disabled = !read;
   }
 }

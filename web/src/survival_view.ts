@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The survival map below the ladder, as the window draws it: for the
+// The survival map, a view of the ladder, as the window draws it: for the
 // balance, every booster (across) and pipstarter (down) coloured by the pips
 // the deepest ladder it covers survives, on a scale that colour-blind readers
 // tell apart (viridis); "+" where the map's limit of 20 orders is reached,
@@ -10,13 +10,13 @@
 // Enter (or Use these settings, or a double click) runs with the chosen cell.
 
 import type { Calculator, SurvivalCell, SurvivalMap } from "./core";
-import { download } from "./download";
 
 const section = document.getElementById("survival") as HTMLElement;
+const body = document.getElementById("survival-body") as HTMLElement;
+const none = document.getElementById("survival-none") as HTMLElement;
 const canvas = document.getElementById("survival-map") as HTMLCanvasElement;
 const words = document.getElementById("survival-words") as HTMLElement;
 const useButton = document.getElementById("use-settings") as HTMLButtonElement;
-const exportButton = document.getElementById("export-map-csv") as HTMLButtonElement;
 const legendScale = document.getElementById("survival-scale") as HTMLElement;
 const legendTop = document.getElementById("survival-most") as HTMLElement;
 
@@ -60,17 +60,20 @@ export class SurvivalView {
       canvas.title = cell ? this.core.survivalCell(cell.column, cell.row) : "";
     });
     useButton.addEventListener("click", () => this.use());
-    exportButton.addEventListener("click", () =>
-      download(new TextEncoder().encode(this.core.survivalCsv()), "DadavuZiri-survival.csv"),
-    );
     new ResizeObserver(() => this.draw()).observe(section);
+  }
+
+  // Whether there is a map to export: there is one for a balance.
+  hasMap(): boolean {
+    return this.map !== null;
   }
 
   // The map for the balance now read, or none without one.
   update(): void {
     const keep = this.map !== null;
     this.map = this.core.survival();
-    section.hidden = this.map === null;
+    body.hidden = this.map === null;
+    none.hidden = this.map !== null;
     if (this.map === null) return;
     if (!keep) this.selected = this.map.best ?? [0, 0];
     this.draw();

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The price path below the ladder: its table, its words and its CSV against
-// dadavuziri-cli --path given the same texts, balance and costs.
+// The price path, a view of the ladder: its table, its words and Export CSV
+// while it is shown against dadavuziri-cli --path given the same texts,
+// balance and costs.
 
 import { test, type Page } from "@playwright/test";
 import { readFileSync } from "node:fs";
@@ -48,6 +49,7 @@ for (const locale of ["en-US", "de-DE"]) {
       await openPage(page);
       for (const c of cases) {
         await calculate(page, c.texts);
+        await page.click("#tab-path");
         await page.fill("#balance", c.balance);
         await page.fill("#stop-out", c.fields["stop-out"] ?? "50");
         await page.fill("#spread", c.fields.spread ?? "0");
@@ -62,7 +64,7 @@ for (const locale of ["en-US", "de-DE"]) {
         expect(await pathTable(page)).toEqual(expected.cells);
         const words = (await page.locator("#path-words").innerText()).split("\n");
         expect(words.slice(0, 1 + expected.after.length)).toEqual([expected.heading, ...expected.after]);
-        const [file] = await Promise.all([page.waitForEvent("download"), page.click("#export-path-csv")]);
+        const [file] = await Promise.all([page.waitForEvent("download"), page.click("#export-csv")]);
         expect(file.suggestedFilename()).toBe("DadavuZiri-path.csv");
         const csv = runCli(c.texts, locale, [...options, "--format", "csv"]);
         expect(readFileSync(await file.path(), "utf8")).toBe(csv.lines.join("\n") + "\n");
@@ -74,10 +76,13 @@ for (const locale of ["en-US", "de-DE"]) {
 test("a refused field says why and leaves no table", async ({ page }) => {
   await openPage(page);
   await calculate(page, {});
+  await page.click("#tab-path");
   await page.fill("#spread", "abc");
   await expect(page.locator("#path-words")).toHaveText("spread: 'abc' is not a number of pips from 0 to 100");
   expect(await page.locator("#path-table tr").count()).toBe(0);
-  await expect(page.locator("#export-path-csv")).toBeDisabled();
+  // With no path, Export CSV gives the ladder, as in the window.
+  const [file] = await Promise.all([page.waitForEvent("download"), page.click("#export-csv")]);
+  expect(file.suggestedFilename()).toBe("DadavuZiri-ladder.csv");
   await page.fill("#spread", "0");
   expect(await page.locator("#path-table tbody tr").count()).toBe(9);
   await expect(page.locator("#path-words")).toContainText("Type a balance above");

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The survival map below the ladder: its best settings and CSV against
+// The survival map, a view of the ladder: its best settings and CSV against
 // dadavuziri-cli --survival for the same balance, a cell chosen by keys and
 // the run "Use these settings" makes of it, and its legend.
 
@@ -24,12 +24,15 @@ for (const locale of ["en-US", "de-DE"]) {
     test("the best settings and the map's CSV are dadavuziri-cli's", async ({ page }) => {
       await openPage(page);
       await calculate(page, { numpairs: "2" });
-      await expect(page.locator("#survival")).toBeHidden();  // no balance, no map
+      await expect(page.locator("#survival")).toBeHidden();  // the chart is shown first
+      await page.click("#tab-survival");
+      await expect(page.locator("#survival-map")).toBeHidden();  // no balance, no map
+      await expect(page.locator("#survival-none")).toBeVisible();
       for (const balance of ["10000", "2500.5", "123456789"]) {
         await page.fill("#balance", balance);
         const cli = runCli({ numpairs: "2" }, locale, ["--balance", balance, "--survival"]);
         await expect(page.locator("#survival-words")).toHaveText(`Best: ${cliBest(cli.lines)}`);
-        const [file] = await Promise.all([page.waitForEvent("download"), page.click("#export-map-csv")]);
+        const [file] = await Promise.all([page.waitForEvent("download"), page.click("#export-csv")]);
         expect(file.suggestedFilename()).toBe("DadavuZiri-survival.csv");
         const csv = runCli({ numpairs: "2" }, locale, ["--balance", balance, "--survival", "--format", "csv"]);
         expect(readFileSync(await file.path(), "utf8")).toBe(csv.lines.join("\n") + "\n");
@@ -42,7 +45,13 @@ test("a cell chosen by keys runs with its booster and pipstarter", async ({ page
   await openPage(page);
   await calculate(page, {});
   await page.fill("#balance", "10000");
-  await page.focus("#survival-map");
+  // To the map's tab and on into the map, by keys.
+  await page.focus("#tab-chart");
+  await page.keyboard.press("ArrowRight");
+  await expect(page.locator("#tab-survival")).toBeFocused();
+  await expect(page.locator("#survival")).toBeVisible();
+  await page.keyboard.press("Tab");
+  await expect(page.locator("#survival-map")).toBeFocused();
   // From the best cell (booster 1.00, pipstarter 200): three boosters right, ten pipstarters up.
   for (let i = 0; i < 3; ++i) await page.keyboard.press("ArrowRight");
   for (let i = 0; i < 10; ++i) await page.keyboard.press("ArrowUp");
@@ -69,6 +78,7 @@ test("a cell chosen by keys runs with its booster and pipstarter", async ({ page
 test("the legend has no scale when no cell carries an order", async ({ page }) => {
   await openPage(page);
   await calculate(page, {});
+  await page.click("#tab-survival");
   await page.fill("#balance", "1");
   await expect(page.locator("#survival-scale")).toBeHidden();
   await expect(page.locator("#survival-words")).toHaveText(/^Best: /);

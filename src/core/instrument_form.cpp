@@ -1,0 +1,112 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/instrument_form.h"
+
+#include <cctype>
+#include <string_view>
+#include <utility>
+
+namespace dz {
+namespace {
+
+std::optional<std::string> given(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t\n\r\f\v");
+    if (first == std::string::npos) return std::nullopt;
+    const std::size_t last = text.find_last_not_of(" \t\n\r\f\v");
+    return text.substr(first, last - first + 1);
+}
+
+void replace_all(std::string& text, std::string_view what, std::string_view with) {
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+}
+
+bool word_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
+
+// The word at `at` and the position after it; an empty word when none is there.
+std::pair<std::string, std::size_t> word_at(const std::string& text, std::size_t at) {
+    std::size_t end = at;
+    while (end < text.size() && word_char(text[end])) ++end;
+    return {text.substr(at, end - at), end};
+}
+
+// "--rate USDJPY=PRICE or JPYUSD=PRICE" becomes "the price of USDJPY or of JPYUSD".
+void name_rate_wanted(std::string& text) {
+    constexpr std::string_view option = "--rate ", between = "=PRICE or ", after = "=PRICE";
+    for (std::size_t at = text.find(option); at != std::string::npos; at = text.find(option, at + 1)) {
+        const auto [first, first_end] = word_at(text, at + option.size());
+        if (first.empty() || text.compare(first_end, between.size(), between) != 0) continue;
+        const auto [second, second_end] = word_at(text, first_end + between.size());
+        if (second.empty() || text.compare(second_end, after.size(), after) != 0) continue;
+        std::string words = "the price of ";
+        words.append(first).append(" or of ").append(second);
+        text.replace(at, second_end + after.size() - at, words);
+    }
+}
+
+std::string figures_words(const instrument& chosen, bool standardlot, const money_settings& money) {
+    const instrument_figures f = figures_of(chosen, standardlot);
+    return "pip value of 1.0 lot: " + render_money(f.pip_value, money) +
+           "\nmargin of 1.0 lot at leverage 1: " + render_money(f.lot_margin, money) + "\n(" +
+           (standardlot ? "standard, 1.0 lot is 100K" : "nano, 1.0 lot is 10K") + " account)";
+}
+
+}  // namespace
+
+std::string instrument_field_words(std::string message) {
+    constexpr std::pair<std::string_view, std::string_view> words[] = {
+        {"--account-currency CODE", "an account currency"},
+        {"--account-currency", "account currency"},
+        {"--pip-value", "pip value"},
+        {"--lot-margin", "lot margin"},
+        {"--price PRICE", "a price"},
+        {"--price", "price"},
+        {"--pair", "pair"},
+    };
+    for (const auto& [option, field] : words) replace_all(message, option, field);
+    name_rate_wanted(message);
+    replace_all(message, "--rate", "conversion rate");
+    return message;
+}
+
+instrument_form read_instrument_form(const instrument_form_texts& texts, const desktop_currency& desktop,
+                                     const money_settings& desktop_money, bool standardlot) {
+    instrument_texts read;
+    read.pair = given(texts.pair);
+    read.account_currency = given(texts.account_currency);
+    read.price = given(texts.price);
+    read.pip_value = given(texts.pip_value);
+    read.lot_margin = given(texts.lot_margin);
+
+    instrument_form form;
+    // A rate only for a cross, and only when the broker's figures are not given.
+    const std::optional<currency_pair> pair = read.pair ? read_currency_pair(*read.pair) : std::nullopt;
+    const std::optional<std::string> account =
+        read.account_currency ? currency_code(*read.account_currency)
+                              : (desktop.code.empty() ? std::nullopt : std::optional<std::string>(desktop.code));
+    const bool broker = read.pip_value || read.lot_margin;
+    if (!broker && pair && account && needs_rate(*pair, *account)) {
+        form.rate_pairs = std::array<std::string, 2>{*account + pair->quote, pair->quote + *account};
+        form.rate_pair = texts.rate_pair == (*form.rate_pairs)[1] ? (*form.rate_pairs)[1] : (*form.rate_pairs)[0];
+        if (const std::optional<std::string> rate = given(texts.rate)) read.rate = form.rate_pair + "=" + *rate;
+    }
+
+    std::optional<instrument_refusal> refusal;
+    form.chosen = read_instrument(read, desktop.code, refusal);
+    form.usable = !refusal;
+    if (refusal) {
+        form.chosen.reset();
+        form.words = instrument_field_words(refusal->message);
+    } else if (!form.chosen) {
+        form.words = std::string("No instrument: a pip of 1.0 lot is worth ") + (standardlot ? "10" : "1") +
+                     " and 1.0 lot ties up " + (standardlot ? "100,000" : "10,000") +
+                     " at leverage 1, in the desktop's currency.";
+    } else {
+        form.words = figures_words(*form.chosen, standardlot,
+                                   account_money(desktop_money, desktop, form.chosen->account_currency));
+    }
+    return form;
+}
+
+}  // namespace dz
