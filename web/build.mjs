@@ -4,7 +4,8 @@
 
 // Makes the one self-contained page DadavuZiri.html: the template with its
 // styles, the region currencies, the core compiled to WebAssembly (the glue
-// with the module inside it) and the page's own script, all inline.
+// with the module inside it), the page's own script and the script of the
+// ladder's views (kept as text until the page starts it), all inline.
 //   node build.mjs CORE_JS REGION_CURRENCIES_JSON OUT_HTML
 
 import { build, transform } from "esbuild";
@@ -23,15 +24,21 @@ const here = (name) => fileURLToPath(new URL(name, import.meta.url));
 const locales = ["en-US", "en-GB", "en-AU", "en-CA", "en-IN", "de-DE", "de-AT", "de-CH", "fr-FR", "fr-CH", "fr-CA",
   "it-IT", "es-ES", "es-MX", "pt-BR", "pt-PT", "nl-NL", "pl-PL", "sv-SE", "tr-TR", "ru-RU", "ja-JP", "zh-CN", "ko-KR"];
 
-const script = await build({
-  entryPoints: [here("src/main.ts")],
-  bundle: true,
-  format: "iife",
-  target: "es2020",
-  minify: true,
-  write: false,
-  legalComments: "none",
-});
+// The page's script, and the ladder's views, which it starts after the banner.
+/** @param {string} entry */
+const bundle = async (entry) =>
+  (
+    await build({
+      entryPoints: [here(entry)],
+      bundle: true,
+      format: "iife",
+      target: "es2020",
+      minify: true,
+      write: false,
+      legalComments: "none",
+    })
+  ).outputFiles[0].text.trim();
+const [script, views] = await Promise.all([bundle("src/main.ts"), bundle("src/views.ts")]);
 // uPlot's own styles for its chart and legend, then the page's.
 const uplotStyle = await readFile(here("node_modules/uplot/dist/uPlot.min.css"), "utf8");
 const style = await transform(uplotStyle + "\n" + (await readFile(here("page.css"), "utf8")), {
@@ -50,7 +57,8 @@ const parts = {
   LOCALES: locales.map((l) => `<option value="${l}"></option>`).join(""),
   REGION_CURRENCIES: JSON.stringify(regions),
   CORE: core.trim(),
-  SCRIPT: script.outputFiles[0].text.trim(),
+  SCRIPT: script,
+  VIEWS: views,
 };
 for (const [name, text] of Object.entries(parts)) {
   // Inline text must not end its element early.

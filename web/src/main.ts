@@ -8,10 +8,7 @@
 import { Calculator } from "./core";
 import { download } from "./download";
 import { InstrumentDialog } from "./instrument_dialog";
-import { LadderView } from "./ladder_view";
-import { PathView } from "./path_view";
-import { SurvivalView } from "./survival_view";
-import { ViewTabs, type View } from "./view_tabs";
+import type { Views } from "./views_api";
 import { setUpMoneyControl } from "./money_control";
 import { completeAsTyped } from "./yes_no";
 
@@ -68,52 +65,45 @@ function setUpMoney(core: Calculator): void {
     instrumentDialog?.desktopCurrencyChanged(settings.code);
     return core.moneySample();
   });
-  document.documentElement.dataset.ready = "true";
 }
 
-let ladderView: LadderView | null = null;
 let instrumentDialog: InstrumentDialog | null = null;
+
+// The ladder's views, a script the page carries as text and starts after
+// the banner, or at the first run if that comes sooner.
+let views: Views | null = null;
+function viewsOf(core: Calculator): Views {
+  if (views === null) {
+    const script = document.createElement("script");
+    script.textContent = document.getElementById("views-script")?.textContent ?? "";
+    document.body.append(script);  // runs it, there and then
+    if (window.dzSetUpViews === undefined) throw new Error("the ladder's views did not load");
+    // "Use these settings": typed into the booster and pipstarter, then Calculate.
+    views = window.dzSetUpViews(core, (booster, pipstarter) => {
+      input("booster").value = booster;
+      input("pipstarter").value = pipstarter;
+      calculateClick(core);
+    });
+  }
+  return views;
+}
 
 // The banner first, so that it shows with the page.
 const calculator = Calculator.load().then((core) => {
-  const pathView = new PathView(core);
-  // "Use these settings": typed into the booster and pipstarter, then Calculate.
-  const survivalView = new SurvivalView(core, (booster, pipstarter) => {
-    input("booster").value = booster;
-    input("pipstarter").value = pipstarter;
-    calculateClick(core);
-  });
-  instrumentDialog = new InstrumentDialog(core);
-  // Only the view shown follows a change at once; the others when they are shown.
-  let stale = new Set<View>();
-  const follow = (view: View): void => {
-    if (!stale.delete(view)) return;
-    if (view === "survival") survivalView.update();
-    if (view === "path") pathView.update();
-  };
-  const tabs = new ViewTabs(follow);
-  // Export CSV: the map's or the path's while it is shown and has one, as in the window.
-  const shownCsv = (): { text: string; name: string } => {
-    if (tabs.view() === "survival" && survivalView.hasMap())
-      return { text: core.survivalCsv(), name: "DadavuZiri-survival.csv" };
-    if (tabs.view() === "path" && pathView.hasPath()) return { text: core.pathCsv(), name: "DadavuZiri-path.csv" };
-    return { text: core.ladderCsv(), name: "DadavuZiri-ladder.csv" };
-  };
-  ladderView = new LadderView(
-    core,
-    () => {
-      stale = new Set<View>(["survival", "path"]);
-      follow(tabs.view());
-    },
-    shownCsv,
-  );
   core.create();
   show(core.notes());
   // As in the window, the first choice's text is selected, ready to be typed over.
   const first = input("fileoutput");
   if (document.activeElement === first) first.select();
   performance.mark("dz-banner");  // for the page's benchmark
-  setTimeout(() => setUpMoney(core), 0);
+  instrumentDialog = new InstrumentDialog(core);
+  setTimeout(() => {
+    setUpMoney(core);
+    setTimeout(() => {
+      viewsOf(core);
+      document.documentElement.dataset.ready = "true";
+    }, 0);
+  }, 0);
   return core;
 });
 
@@ -133,9 +123,9 @@ function calculateClick(core: Calculator): void {
   requestAnimationFrame(() =>
     setTimeout(() => {
       if (outcome === "completed") {
-        ladderView?.showRun();
+        viewsOf(core).showRun();
       } else {
-        ladderView?.showUnfinishedRun(lines[lines.length - 1] ?? "");
+        viewsOf(core).showUnfinishedRun(lines[lines.length - 1] ?? "");
       }
       delete document.documentElement.dataset.busy;
     }, 0),

@@ -126,6 +126,13 @@ test("no request leaves the page while it loads and runs", async ({ page }) => {
   page.on("request", (r) => requests.push(r.url()));
   await openPage(page);
   await calculate(page, { numpairs: "3" });
+  // The ladder's views, each shown, and an instrument taken.
+  await page.fill("#balance", "10000");
+  for (const tab of ["#tab-survival", "#tab-path", "#tab-chart"]) await page.click(tab);
+  await page.click("#instrument");
+  await page.fill("#pair", "EURUSD");
+  await page.fill("#price", "1.08");
+  await page.click("#instrument-ok");
   await page.fill("#fileoutput", "Yes");
   await Promise.all([page.waitForEvent("download"), page.click("#calculate")]);
   // The page itself, the download's blob and the inline icon are no network.

@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The ladder's views below the report: the table, the balance and Export
+// CSV, and as tabs the chart, the survival map and the price path. A script
+// of their own, which the page starts once the banner shows: the chart's
+// library costs the first paint tens of milliseconds as it loads.
+
+import type { Calculator } from "./core";
+import { LadderView } from "./ladder_view";
+import { PathView } from "./path_view";
+import { SurvivalView } from "./survival_view";
+import { ViewTabs, type View } from "./view_tabs";
+import type { UseSettings, Views } from "./views_api";
+
+window.dzSetUpViews = (core: Calculator, useSettings: UseSettings): Views => {
+  const pathView = new PathView(core);
+  const survivalView = new SurvivalView(core, useSettings);
+  // Only the view shown follows a change at once; the others when they are shown.
+  let stale = new Set<View>();
+  const follow = (view: View): void => {
+    if (!stale.delete(view)) return;
+    if (view === "survival") survivalView.update();
+    if (view === "path") pathView.update();
+  };
+  const tabs = new ViewTabs(follow);
+  // Export CSV: the map's or the path's while it is shown and has one, as in the window.
+  const shownCsv = (): { text: string; name: string } => {
+    if (tabs.view() === "survival" && survivalView.hasMap())
+      return { text: core.survivalCsv(), name: "DadavuZiri-survival.csv" };
+    if (tabs.view() === "path" && pathView.hasPath()) return { text: core.pathCsv(), name: "DadavuZiri-path.csv" };
+    return { text: core.ladderCsv(), name: "DadavuZiri-ladder.csv" };
+  };
+  const ladderView = new LadderView(
+    core,
+    () => {
+      stale = new Set<View>(["survival", "path"]);
+      follow(tabs.view());
+    },
+    shownCsv,
+  );
+  return {
+    showRun: () => ladderView.showRun(),
+    showUnfinishedRun: (why) => ladderView.showUnfinishedRun(why),
+  };
+};
