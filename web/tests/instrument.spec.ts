@@ -206,3 +206,62 @@ for (const locale of ["en-US", "de-DE"]) {
     });
   });
 }
+
+// Instruments drawn at random, each in a run drawn at random: every kind,
+// crosses in either order of their rate, accounts in the desktop's currency
+// or another, standard and nano accounts.
+function randomRuns(seed: number, count: number): [Instrument, Texts][] {
+  let state = seed >>> 0;
+  const next = (n: number): number => {
+    state = (Math.imul(state, 1664525) + 1013904223) >>> 0;
+    return state % n;
+  };
+  const codes = ["USD", "EUR", "JPY", "GBP", "CHF", "AUD", "CAD", "KWD"];
+  const price = (): string => (0.5 + next(2_000_000) / 10_000).toFixed(1 + next(5));
+  const instrument = (): Instrument => {
+    const account = codes[next(codes.length)];
+    if (next(4) === 0) return { "pip-value": price(), "lot-margin": String(1000 + next(200_000)), "account-currency": account };
+    const base = codes[next(codes.length)];
+    const quote = codes.filter((c) => c !== base)[next(codes.length - 1)];
+    const i: Instrument = { pair: base + quote, "account-currency": account, price: price() };
+    if (base !== account && quote !== account) i.rate = `${next(2) === 0 ? account + quote : quote + account}=${price()}`;
+    return i;
+  };
+  // Now and then a run the form refuses, which the report ends with.
+  const texts = (): Texts =>
+    next(8) === 0
+      ? { maxorders: "21" }
+      : {
+          standardlot: next(2) === 0 ? "Yes" : "No",
+          numpairs: String(1 + next(20)),
+          startlot: (0.01 * (1 + next(500))).toFixed(2),
+          booster: (1 + next(101) / 100).toFixed(2),
+          pipstarter: String(10 + next(191)),
+          maxorders: String(2 + next(19)),
+          accountleverage: String(1 + next(1000)),
+          safetynet: String(next(1001)),
+        };
+  return Array.from({ length: count }, () => [instrument(), texts()]);
+}
+
+for (const [locale, seed] of [["en-US", 5], ["de-DE", 17]] as const) {
+  test.describe(`drawn at random in ${locale}`, () => {
+    test.use({ locale });
+
+    test("reports are dadavuziri-cli's", async ({ page }) => {
+      await openPage(page);
+      let completed = 0;
+      for (const [instrument, texts] of randomRuns(seed, 12)) {
+        await setInstrument(page, instrument);
+        const report = await calculate(page, texts);
+        const cli = runCli(texts, locale, [...options(instrument), "--ladder"]);
+        expect(asCliPrints(report), JSON.stringify([instrument, texts])).toEqual(cli.lines.slice(0, report.length));
+        if (cli.status !== 0) continue;
+        completed += 1;
+        expect(await tableCells(page, "ladder-table")).toEqual(cliTable(cli.lines));
+      }
+      // The draw holds refused runs too, but not only those.
+      expect(completed).toBeGreaterThanOrEqual(4);
+    });
+  });
+}
