@@ -178,10 +178,10 @@ test.describe("in de-DE, where the desktop's currency is the euro", () => {
   });
 });
 
-// Instruments of every kind in two locales, the whole report and the ladder
+// Instruments of every kind in four locales, the whole report and the ladder
 // against the command line's.
 const instruments: [Instrument, Texts][] = [
-  [{ pair: "EURUSD", price: "1.0875" }, {}],
+  [{ pair: "EURUSD", "account-currency": "USD", price: "1.0875" }, {}],
   [{ pair: "USDJPY", "account-currency": "usd", price: "151.237" }, { standardlot: "No", numpairs: "3" }],
   [{ pair: "EURGBP", "account-currency": "JPY", price: "0.8571", rate: "GBPJPY=191.37" }, { maxorders: "15" }],
   [{ pair: "AUDNZD", "account-currency": "EUR", price: "1.0912", rate: "NZDEUR=0.5521" }, { startlot: "0.37" }],
@@ -189,7 +189,7 @@ const instruments: [Instrument, Texts][] = [
   [{ "pip-value": "1000", "lot-margin": "15000000" }, { numpairs: "20", booster: "2", maxorders: "20" }],
 ];
 
-for (const locale of ["en-US", "de-DE"]) {
+for (const locale of ["en-US", "de-DE", "fr-FR", "ja-JP"]) {
   test.describe(`in ${locale}`, () => {
     test.use({ locale });
 
