@@ -38,6 +38,14 @@ ext price_at(const path_quote& quote, ladder_side side, const ext& pips) {
 
 ext pip_size(const path_quote& quote) { return ext(1) / pips_per_unit(quote); }
 
+std::string path_field_words(const path_refusal& refusal) {
+    std::string words = refusal.message.rfind("--", 0) == 0 ? refusal.message.substr(2) : refusal.message;
+    constexpr std::string_view option = "stop-out:";
+    if (const std::size_t at = words.find(option); at != std::string::npos)
+        words.replace(at, option.size(), "stop-out level:");
+    return words;
+}
+
 std::optional<path_settings> read_path_settings(const path_texts& texts, std::optional<double> balance,
                                                 std::optional<path_refusal>& refusal) {
     refusal.reset();

@@ -58,6 +58,11 @@ struct path_refusal {
 std::optional<path_settings> read_path_settings(const path_texts& texts, std::optional<double> balance,
                                                 std::optional<path_refusal>& refusal);
 
+// A refusal in the words of a form whose fields stand beside it, named as
+// they are labelled ("spread: 'x' is ...", "stop-out level: ..."), rather
+// than by their command-line options.
+std::string path_field_words(const path_refusal& refusal);
+
 // The first order's open price, for a pair with a price: a pip is 0.01 of a
 // JPY quote and 0.0001 of any other.
 struct path_quote {

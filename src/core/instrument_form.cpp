@@ -3,6 +3,8 @@
 
 #include "core/instrument_form.h"
 
+#include "core/parse.h"
+
 #include <cctype>
 #include <string_view>
 #include <utility>
@@ -11,10 +13,8 @@ namespace dz {
 namespace {
 
 std::optional<std::string> given(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \t\n\r\f\v");
-    if (first == std::string::npos) return std::nullopt;
-    const std::size_t last = text.find_last_not_of(" \t\n\r\f\v");
-    return text.substr(first, last - first + 1);
+    const std::string_view t = trimmed(text);
+    return t.empty() ? std::nullopt : std::optional<std::string>(t);
 }
 
 void replace_all(std::string& text, std::string_view what, std::string_view with) {

@@ -27,14 +27,6 @@ std::optional<std::string> given(const QLineEdit* field) {
     return text.isEmpty() ? std::nullopt : std::optional<std::string>(field->text().toStdString());
 }
 
-// The core names a refused text by its command-line option ("--spread:
-// 'x' is ..."); here the field stands beside it, named as it is labelled.
-QString refusal_words(const dz::path_refusal& refusal) {
-    QString message = text_of(refusal.message);
-    if (message.startsWith(QStringLiteral("--"))) message.remove(0, 2);
-    return message.replace(QStringLiteral("stop-out:"), QStringLiteral("stop-out level:"));
-}
-
 QLineEdit* number_field(const QString& name, const QString& text, const QString& placeholder, QWidget* parent) {
     auto* field = new QLineEdit(text, parent);
     field->setObjectName(name);
@@ -191,7 +183,7 @@ void path_view::update_path() {
     std::optional<dz::path_refusal> refusal;
     const std::optional<dz::path_settings> settings = dz::read_path_settings(texts, balance_, refusal);
     if (!settings) {
-        refuse(refusal_words(*refusal));
+        refuse(text_of(dz::path_field_words(*refusal)));
         return;
     }
     if (const std::optional<std::string> why = dz::price_refusal(run_, traded_, settings->side)) {

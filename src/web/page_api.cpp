@@ -14,6 +14,7 @@
 #include "core/instrument_form.h"
 #include "core/ladder.h"
 #include "core/memory_report_file.h"
+#include "core/parse.h"
 #include "core/render.h"
 #include "core/run.h"
 #include "formats/ladder_csv.h"
@@ -84,6 +85,14 @@ struct page {
 page& the_page() {
     static page p;
     return p;
+}
+
+// The survival map of the latest completed run for the balance read last,
+// computed once for both; none without a run or a balance.
+const dz::survival_map* survival_map_of(page& p) {
+    if (!p.has_run || !p.balance) return nullptr;
+    if (!p.map) p.map = dz::survival(p.completed, *p.balance);
+    return &*p.map;
 }
 
 const char* hand_out(std::string text) {
@@ -179,12 +188,8 @@ const char* dz_instrument_line(int standardlot) {
 }
 
 const char* dz_instrument_offers() {
-    std::string text;
-    for (const char* pair : dz::offered_pairs) text += (text.empty() ? "" : "\t") + std::string(pair);
-    text += '\n';
-    for (std::size_t i = 0; i < dz::offered_account_currencies.size(); ++i)
-        text += (i > 0 ? "\t" : "") + std::string(dz::offered_account_currencies[i]);
-    return hand_out(std::move(text));
+    const auto line = [](const auto& codes) { return tab_separated({std::begin(codes), std::end(codes)}); };
+    return hand_out(line(dz::offered_pairs) + '\n' + line(dz::offered_account_currencies));
 }
 
 const char* dz_money_sample() { return hand_out(dz::render_money(dz::ext(123456) / 100, the_page().desktop_money)); }
@@ -277,9 +282,7 @@ int dz_set_path(const char* stop_out, const char* spread, const char* commission
     p.path_refusal.clear();
     if (!p.has_run) return 0;
     const auto given = [](const char* text) {
-        return std::string_view(text).find_first_not_of(' ') == std::string_view::npos
-                   ? std::nullopt
-                   : std::optional<std::string>(text);
+        return dz::trimmed(text).empty() ? std::nullopt : std::optional<std::string>(text);
     };
     dz::path_texts texts;
     if (p.balance) texts.stop_out = given(stop_out);
@@ -290,9 +293,7 @@ int dz_set_path(const char* stop_out, const char* spread, const char* commission
     std::optional<dz::path_refusal> refusal;
     const std::optional<dz::path_settings> settings = dz::read_path_settings(texts, p.balance, refusal);
     if (!settings) {
-        // The field stands beside the words: no command-line dashes.
-        const std::string& message = refusal->message;
-        p.path_refusal = message.rfind("--", 0) == 0 ? message.substr(2) : message;
+        p.path_refusal = dz::path_field_words(*refusal);
         return 1;
     }
     if (const std::optional<std::string> why = dz::price_refusal(p.completed, p.completed_traded, settings->side)) {
@@ -334,9 +335,9 @@ const char* dz_path_words() {
 
 const char* dz_survival() {
     page& p = the_page();
-    if (!p.has_run || !p.balance) return hand_out({});
-    if (!p.map) p.map = dz::survival(p.completed, *p.balance);
-    const dz::survival_map& map = *p.map;
+    const dz::survival_map* shown = survival_map_of(p);
+    if (shown == nullptr) return hand_out({});
+    const dz::survival_map& map = *shown;
     const dz::money_settings& money = p.completed_money;
     std::string text = "best";
     if (map.best)
@@ -367,9 +368,7 @@ const char* dz_survival_cell(int column, int row) {
 }
 
 const char* dz_survival_csv() {
-    page& p = the_page();
-    if (!p.has_run || !p.balance) return hand_out({});
-    if (!p.map) p.map = dz::survival(p.completed, *p.balance);
-    return hand_out(dz::survival_csv(*p.map));
+    const dz::survival_map* map = survival_map_of(the_page());
+    return hand_out(map != nullptr ? dz::survival_csv(*map) : std::string());
 }
 }

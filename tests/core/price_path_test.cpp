@@ -260,5 +260,19 @@ TEST(PricePath, RefusedSettingsNameTheirOption) {
     EXPECT_EQ(edges->side, ladder_side::sell);
 }
 
+TEST(PricePath, RefusalsInTheFieldsWords) {
+    const struct {
+        const char* message;
+        const char* words;
+    } cases[] = {
+        {"--spread: 'abc' is not a number of pips from 0 to 100",
+         "spread: 'abc' is not a number of pips from 0 to 100"},
+        {"--stop-out: '0' is not a percentage above 0 and at most 1000",
+         "stop-out level: '0' is not a percentage above 0 and at most 1000"},
+        {"a buy ladder would open at or below 0", "a buy ladder would open at or below 0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(path_field_words({"", c.message}), c.words);
+}
+
 }  // namespace
 }  // namespace dz

@@ -141,12 +141,11 @@ export class Calculator {
   // The instrument form for these texts, with figures for the account type.
   instrumentForm(texts: InstrumentTexts, standardlot: boolean): InstrumentForm {
     const { pair, accountCurrency, price, ratePair, rate, pipValue, lotMargin } = texts;
-    let text = "";
-    this.withStrings([pair, accountCurrency, price, ratePair, rate, pipValue, lotMargin], (p) => {
-      text = this.module.UTF8ToString(
+    const text = this.withStrings([pair, accountCurrency, price, ratePair, rate, pipValue, lotMargin], (p) =>
+      this.module.UTF8ToString(
         this.module._dz_instrument_form(p[0], p[1], p[2], p[3], p[4], p[5], p[6], standardlot ? 1 : 0),
-      );
-    });
+      ),
+    );
     const [state, rateLine, ...words] = text.split("\n");
     const [, first, second, taken] = rateLine.split("\t");
     return {
@@ -217,10 +216,7 @@ export class Calculator {
   }
 
   axis(highest: number, title: string): Axis {
-    let text = "";
-    this.withStrings([title], ([t]) => {
-      text = this.module.UTF8ToString(this.module._dz_axis(highest, t));
-    });
+    const text = this.withStrings([title], ([t]) => this.module.UTF8ToString(this.module._dz_axis(highest, t)));
     const [first, ...ticks] = text.split("\n");
     return {
       title: first,
@@ -232,11 +228,7 @@ export class Calculator {
   // Reads a balance; true when it is one. balanceAnswers() says what it
   // carries, or why it is not one.
   setBalance(text: string): boolean {
-    let code = 0;
-    this.withStrings([text], ([t]) => {
-      code = this.module._dz_set_balance(t);
-    });
-    return code === 0;
+    return this.withStrings([text], ([t]) => this.module._dz_set_balance(t)) === 0;
   }
 
   balanceAnswers(): string[] {
@@ -247,10 +239,9 @@ export class Calculator {
   // from its fields' texts ("" for one left empty); false when one is
   // refused, and pathWords() says why.
   setPath(stopOut: string, spread: string, commission: string, levelOrders: string, side: string): boolean {
-    let code = 0;
-    this.withStrings([stopOut, spread, commission, levelOrders, side], ([s, p, c, l, d]) => {
-      code = this.module._dz_set_path(s, p, c, l, d);
-    });
+    const code = this.withStrings([stopOut, spread, commission, levelOrders, side], ([s, p, c, l, d]) =>
+      this.module._dz_set_path(s, p, c, l, d),
+    );
     return code === 0;
   }
 
@@ -305,8 +296,9 @@ export class Calculator {
     return this.module.UTF8ToString(this.module._dz_survival_csv());
   }
 
-  // Texts of any length go through the heap, not the small stack.
-  private withStrings(texts: string[], use: (pointers: number[]) => void): void {
+  // Texts of any length go through the heap, not the small stack; what
+  // `use` gives back is given back.
+  private withStrings<T>(texts: string[], use: (pointers: number[]) => T): T {
     const pointers = texts.map((text) => {
       const size = this.module.lengthBytesUTF8(text) + 1;
       const pointer = this.module._malloc(size);
@@ -314,7 +306,7 @@ export class Calculator {
       return pointer;
     });
     try {
-      use(pointers);
+      return use(pointers);
     } finally {
       for (const pointer of pointers) this.module._free(pointer);
     }
