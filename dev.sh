@@ -4,8 +4,10 @@
 # Build entry points: "./dev.sh run" builds and starts the program,
 # "./dev.sh test" builds and runs every test (also for six other
 # architectures, under qemu-user), "./dev.sh web" builds the page
-# DadavuZiri.html, "./dev.sh bench" measures. They first install the Debian
-# packages they need (as root, or through sudo).
+# DadavuZiri.html, "./dev.sh bench" measures, "./dev.sh fuzz [MINUTES]"
+# runs every fuzz target in turn for that long (1 minute by default) on
+# every core. They first install the Debian packages they need (as root,
+# or through sudo).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -45,8 +47,14 @@ web)
 bench)
     exec bench/run-benchmarks.sh
     ;;
+fuzz)
+    scripts/install-deps.sh
+    cmake --preset fuzz
+    cmake --build --preset fuzz -j "$(nproc)"
+    exec scripts/fuzz.sh "${2:-1}"
+    ;;
 *)
-    echo "usage: ./dev.sh run|test|web|bench" >&2
+    echo "usage: ./dev.sh run|test|web|bench|fuzz [MINUTES]" >&2
     exit 64
     ;;
 esac

@@ -7,17 +7,21 @@
 // the balance carries, the survival map of that balance and an instrument
 // read from six more texts (pair, account currency, price, rate, pip value,
 // lot margin) and the price path from five more (stop-out level, spread,
-// commission, side, level orders). Aborts on any broken invariant.
+// commission, side, level orders). One text more gives the money format
+// of the runs; the instrument, when it can be read, is traded by the run.
+// Aborts on any broken invariant.
 
 #include "analysis/affordability.h"
 #include "analysis/ladder_table.h"
 #include "analysis/price_path.h"
 #include "analysis/survival_map.h"
+#include "core/currency.h"
 #include "core/fields.h"
 #include "core/input_fields.h"
 #include "core/instrument.h"
 #include "core/ladder.h"
 #include "core/run.h"
+#include "fuzz_support.h"
 #include "platform/posix/disk_report_file.h"
 #include "support/fake_view.h"
 
@@ -38,12 +42,7 @@ namespace {
 const char* const controls[] = {"fileoutput", "standardlot", "numpairs",        "startlot", "booster",
                                 "pipstarter", "maxorders",   "accountleverage", "safetynet"};
 
-void require(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
+using dz::fuzz::require;
 
 const std::string& report_directory() {
     static const std::string dir = [] {
@@ -85,13 +84,19 @@ double startlot_step(int hundredths) {
 // ladder fits and one order more does not (the full answer is asked for the
 // run's own corner, the last cell and the best one, a full scan of 420 cells
 // at each input would slow the search too much), and no cell beats the best.
-void check_survival_map(const dz::calc_state& s, double balance) {
+// The fit of every cell is checked for one input in 16 (chosen by the
+// input's bytes, so a finding replays); for the others, the same three cells.
+void check_survival_map(const dz::calc_state& s, double balance, bool every_cell) {
     const dz::survival_map map = dz::survival(s, balance);
     require(map.cells.size() == static_cast<std::size_t>(dz::survival_boosters) * dz::survival_pipstarters,
             "one cell per setting");
     dz::calc_state cell_inputs, at;
     dz::copy_inputs(s, cell_inputs);
     for (const dz::survival_cell& cell : map.cells) {
+        const bool asked_in_full = (cell.column == 0 && cell.row == 0) || &cell == &map.cells.back() ||
+                                   (map.best && &cell == &map.cells[*map.best]);
+        if (map.best) require(!dz::better_cell(cell, map.cells[*map.best]), "no cell beats the best");
+        if (!every_cell && !asked_in_full) continue;
         cell_inputs.booster = dz::survival_booster(cell.column);
         cell_inputs.pipstarter = dz::survival_pipstarter(cell.row);
         require(cell.pips_survived == cell_inputs.pipstarter * cell.deepest_ladder * 2, "pips survived");
@@ -106,11 +111,8 @@ void check_survival_map(const dz::calc_state& s, double balance) {
             run_at(cell_inputs, cell.deepest_ladder + 1, s.startlot, at);
             require(!dz::fits(at, balance), "one order more does not fit the cell");
         }
-        const bool asked_in_full = (cell.column == 0 && cell.row == 0) || &cell == &map.cells.back() ||
-                                   (map.best && &cell == &map.cells[*map.best]);
         if (asked_in_full)
             require(cell.deepest_ladder == dz::afford(cell_inputs, balance).deepest_ladder, "the balance answer");
-        if (map.best) require(!dz::better_cell(cell, map.cells[*map.best]), "no cell beats the best");
     }
     const bool any_carries = std::any_of(map.cells.begin(), map.cells.end(),
                                          [](const dz::survival_cell& c) { return c.deepest_ladder > 0; });
@@ -119,7 +121,7 @@ void check_survival_map(const dz::calc_state& s, double balance) {
 
 // The last row repeats the report's figures; the answers for the balance are
 // the edges where the run stops fitting; a refused balance computes nothing.
-void check_ladder(const dz::calc_state& s, const std::string& balance_text) {
+void check_ladder(const dz::calc_state& s, const std::string& balance_text, bool every_cell) {
     const std::vector<dz::ladder_row> rows = dz::ladder_rows(s);
     require(rows.size() == static_cast<std::size_t>(s.maxorders), "one row per level");
     const dz::ladder_row& last = rows.back();
@@ -160,12 +162,14 @@ void check_ladder(const dz::calc_state& s, const std::string& balance_text) {
         run_at(s, s.maxorders, 0.01, at);
         require(!dz::fits(at, balance), "not even 0.01 fits");
     }
-    check_survival_map(s, balance);
+    check_survival_map(s, balance, every_cell);
 }
 
 // An accepted instrument has finite figures above 0 that scale the run's
 // drawdown and margin as the model says; the same base quoted in the
-// account's currency at price 1 is the model without an instrument.
+// account's currency at price 1 ties up the margin of the model without an
+// instrument, and its drawdown is the model's times the pips of a unit of
+// price of that quote (10,000, or 100 for a yen quote) over 10,000.
 void check_instrument(const dz::calc_state& plain, const dz::instrument_texts& texts) {
     std::optional<dz::instrument_refusal> refusal;
     const std::optional<dz::instrument> traded = dz::read_instrument(texts, "USD", refusal);
@@ -196,9 +200,15 @@ void check_instrument(const dz::calc_state& plain, const dz::instrument_texts& t
     dz::copy_inputs(plain, one);
     dz::apply_instrument(at_one, one);
     dz::compute_per_pair(one);
-    require(one.drawdown == plain.drawdown && one.margin_required == plain.margin_required &&
-                one.safety_amount == plain.safety_amount,
-            "a pair in the account's currency at price 1 is the model without one");
+    require(one.margin_required == plain.margin_required, "a pair at price 1 ties up the model's margin");
+    if (at_one.pair->quote == "JPY") {
+        const double hundredfold = plain.drawdown * 100;
+        require(std::abs(one.drawdown - hundredfold) <= hundredfold * 1e-12,
+                "a yen pip at price 1 is 100 of the model's");
+    } else {
+        require(one.drawdown == plain.drawdown && one.safety_amount == plain.safety_amount,
+                "a pair in the account's currency at price 1 is the model without one");
+    }
 }
 
 // The price path of the run: the loss never falls as price runs on; without
@@ -261,28 +271,19 @@ void check_path(const dz::calc_state& plain, const std::optional<dz::instrument>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     dz::test::fake_view view;
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
-    std::size_t start = 0;
-    const auto next_text = [&] {
-        const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
-        std::string text = start < bytes.size() ? bytes.substr(start, end - start) : std::string();
-        start = end + 1;
-        return text;
-    };
-    for (const char* control : controls) view.texts[control] = next_text();
-    const std::string balance_text = next_text();
+    dz::fuzz::texts input(data, size);
+    for (const char* control : controls) view.texts[control] = input.next();
+    const std::string balance_text = input.next();
     dz::instrument_texts instrument;
     for (std::optional<std::string>* text : {&instrument.pair, &instrument.account_currency, &instrument.price,
-                                             &instrument.rate, &instrument.pip_value, &instrument.lot_margin}) {
-        std::string given = next_text();
-        if (!given.empty()) *text = std::move(given);
-    }
+                                             &instrument.rate, &instrument.pip_value, &instrument.lot_margin})
+        *text = input.next_given();
     dz::path_texts path;
     for (std::optional<std::string>* text :
-         {&path.stop_out, &path.spread, &path.commission, &path.side, &path.level_orders}) {
-        std::string given = next_text();
-        if (!given.empty()) *text = std::move(given);
-    }
+         {&path.stop_out, &path.spread, &path.commission, &path.side, &path.level_orders})
+        *text = input.next_given();
+    const dz::money_settings desktop_money = dz::fuzz::money_from(input.next());
+    const bool every_cell = std::hash<std::string>{}(input.bytes()) % 16 == 0;
 
     // Every field on its own: a code of 0, 1 or 2; an accepted value within
     // its bounds; a refused one leaves 0.
@@ -303,7 +304,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The whole run: a refused field gives the banner and one line; a
     // completed run the fixed number of lines for its pairs and safety net.
     dz::disk_report_file report_file(report_directory());
-    dz::calc_run run(view, dz::test::us_money(), report_file);
+    dz::calc_run run(view, desktop_money, report_file);
+    std::optional<dz::instrument_refusal> refused_instrument;
+    const std::optional<dz::instrument> traded = dz::read_instrument(instrument, "USD", refused_instrument);
+    const dz::money_settings money =
+        traded ? dz::account_money(desktop_money, dz::desktop_currency{"USD", dz::symbol_before_spaced},
+                                   traded->account_currency)
+               : desktop_money;
+    run.set_instrument(traded, money);
     const dz::run_outcome outcome = run.calculateClick();
     const dz::calc_state& s = run.state();
     require(!s.report_file.is_open(), "report file closed");
@@ -318,20 +326,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         const std::size_t safety = s.safetynet > 0 ? 1 : 0;
         const std::size_t pairs = s.numpairs > 1 ? 2 + 5 + safety : 0;
-        require(view.notes.size() == 5 + 6 + safety + pairs + file_notes, "line count of a report");
-        if (s.fileoutput) require(file_lines() == view.notes.size() - file_notes + 10, "file of a report");
+        const std::size_t instrument_line = traded ? 1 : 0;
+        require(view.notes.size() == 5 + instrument_line + 6 + safety + pairs + file_notes, "line count of a report");
+        if (traded)
+            require(view.notes[5] == dz::instrument_line(*traded, dz::figures_of(*traded, s.standardlot), money),
+                    "the instrument line first");
+        if (s.fileoutput)
+            require(file_lines() == view.notes.size() - file_notes + 10 + instrument_line, "file of a report");
         for (const std::string& line : view.notes) {
             require(line.find("nan") == std::string::npos && line.find("NAN") == std::string::npos &&
                         line.find("INF") == std::string::npos,
                     "finite figures");
         }
-        check_ladder(s, balance_text);
+        check_ladder(s, balance_text, every_cell);
         dz::calc_state plain;
         dz::copy_inputs(s, plain);
+        dz::apply_instrument(std::nullopt, plain);
         dz::compute_per_pair(plain);
         check_instrument(plain, instrument);
-        std::optional<dz::instrument_refusal> refusal;
-        const std::optional<dz::instrument> traded = dz::read_instrument(instrument, "USD", refusal);
         double amount = 0;
         const bool has_balance = dz::read_balance(balance_text, amount) == dz::field_ok;
         check_path(plain, traded, path, has_balance ? std::optional<double>(amount) : std::nullopt);

@@ -33,6 +33,9 @@ std::string tick_label(std::int64_t multiple, int exponent, const money_settings
 
 axis_scale axis_scale_for(double highest, const money_settings& settings) {
     if (!(highest > 0) || !std::isfinite(highest)) highest = 1;
+    // Well inside the doubles, so that neither a tick (the top may be twice
+    // the highest) nor a step (10^-300 and not a subnormal) leaves them.
+    highest = std::clamp(highest, 1e-300, 1e300);
     // The step: the smallest of 1, 2 or 5 times 10^exponent that reaches
     // `highest` in at most five steps.
     int exponent = static_cast<int>(std::floor(std::log10(highest / most_steps)));

@@ -17,6 +17,16 @@ namespace {
 
 std::string quoted(const std::string& text) { return "'" + text + "'"; }
 
+// The path's own figures take the decimal fields' syntax, but not their
+// reading of "." or "-." as 0: a text without a digit is no figure at all.
+int read_figure(const std::string& text, double& out, double lower, double upper) {
+    if (std::none_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        out = 0;
+        return field_not_a_number;
+    }
+    return read_real_field(text, out, lower, upper);
+}
+
 // How close two extended figures must come to count as equal where a tie
 // decides between two outcomes (the stop-out at an order's open or just
 // before it): 2^-60 of their size, a few hundred units of the last place.
@@ -71,15 +81,14 @@ std::optional<path_settings> read_path_settings(const path_texts& texts, std::op
             return refuse("side", "--side: " + quoted(*texts.side) + " is not buy or sell");
         }
     }
-    if (texts.spread && read_real_field(*texts.spread, settings.spread, 0, largest_spread) != field_ok)
+    if (texts.spread && read_figure(*texts.spread, settings.spread, 0, largest_spread) != field_ok)
         return refuse("spread", "--spread: " + quoted(*texts.spread) + " is not a number of pips from 0 to 100");
-    if (texts.commission &&
-        read_real_field(*texts.commission, settings.commission, 0, largest_commission) != field_ok) {
+    if (texts.commission && read_figure(*texts.commission, settings.commission, 0, largest_commission) != field_ok) {
         return refuse("commission", "--commission: " + quoted(*texts.commission) + " is not an amount from 0 to 1000");
     }
     if (texts.stop_out) {
         double level = 0;
-        if (read_real_field(*texts.stop_out, level, 0, largest_stop_out_level) != field_ok || !(level > 0)) {
+        if (read_figure(*texts.stop_out, level, 0, largest_stop_out_level) != field_ok || !(level > 0)) {
             return refuse("stop-out",
                           "--stop-out: " + quoted(*texts.stop_out) + " is not a percentage above 0 and at most 1000");
         }
@@ -186,7 +195,11 @@ price_path path_of(const calc_state& run, const path_settings& settings, const s
             stop.pips = ext(o.opens_at) + room / per_pip;
             if (k == last) stop.beyond_last_order = room / per_pip;
         }
-        if (quote) stop.price = price_at(*quote, settings.side, stop.pips);
+        if (quote) {
+            const ext price = price_at(*quote, settings.side, stop.pips);
+            stop.below_price_zero = !(price > 0);
+            if (!stop.below_price_zero) stop.price = price;
+        }
         path.stop_out = stop;
         break;
     }

@@ -86,8 +86,9 @@ struct path_order {
 };
 
 struct path_stop_out {
-    ext pips = 0;  // against the first order's open
-    std::optional<ext> price;
+    ext pips = 0;                   // against the first order's open
+    std::optional<ext> price;       // above 0; none without a price or past a price of 0
+    bool below_price_zero = false;  // a buy ladder's stop-out past a price of 0, which the pair cannot reach
     std::int32_t orders_open = 0;
     bool before_last_order = false;
     ext beyond_last_order = 0;  // pips past the last order's open, when every order is open

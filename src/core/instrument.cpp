@@ -16,13 +16,38 @@
 namespace dz {
 namespace {
 
-// The largest price or rate the figures stay exact and finite for.
-constexpr double largest_price = 1e15;
+// An amount above 0 read with the decimal fields' syntax, or why not: a
+// text that is no such amount, or one below `smallest` or above `largest`.
+struct amount_reading {
+    std::optional<double> value;
+    std::string why;  // empty when read
+};
 
-std::optional<double> read_amount(const std::string& text, double largest) {
+struct amount_words {
+    const char* not_one;
+    const char* too_small;
+    const char* too_large;
+};
+
+amount_reading read_amount(const std::string& text, double smallest, double largest, const amount_words& words) {
     double value = 0;
-    if (!get_real(trimmed(text), value) || !(value > 0) || !(value <= largest)) return std::nullopt;
-    return value;
+    if (!get_real(trimmed(text), value) || !(value > 0)) return {std::nullopt, words.not_one};
+    if (value < smallest) return {std::nullopt, words.too_small};
+    if (value > largest) return {std::nullopt, words.too_large};
+    return {value, {}};
+}
+
+amount_reading read_price(const std::string& text) {
+    constexpr amount_words words{" is not a price above 0", " is out of range: a price is at least 10^-9",
+                                 " is out of range: a price is at most 10^15"};
+    return read_amount(text, smallest_price, largest_price, words);
+}
+
+amount_reading read_broker_figure(const std::string& text) {
+    constexpr amount_words words{" is not an amount above 0 and at most 10^9",
+                                 " is out of range: the smallest amount is 0.000001",
+                                 " is not an amount above 0 and at most 10^9"};
+    return read_amount(text, smallest_broker_figure, largest_broker_figure, words);
 }
 
 std::string quoted(const std::string& text) { return "'" + text + "'"; }
@@ -96,17 +121,22 @@ std::optional<instrument> read_instrument(const instrument_texts& texts, const s
     if (broker) {
         if (!texts.pip_value) return refuse("lot-margin", "--lot-margin needs --pip-value too");
         if (!texts.lot_margin) return refuse("pip-value", "--pip-value needs --lot-margin too");
-        i.broker_pip_value = read_amount(*texts.pip_value, largest_broker_figure);
-        if (!i.broker_pip_value) {
-            return refuse("pip-value",
-                          "--pip-value: " + quoted(*texts.pip_value) + " is not an amount above 0 and at most 10^9");
+        const amount_reading pip_value = read_broker_figure(*texts.pip_value);
+        if (!pip_value.value) return refuse("pip-value", "--pip-value: " + quoted(*texts.pip_value) + pip_value.why);
+        const amount_reading lot_margin = read_broker_figure(*texts.lot_margin);
+        if (!lot_margin.value)
+            return refuse("lot-margin", "--lot-margin: " + quoted(*texts.lot_margin) + lot_margin.why);
+        i.broker_pip_value = pip_value.value;
+        i.broker_lot_margin = lot_margin.value;
+        // The broker's figures take the pair's place: a price or a rate
+        // given beside them would be silently dropped, so it is refused.
+        if (texts.price) {
+            const amount_reading price = read_price(*texts.price);
+            if (!price.value) return refuse("price", "--price: " + quoted(*texts.price) + price.why);
+            return refuse("price", "--price is not used with --pip-value and --lot-margin");
         }
-        i.broker_lot_margin = read_amount(*texts.lot_margin, largest_broker_figure);
-        if (!i.broker_lot_margin) {
-            return refuse("lot-margin",
-                          "--lot-margin: " + quoted(*texts.lot_margin) + " is not an amount above 0 and at most 10^9");
-        }
-        return i;  // the broker's figures take the pair's place
+        if (texts.rate) return refuse("rate", "--rate is not used with --pip-value and --lot-margin");
+        return i;
     }
 
     if (i.account_currency.empty()) {
@@ -114,8 +144,9 @@ std::optional<instrument> read_instrument(const instrument_texts& texts, const s
                       "--pair " + pair->name() + " needs --account-currency CODE: the desktop names no currency");
     }
     if (!texts.price) return refuse("price", "--pair " + pair->name() + " needs --price PRICE");
-    i.price = read_amount(*texts.price, largest_price);
-    if (!i.price) return refuse("price", "--price: " + quoted(*texts.price) + " is not a price above 0");
+    const amount_reading price = read_price(*texts.price);
+    if (!price.value) return refuse("price", "--price: " + quoted(*texts.price) + price.why);
+    i.price = price.value;
 
     if (!needs_rate(*pair, i.account_currency)) {
         if (texts.rate) {
@@ -137,11 +168,10 @@ std::optional<instrument> read_instrument(const instrument_texts& texts, const s
             return refuse("rate", "--rate: " + rate_pair->name() + " does not link " + pair->quote + " and " +
                                       i.account_currency + "; " + rate_wanted(*pair, i.account_currency));
         }
-        const std::optional<double> rate_price = read_amount(texts.rate->substr(equals + 1), largest_price);
-        if (!rate_price) {
-            return refuse("rate", "--rate: " + quoted(texts.rate->substr(equals + 1)) + " is not a price above 0");
-        }
-        i.rate = conversion_rate{*rate_pair, *rate_price};
+        const amount_reading rate_price = read_price(texts.rate->substr(equals + 1));
+        if (!rate_price.value)
+            return refuse("rate", "--rate: " + quoted(texts.rate->substr(equals + 1)) + rate_price.why);
+        i.rate = conversion_rate{*rate_pair, *rate_price.value};
     }
     i.pair = pair;
     return i;

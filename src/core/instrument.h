@@ -37,6 +37,13 @@ struct conversion_rate {
 };
 
 inline constexpr double largest_broker_figure = 1e9;
+// Below a millionth a pip value or lot margin turns every figure into 0.00
+// and the break-even into hundreds of digits: no broker quotes one.
+inline constexpr double smallest_broker_figure = 0.000001;
+// The prices and rates the figures stay exact and finite for: a rate of
+// 10^-300 would make a pip worth more than any double.
+inline constexpr double smallest_price = 1e-9;
+inline constexpr double largest_price = 1e15;
 
 struct instrument {
     std::optional<currency_pair> pair;  // none when the broker's figures are given

@@ -75,9 +75,11 @@ instrument_form read_instrument_form(const instrument_form_texts& texts, const d
     instrument_texts read;
     read.pair = given(texts.pair);
     read.account_currency = given(texts.account_currency);
-    read.price = given(texts.price);
     read.pip_value = given(texts.pip_value);
     read.lot_margin = given(texts.lot_margin);
+    // In the form the broker's figures take the pair's place: its price
+    // field stays as typed but is not read (the command line refuses both).
+    if (!read.pip_value && !read.lot_margin) read.price = given(texts.price);
 
     instrument_form form;
     // A rate only for a cross, and only when the broker's figures are not given.

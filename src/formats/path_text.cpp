@@ -139,11 +139,9 @@ std::vector<std::string> path_summary_lines(const price_path& path, const money_
         line += "as the first order opens; the balance cannot carry even 1 order";
     } else {
         line += pips(stop.pips, money) + " against the first order's open";
-        if (stop.price) {
-            // Past a price of 0 the pair cannot go: the basket survives the whole way down.
-            line += *stop.price > 0 ? " (at " + price_text(path, *stop.price, money) + ")"
-                                    : " (below a price of 0, which the pair cannot reach)";
-        }
+        // Past a price of 0 the pair cannot go: the basket survives the whole way down.
+        if (stop.price) line += " (at " + price_text(path, *stop.price, money) + ")";
+        if (stop.below_price_zero) line += " (below a price of 0, which the pair cannot reach)";
         if (stop.before_last_order) {
             line += ", with " + render_int(stop.orders_open) + " of " + orders(last.order) +
                     " open: before the last order opens";

@@ -31,7 +31,21 @@ static_assert(std::numeric_limits<ext>::digits == 64);
 static_assert(std::numeric_limits<ext>::round_style == std::round_to_nearest);
 inline constexpr bool ext_is_software = false;
 
+// Under clang truncl is a library call that costs five times the round
+// trip through a 64-bit integer, which truncates exactly as well below 2^63
+// (every rounded figure passes here, so the fuzz build spends a fifth of
+// its time in it); a zero keeps its sign, as trunc(-0.5) is -0. GCC's own
+// trunc is already the faster of the two.
+#if defined(__clang__)
+inline ext truncated(ext x) {
+    constexpr ext two_to_63 = 9223372036854775808.0L;
+    if (!(x > -two_to_63 && x < two_to_63)) return std::trunc(x);  // large, infinite or NaN
+    const auto whole = static_cast<ext>(static_cast<long long>(x));
+    return whole == 0 ? std::copysign(ext(0), x) : whole;
+}
+#else
 inline ext truncated(ext x) { return std::trunc(x); }
+#endif
 // A divisor used many times; with the software type its reciprocal is kept.
 struct ext_divisor {
     explicit ext_divisor(ext d) : value(d) {}

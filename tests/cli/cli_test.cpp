@@ -122,9 +122,50 @@ TEST(Cli, TextsAreTakenAsTyped) {
     }
 }
 
-TEST(Cli, LastOfARepeatedOptionWins) {
-    const process_result r = run_cli({"--numpairs", "x", "--numpairs", "1"});
-    EXPECT_EQ(r.exit_code, 0);
+// Lines a shell user gets wrong: each is a usage error that names its
+// option and says why, with nothing on standard output, whatever it asks for.
+TEST(Cli, HostileLinesAreRefusedByName) {
+    const struct {
+        std::vector<std::string> args;
+        std::string reason;
+    } cases[] = {
+        {{"--numpairs", "2", "--numpairs", "3"}, "option '--numpairs' is given twice"},
+        {{"--balance", "abc", "--balance", "100"}, "option '--balance' is given twice"},
+        {{"--path", "--path"}, "option '--path' is given twice"},
+        {{"--ladder=1"}, "option '--ladder' takes no value: give it alone, as --ladder"},
+        {{"--path=yes"}, "option '--path' takes no value: give it alone, as --path"},
+        {{"--balance"}, "option '--balance' needs an AMOUNT"},
+        {{"--format"}, "option '--format' needs a FORMAT"},
+        {{"--price", "abc", "--pip-value", "10", "--lot-margin", "100000"}, "--price: 'abc' is not a price above 0"},
+        {{"--price", "1.1", "--pip-value", "10", "--lot-margin", "100000"},
+         "--price is not used with --pip-value and --lot-margin"},
+        {{"--rate", "USDJPY=abc", "--pip-value", "10", "--lot-margin", "100000"},
+         "--rate is not used with --pip-value and --lot-margin"},
+        {{"--pip-value", "0." + std::string(299, '0') + "1", "--lot-margin", "100000"},
+         "--pip-value: '0." + std::string(299, '0') + "1' is out of range: the smallest amount is 0.000001"},
+        {{"--pip-value", "10", "--lot-margin", "0.0000009"},
+         "--lot-margin: '0.0000009' is out of range: the smallest amount is 0.000001"},
+        {{"--pair", "EURUSD", "--account-currency", "USD", "--price", "1e15"},
+         "--price: '1e15' is not a price above 0"},
+        {{"--pair", "EURUSD", "--account-currency", "USD", "--price", "1000000000000001"},
+         "--price: '1000000000000001' is out of range: a price is at most 10^15"},
+        {{"--pair", "EURJPY", "--account-currency", "USD", "--price", "163.45", "--rate", "USDJPY=0.0000000001"},
+         "--rate: '0.0000000001' is out of range: a price is at least 10^-9"},
+        {{"--path", "--side", "sell"}, "--side needs --pair and --price: without a price the side changes nothing"},
+        {{"--path", "--spread", "."}, "--spread: '.' is not a number of pips from 0 to 100"},
+        {{"--path", "--commission", "-."}, "--commission: '-.' is not an amount from 0 to 1000"},
+        {{"--path", "--balance", "100", "--stop-out", "."},
+         "--stop-out: '.' is not a percentage above 0 and at most 1000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        const process_result r = run_cli(c.args);
+        EXPECT_EQ(r.exit_code, 64);
+        EXPECT_EQ(r.out, "");
+        EXPECT_TRUE(r.err.starts_with("dadavuziri-cli: " + c.reason + "\n")) << r.err;
+    }
+    // The field syntax of the nine fields stands: "." is 0, in range for the safety net.
+    EXPECT_EQ(run_cli({"--safetynet", "."}).exit_code, 0);
 }
 
 TEST(Cli, UsageErrors) {
@@ -306,9 +347,9 @@ TEST(CliLadder, BadBalanceIsAUsageError) {
         const char* text;
         const char* message;
     } cases[] = {
-        {"abc", "balance is not a valid number\n"}, {"1,5", "balance is not a valid number\n"},
-        {"", "balance is not a valid number\n"},    {"0", "balance is out of range\n"},
-        {"-20", "balance is out of range\n"},       {"1000000000000001", "balance is out of range\n"},
+        {"abc", "'abc' is not a valid number"}, {"1,5", "'1,5' is not a valid number"},
+        {"", "'' is not a valid number"},       {"0", "'0' is out of range"},
+        {"-20", "'-20' is out of range"},       {"1000000000000001", "'1000000000000001' is out of range"},
     };
     for (const char* format : {"report", "csv", "json"}) {
         for (const auto& c : cases) {
@@ -316,7 +357,9 @@ TEST(CliLadder, BadBalanceIsAUsageError) {
             const process_result r = run_cli({"--format", format, "--balance", c.text});
             EXPECT_EQ(r.exit_code, 64);
             EXPECT_EQ(r.out, "");
-            EXPECT_EQ(r.err, c.message);
+            EXPECT_TRUE(r.err.starts_with("dadavuziri-cli: --balance: " + std::string(c.message) +
+                                          ": an amount above 0 and at most 10^15\nusage: dadavuziri-cli "))
+                << r.err;
         }
     }
     const process_result bad_format = run_cli({"--format", "xml"});

@@ -175,7 +175,9 @@ def expected(args, doc):
                 continue
             else:
                 x = d + room / per_pip
-            stop = {"pips": shown(x, 1), "price": quote(x) if quote else None, "orders_open": k + 1,
+            # Past a price of 0 there is no price to give.
+            above_zero = quote and first + sign * Fraction(x) / per_unit > 0
+            stop = {"pips": shown(x, 1), "price": quote(x) if above_zero else None, "orders_open": k + 1,
                     "before_last_order": not last}
             break
     return rows, stop

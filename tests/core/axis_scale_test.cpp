@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,25 @@ TEST(AxisScale, EveryMagnitudeKeepsShortRoundLabels) {
                 EXPECT_NEAR(scale.ticks[i], step * static_cast<double>(i), step * 1e-9);
                 EXPECT_LE(characters(scale.labels[i]), 7U);
             }
+        }
+    }
+}
+
+// The ends of the doubles (a chart of an equity of 10^-323, or of a figure
+// that overflowed) still give a finite scale from 0, ticks rising, with no
+// conversion out of range on the way (the sanitized build checks that).
+TEST(AxisScale, ExtremeValuesGiveAFiniteScale) {
+    for (const double highest : {std::numeric_limits<double>::max(), 1e300, 1e-300, std::numeric_limits<double>::min(),
+                                 std::numeric_limits<double>::denorm_min(), 1e-323, -std::numeric_limits<double>::max(),
+                                 std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(highest);
+        const axis_scale scale = axis_scale_for(highest, us);
+        ASSERT_GE(scale.ticks.size(), 2U);
+        ASSERT_EQ(scale.labels.size(), scale.ticks.size());
+        EXPECT_EQ(scale.ticks.front(), 0);
+        for (std::size_t i = 1; i < scale.ticks.size(); ++i) {
+            EXPECT_TRUE(std::isfinite(scale.ticks[i]));
+            EXPECT_GT(scale.ticks[i], scale.ticks[i - 1]);
         }
     }
 }

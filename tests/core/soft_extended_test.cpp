@@ -7,6 +7,7 @@
 // DZ_DIFFERENTIAL_SEED the seed, for longer runs from the command line.
 
 #include "math/soft_extended.h"
+#include "math/extended.h"
 #include "math/wide_uint.h"
 
 #include <gtest/gtest.h>
@@ -202,9 +203,21 @@ void check_binary(const binary_op& op, const soft_ext& a, const soft_ext& b) {
                                      << shown(expected) << ", not " << shown(x87_of(got));
 }
 
+// The x87 type's own truncation is the library's, bit for bit, sign of
+// zero and all.
+void check_x87_truncation([[maybe_unused]] long double x) {
+#if defined(DZ_X87_EXTENDED)
+    const long double got = dz::truncated(x);
+    const long double expected = std::trunc(x);
+    ASSERT_TRUE(std::memcmp(&got, &expected, 10) == 0 || (std::isnan(got) && std::isnan(expected)))
+        << "trunc " << shown(x);
+#endif
+}
+
 void check_unary(const soft_ext& a) {
     const long double x = x87_of(a);
     ASSERT_TRUE(same(truncated(a), std::trunc(x))) << "trunc " << shown(x);
+    check_x87_truncation(x);
     const double d = static_cast<double>(a);
     const double expected = static_cast<double>(x);
     ASSERT_EQ(std::bit_cast<std::uint64_t>(d), std::bit_cast<std::uint64_t>(expected))
@@ -221,6 +234,33 @@ void check_compare(const soft_ext& a, const soft_ext& b) {
     ASSERT_EQ(a > b, x > y);
     ASSERT_EQ(a <= b, x <= y);
     ASSERT_EQ(a != b, x != y);
+}
+
+TEST(SoftExtAgainstX87, TruncationAtTheEdgesOfTheIntegerPath) {
+    const long double two_to_63 = 9223372036854775808.0L;
+    for (const long double x : {0.0L,
+                                -0.0L,
+                                0.5L,
+                                -0.5L,
+                                0.999L,
+                                -0.999L,
+                                1.5L,
+                                -2.5L,
+                                two_to_63,
+                                -two_to_63,
+                                two_to_63 - 1,
+                                -two_to_63 + 1,
+                                two_to_63 - 0.5L,
+                                std::nextafter(two_to_63, 0.0L),
+                                -std::nextafter(two_to_63, 0.0L),
+                                two_to_63 * 2,
+                                1e30L,
+                                -1e30L,
+                                std::numeric_limits<long double>::infinity(),
+                                -std::numeric_limits<long double>::infinity(),
+                                std::numeric_limits<long double>::quiet_NaN(),
+                                std::numeric_limits<long double>::denorm_min()})
+        check_x87_truncation(x);
 }
 
 TEST(SoftExtAgainstX87, HardCasesThroughEveryOperation) {

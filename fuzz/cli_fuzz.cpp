@@ -1,0 +1,94 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Arbitrary bytes as dadavuziri-cli's arguments, one per line. The command
+// line's reader either refuses them with a reason that names what it
+// refuses, or reads options that, written out again, read the same.
+// Aborts on a broken invariant.
+
+#include "cli/arguments.h"
+#include "fuzz_support.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using dz::fuzz::require;
+using namespace dz::cli;
+
+// The options as a command line, each as --name=TEXT.
+std::vector<std::string> written_out(const options& o) {
+    std::vector<std::string> args;
+    for (const auto& [name, text] : o.texts) args.push_back("--" + name + "=" + text);
+    args.emplace_back(o.format == output_format::report ? "--format=report"
+                      : o.format == output_format::csv  ? "--format=csv"
+                                                        : "--format=json");
+    if (o.ladder) args.emplace_back("--ladder");
+    if (o.survival) args.emplace_back("--survival");
+    if (o.path) args.emplace_back("--path");
+    if (o.balance_text) args.push_back("--balance=" + *o.balance_text);
+    const std::pair<const char*, const std::optional<std::string>*> given[] = {
+        {"pair", &o.instrument.pair},
+        {"account-currency", &o.instrument.account_currency},
+        {"price", &o.instrument.price},
+        {"rate", &o.instrument.rate},
+        {"pip-value", &o.instrument.pip_value},
+        {"lot-margin", &o.instrument.lot_margin},
+        {"stop-out", &o.path_texts.stop_out},
+        {"spread", &o.path_texts.spread},
+        {"commission", &o.path_texts.commission},
+        {"side", &o.path_texts.side},
+        {"level-orders", &o.path_texts.level_orders},
+    };
+    for (const auto& [name, text] : given) {
+        if (*text) args.push_back(std::string("--") + name + "=" + **text);
+    }
+    return args;
+}
+
+bool same(const options& a, const options& b) {
+    const auto instrument = [](const options& o) {
+        const dz::instrument_texts& i = o.instrument;
+        return std::tie(i.pair, i.account_currency, i.price, i.rate, i.pip_value, i.lot_margin);
+    };
+    const auto path = [](const options& o) {
+        const dz::path_texts& p = o.path_texts;
+        return std::tie(p.stop_out, p.spread, p.commission, p.side, p.level_orders);
+    };
+    return a.texts == b.texts && a.format == b.format && a.ladder == b.ladder && a.survival == b.survival &&
+           a.path == b.path && a.balance_text == b.balance_text && a.balance == b.balance &&
+           instrument(a) == instrument(b) && path(a) == path(b);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    dz::fuzz::texts input(data, size);
+    const std::size_t lines = size == 0 ? 0 : 1 + static_cast<std::size_t>(std::count(data, data + size, '\n'));
+    std::vector<std::string> storage;
+    while (storage.size() < std::min<std::size_t>(lines, 48)) storage.push_back(input.next());
+    const std::vector<std::string_view> args(storage.begin(), storage.end());
+    options o;
+    try {
+        o = parse_arguments(args);
+    } catch (const usage_error& e) {
+        require(!e.reason.empty(), "a usage error says why");
+        // It names an option or the argument it could not take.
+        require(e.reason.find("--") != std::string::npos || e.reason.starts_with("unexpected argument '") ||
+                    e.reason.starts_with("unknown format '"),
+                "a usage error names what it refuses");
+        return 0;
+    }
+    if (o.help || o.version) return 0;
+    if (o.balance) require(*o.balance > 0 && *o.balance <= 1e15, "a balance within its range");
+    if (o.survival) require(o.balance.has_value(), "the map with a balance");
+    const std::vector<std::string> again = written_out(o);
+    const options reread = parse_arguments(std::vector<std::string_view>(again.begin(), again.end()));
+    require(same(o, reread), "options written out read the same");
+    return 0;
+}

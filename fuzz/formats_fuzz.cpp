@@ -1,0 +1,148 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Arbitrary bytes as a run (the nine control texts), a balance, an
+// instrument (six texts), the price path's five texts and a money format,
+// split at newlines; the first byte asks for the survival map. Every output
+// format of that run: the report's tables in text, the CSVs, and the JSON,
+// which must parse and say what the CSV says. Aborts on a broken invariant.
+
+#include "analysis/affordability.h"
+#include "analysis/ladder_table.h"
+#include "analysis/price_path.h"
+#include "analysis/survival_map.h"
+#include "cli/ladder_json.h"
+#include "core/fields.h"
+#include "core/memory_report_file.h"
+#include "core/run.h"
+#include "formats/ladder_csv.h"
+#include "formats/ladder_text.h"
+#include "formats/path_text.h"
+#include "formats/survival_text.h"
+#include "fuzz_support.h"
+#include "support/fake_view.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using dz::fuzz::require;
+using nlohmann::json;
+
+const char* const controls[] = {"fileoutput", "standardlot", "numpairs",        "startlot", "booster",
+                                "pipstarter", "maxorders",   "accountleverage", "safetynet"};
+
+std::vector<std::vector<std::string>> csv_rows(const std::string& csv) {
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(csv);
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> cells;
+        std::istringstream fields(line);
+        for (std::string cell; std::getline(fields, cell, ',');) cells.push_back(cell);
+        if (!line.empty() && line.back() == ',') cells.emplace_back();
+        rows.push_back(std::move(cells));
+    }
+    return rows;
+}
+
+// A JSON number against the CSV's text of the same figure: the same value
+// (the JSON writes the CSV's digits), null for an empty cell.
+bool same_figure(const json& value, const std::string& text) {
+    if (text.empty()) return value.is_null();
+    if (!value.is_number()) return false;
+    return value.dump() == text || value.get<double>() == std::stod(text);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const bool with_survival = size > 0 && (data[0] & 1) != 0;
+    dz::fuzz::texts input(data, size);
+    dz::test::fake_view view;
+    for (const char* control : controls) view.texts[control] = input.next();
+    const std::string balance_text = input.next();
+    dz::instrument_texts instrument;
+    for (std::optional<std::string>* text : {&instrument.pair, &instrument.account_currency, &instrument.price,
+                                             &instrument.rate, &instrument.pip_value, &instrument.lot_margin})
+        *text = input.next_given();
+    dz::path_texts path_texts;
+    for (std::optional<std::string>* text :
+         {&path_texts.stop_out, &path_texts.spread, &path_texts.commission, &path_texts.side, &path_texts.level_orders})
+        *text = input.next_given();
+    const dz::money_settings money = dz::fuzz::money_from(input.next());
+
+    std::optional<dz::instrument_refusal> refused;
+    const std::optional<dz::instrument> traded = dz::read_instrument(instrument, "USD", refused);
+    dz::memory_report_file file;
+    dz::calc_run run(view, money, file);
+    run.set_instrument(traded, money);
+    if (run.calculateClick() != dz::run_outcome::completed) return 0;
+    const dz::calc_state& s = run.state();
+
+    const std::vector<dz::ladder_row> rows = dz::ladder_rows(s);
+    require(dz::ladder_text_table(rows, money).size() == rows.size() + 1, "a text line per level");
+    const std::string ladder_csv = dz::ladder_csv(rows);
+    const auto ladder_cells = csv_rows(ladder_csv);
+    require(ladder_cells.size() == rows.size() + 1, "a CSV row per level");
+
+    double amount = 0;
+    std::optional<dz::affordability> carried;
+    std::optional<dz::survival_map> map;
+    if (dz::read_balance(balance_text, amount) == dz::field_ok) {
+        carried = dz::afford(s, amount);
+        require(!dz::affordability_lines(*carried, s, money).empty(), "the balance in words");
+        if (with_survival) {
+            map = dz::survival(s, amount);
+            require(csv_rows(dz::survival_csv(*map)).size() == map->cells.size() + 1, "a CSV row per cell");
+            require(!dz::survival_text_table(*map).empty() && !dz::survival_best_line(*map, money).empty(),
+                    "the map in text");
+        }
+    }
+    std::optional<dz::path_refusal> path_refused;
+    std::optional<dz::price_path> path;
+    const std::optional<dz::path_settings> settings =
+        dz::read_path_settings(path_texts, carried ? std::optional<double>(amount) : std::nullopt, path_refused);
+    if (settings && !dz::price_refusal(s, traded, settings->side)) path = dz::path_of(s, *settings, traded);
+
+    // The JSON parses, and its levels and path orders are the CSVs' rows.
+    const std::string text = dz::run_json(s, rows, carried, map, traded, path);
+    require(json::accept(text), "the JSON parses");
+    const json doc = json::parse(text);
+    require(doc["inputs"]["maxorders"] == s.maxorders, "the inputs in the JSON");
+    require(doc["levels"].size() == rows.size(), "a JSON level per row");
+    const char* const ladder_keys[] = {
+        "level",    "lot",        "pips_against",          "lots_in_play",          "margin_required",
+        "drawdown", "safety_net", "total_equity_required", "total_equity_all_pairs"};
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (std::size_t c = 0; c < std::size(ladder_keys); ++c)
+            require(same_figure(doc["levels"][r][ladder_keys[c]], ladder_cells[r + 1][c]), "JSON level is the CSV row");
+    }
+    require(doc.contains("instrument") == traded.has_value(), "an instrument object exactly with one");
+    require(doc.contains("affordability") == carried.has_value(), "the balance's answers exactly with a balance");
+    require(doc.contains("survival") == map.has_value(), "the map exactly when asked for");
+    if (map) require(doc["survival"]["cells"].size() == map->cells.size(), "every cell in the JSON");
+    require(doc.contains("path") == path.has_value(), "the path exactly when it is run");
+    if (path) {
+        const auto path_cells = csv_rows(dz::path_csv(*path));
+        require(path_cells.size() == path->orders.size() + 1, "a path CSV row per order");
+        const json& orders = doc["path"]["orders"];
+        require(orders.size() == path->orders.size(), "a JSON order per order");
+        const char* const path_keys[] = {"order",  "opens_at",     "price",      "open_lots", "floating_loss",
+                                         "margin", "margin_level", "break_even", "retrace"};
+        for (std::size_t r = 0; r < path->orders.size(); ++r) {
+            for (std::size_t c = 0; c < std::size(path_keys); ++c)
+                require(same_figure(orders[r][path_keys[c]], path_cells[r + 1][c]), "JSON order is the CSV row");
+        }
+        const json& stop = doc["path"]["stop_out"];
+        require(stop.is_null() == !path->stop_out.has_value(), "a stop-out exactly when there is one");
+        if (!stop.is_null() && !stop["price"].is_null())
+            require(stop["price"].get<double>() > 0, "no price at or below 0");
+    }
+    return 0;
+}

@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// What every fuzz target shares: the input as texts split at newlines, a
+// money format made from one of them, and an invariant that aborts.
+
+#include "core/render.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dz::fuzz {
+
+inline void require(bool condition, const char* what) {
+    if (!condition) {
+        std::fprintf(stderr, "invariant broken: %s\n", what);
+        std::abort();
+    }
+}
+
+// The input's texts in turn: up to the next newline, empty past the end.
+class texts {
+public:
+    texts(const std::uint8_t* data, std::size_t size) : bytes_(reinterpret_cast<const char*>(data), size) {}
+
+    std::string next() {
+        const std::size_t end = std::min(bytes_.find('\n', start_), bytes_.size());
+        std::string text = start_ < bytes_.size() ? bytes_.substr(start_, end - start_) : std::string();
+        start_ = end + 1;
+        return text;
+    }
+    // An empty text is one not given.
+    std::optional<std::string> next_given() {
+        std::string text = next();
+        return text.empty() ? std::nullopt : std::optional<std::string>(std::move(text));
+    }
+    const std::string& bytes() const { return bytes_; }
+
+private:
+    std::string bytes_;
+    std::size_t start_ = 0;
+};
+
+// A money format from a text: its first bytes choose the layout, the
+// separators, the decimals and the symbol among those desktops have. An
+// empty text is the United States' format.
+inline money_settings money_from(const std::string& text) {
+    money_settings money{"$", symbol_before, ",", ".", 2};
+    if (text.empty()) return money;
+    constexpr const char* groupings[] = {",", ".", " ", "\u202f", "'", "", "\u00a0"};
+    constexpr const char* points[] = {".", ",", "\u066b"};
+    constexpr const char* symbols[] = {"$", "\u20ac", "\u00a3", "\u00a5", "CHF", "kr", "", "US$", "Fr.", "\u20b9"};
+    const auto byte = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0U; };
+    money.layout = static_cast<int>(byte(0) % 4);
+    money.thousands_separator = groupings[byte(1) % std::size(groupings)];
+    money.decimal_separator = points[byte(2) % std::size(points)];
+    money.currency_decimals = static_cast<int>(byte(3) % 4);
+    money.currency_symbol = symbols[byte(4) % std::size(symbols)];
+    return money;
+}
+
+}  // namespace dz::fuzz

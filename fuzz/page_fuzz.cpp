@@ -1,0 +1,96 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Arbitrary bytes through the page's C functions, compiled natively: the
+// nine control texts, a money format, the instrument form's seven texts,
+// a balance and the path's five texts, split at newlines; the bytes past
+// them choose a survival map cell and a chart axis's figure. Each answer
+// is a text the script can take apart as the page does. Aborts on a
+// broken invariant.
+
+#include "fuzz_support.h"
+#include "web/page_api.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace {
+
+using dz::fuzz::require;
+
+const char* const controls[] = {"fileoutput", "standardlot", "numpairs",        "startlot", "booster",
+                                "pipstarter", "maxorders",   "accountleverage", "safetynet"};
+
+std::size_t lines_of(const std::string& text) {
+    return text.empty() ? 0 : 1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    dz::fuzz::texts input(data, size);
+    dz_create();
+    for (const char* control : controls) dz_set_text(control, input.next().c_str());
+    const dz::money_settings money = dz::fuzz::money_from(input.next());
+    dz_set_money(money.currency_symbol.c_str(), money.layout, money.thousands_separator.c_str(),
+                 money.decimal_separator.c_str(), money.currency_decimals);
+    dz_set_desktop_currency("USD", 2);
+    require(std::strlen(dz_money_sample()) > 0, "a money sample");
+
+    std::string form[7];
+    for (std::string& text : form) text = input.next();
+    const std::string form_answer =
+        dz_instrument_form(form[0].c_str(), form[1].c_str(), form[2].c_str(), form[3].c_str(), form[4].c_str(),
+                           form[5].c_str(), form[6].c_str(), size > 0 ? data[0] & 1 : 1);
+    const bool usable = form_answer.starts_with("ok\n");
+    require(usable || form_answer.starts_with("refused\n"), "the form answers ok or refused");
+    const int taken = dz_take_instrument();
+    require(taken == (usable ? 0 : 1), "a usable form is taken");
+
+    const int outcome = dz_calculate();
+    require(outcome == 0 || outcome == 1, "completed or refused");
+    const std::string notes = dz_notes();
+    require(notes.starts_with("Dadavu Ziri"), "the banner first");
+    if (dz_report_file_written() != 0)
+        require(static_cast<std::size_t>(dz_report_file_size()) == std::strlen(dz_report_file()), "the file's size");
+
+    const std::string table = dz_ladder_table();
+    const std::string csv = dz_ladder_csv();
+    if (outcome == 0) {
+        require(lines_of(table) + 1 == lines_of(csv), "the table and the CSV have a row per level");
+        require(lines_of(dz_ladder_points()) + 1 == lines_of(table), "a chart point per level");
+    }
+
+    const std::string balance = input.next();
+    const int balance_code = dz_set_balance(balance.c_str());
+    require(balance_code >= 0 && balance_code <= 2, "a field result code for the balance");
+    const std::string answers = dz_balance_answers();
+
+    std::string path[5];
+    for (std::string& text : path) text = input.next();
+    const int path_code =
+        dz_set_path(path[0].c_str(), path[1].c_str(), path[2].c_str(), path[3].c_str(), path[4].c_str());
+    require(path_code == 0 || path_code == 1, "the path's fields read or refused");
+    const std::string path_table = dz_path_table();
+    const std::string path_csv = dz_path_csv();
+    const std::string words = dz_path_words();
+    if (path_code == 1) require(!words.empty(), "a refused path says why");
+
+    const std::string map = dz_survival();
+    const std::string& bytes = input.bytes();
+    const int column = bytes.size() >= 2 ? static_cast<signed char>(bytes[bytes.size() - 2]) : 0;
+    const int row = bytes.empty() ? 0 : static_cast<signed char>(bytes.back());
+    const std::string cell = dz_survival_cell(column, row);
+    if (map.empty() || column < 0 || column > 20 || row < 0 || row > 19)
+        require(cell.empty(), "no words for a cell not on the map");
+    (void)dz_survival_csv();
+
+    double highest = 0;
+    if (bytes.size() >= 8) std::memcpy(&highest, bytes.data() + bytes.size() - 8, sizeof highest);
+    const std::string axis = dz_axis(highest, "total equity required");
+    require(axis.starts_with("total equity required"), "the axis's title first");
+    require(lines_of(axis) >= 3, "an axis has ticks");
+    return 0;
+}

@@ -1,0 +1,186 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Arbitrary bytes as a run (the nine control texts), an instrument (six
+// texts), a balance, the price path's five texts and a money format, split
+// at newlines; the bytes after them, as doubles, are where the path's
+// curve ends and a figure for a chart axis. Through the path's reader, its
+// figures (prices, margin levels, costs), its curve, its tables and the
+// axis scale. Aborts on a broken invariant.
+
+#include "analysis/affordability.h"
+#include "analysis/axis_scale.h"
+#include "analysis/price_path.h"
+#include "core/fields.h"
+#include "core/instrument.h"
+#include "core/memory_report_file.h"
+#include "core/run.h"
+#include "formats/path_text.h"
+#include "fuzz_support.h"
+#include "math/flmath.h"
+#include "support/fake_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using dz::fuzz::require;
+
+const char* const controls[] = {"fileoutput", "standardlot", "numpairs",        "startlot", "booster",
+                                "pipstarter", "maxorders",   "accountleverage", "safetynet"};
+
+// The doubles the bytes past the texts hold, 0 where they run out.
+double double_at(const std::string& bytes, std::size_t from) {
+    double value = 0;
+    if (from + sizeof value <= bytes.size()) std::memcpy(&value, bytes.data() + from, sizeof value);
+    return value;
+}
+
+std::size_t line_count(const std::string& text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// Any finite figure (and any other) gives ticks from 0, rising, finite,
+// labelled one each, the last at or past a figure within the doubles' range.
+void check_axis(double highest, const dz::money_settings& money) {
+    const dz::axis_scale scale = dz::axis_scale_for(highest, money);
+    require(scale.ticks.size() >= 2 && scale.ticks.size() <= 6, "two to six ticks");
+    require(scale.labels.size() == scale.ticks.size(), "a label per tick");
+    require(scale.ticks.front() == 0, "ticks from 0");
+    for (std::size_t i = 1; i < scale.ticks.size(); ++i)
+        require(std::isfinite(scale.ticks[i]) && scale.ticks[i] > scale.ticks[i - 1], "ticks rise");
+    if (highest >= 1e-300 && highest <= 1e300) require(scale.top() >= highest, "the last tick reaches the figure");
+}
+
+// The prices run one way, by a pip per pip, and stay above 0; the margin
+// level is the equity over the margin; the first order's loss is its costs.
+void check_figures(const dz::price_path& path, const dz::calc_state& run) {
+    require(path.orders.size() == static_cast<std::size_t>(run.maxorders), "one order per level");
+    const dz::path_settings& s = path.settings;
+    const dz::ext per_level = dz::ext(s.level_orders * run.numpairs);
+    for (std::size_t k = 0; k < path.orders.size(); ++k) {
+        const dz::path_order& o = path.orders[k];
+        require(o.opens_at == static_cast<std::int32_t>(k) * run.pipstarter, "an order a pipstarter on");
+        require(o.price.has_value() == path.quote.has_value(), "a price exactly with a quote");
+        if (o.price) {
+            require(*o.price > 0, "every price above 0");
+            if (k > 0) {
+                const bool falls = *o.price < *path.orders[k - 1].price;
+                require(falls == (s.side == dz::ladder_side::buy), "prices run against the ladder");
+            }
+        }
+        require(o.margin > 0 && o.open_lots > 0, "margin and lots above 0");
+        require(o.margin_level.has_value() == s.balance.has_value(), "a margin level exactly with a balance");
+        if (o.margin_level) {
+            const dz::ext expected = (dz::typed_decimal(*s.balance) - o.floating_loss) / o.margin * 100;
+            const dz::ext slack = (expected < 0 ? -expected : expected) / 1e12L + 1e-9L;
+            require(*o.margin_level - expected <= slack && expected - *o.margin_level <= slack,
+                    "margin level is equity over margin");
+        }
+        if (k > 0) require(o.floating_loss >= path.orders[k - 1].floating_loss, "the loss grows order by order");
+    }
+    const dz::path_order& first = path.orders.front();
+    const dz::ext costs =
+        first.open_lots * (dz::typed_decimal(s.spread) * path.pip_value + dz::typed_decimal(s.commission));
+    const dz::ext slack = costs / 1e12L + 1e-12L;
+    require(first.floating_loss - costs <= slack && costs - first.floating_loss <= slack,
+            "the first loss is its costs");
+    (void)per_level;
+}
+
+// The curve rises in pips within [0, end] and its equity never rises; it
+// stops where the equity reaches 0.
+void check_curve(const dz::price_path& path, double end) {
+    const int between = 3;
+    const std::vector<dz::path_point> curve = dz::path_curve(path, end, between);
+    if (!path.settings.balance) {
+        require(curve.empty(), "no curve without a balance");
+        return;
+    }
+    for (std::size_t i = 0; i < curve.size(); ++i) {
+        const dz::path_point& p = curve[i];
+        require(std::isfinite(p.pips) && std::isfinite(p.equity), "finite points");
+        require(p.pips >= 0 && (p.pips <= end || p.pips == 0), "points within the run");
+        if (i > 0) {
+            require(p.pips >= curve[i - 1].pips, "pips rise");
+            require(p.equity <= curve[i - 1].equity + std::abs(curve[i - 1].equity) * 1e-12, "equity never rises");
+        }
+        if (i + 1 < curve.size()) require(p.equity > 0, "the curve stops at an equity of 0");
+    }
+}
+
+// The table has a line per order under its titles, the CSV a row per order
+// of the header's columns; the summary names the break-even.
+void check_formats(const dz::price_path& path, const dz::money_settings& money) {
+    require(dz::path_text_table(path, money).size() == path.orders.size() + 1, "a table line per order");
+    const std::string csv = dz::path_csv(path);
+    require(line_count(csv) == path.orders.size() + 1, "a CSV row per order");
+    const std::size_t columns = static_cast<std::size_t>(
+        std::count(std::string_view(dz::path_csv_header).begin(), std::string_view(dz::path_csv_header).end(), ','));
+    std::size_t commas = static_cast<std::size_t>(std::count(csv.begin(), csv.end(), ','));
+    require(commas == columns * (path.orders.size() + 1), "every CSV row has the header's columns");
+    const std::vector<std::string> summary = dz::path_summary_lines(path, money);
+    require(!summary.empty() && summary.front().starts_with("break-even with "), "the summary's break-even");
+    require(summary.size() == (path.settings.stop_out_level ? 2U : 1U), "a stop-out line exactly with a level");
+    if (path.stop_out && path.stop_out->price) require(*path.stop_out->price > 0, "no stop-out price at or below 0");
+    require(!dz::path_heading(path, money).empty(), "a heading");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    dz::fuzz::texts input(data, size);
+    dz::test::fake_view view;
+    for (const char* control : controls) view.texts[control] = input.next();
+    dz::instrument_texts instrument;
+    for (std::optional<std::string>* text : {&instrument.pair, &instrument.account_currency, &instrument.price,
+                                             &instrument.rate, &instrument.pip_value, &instrument.lot_margin})
+        *text = input.next_given();
+    const std::string balance_text = input.next();
+    dz::path_texts texts;
+    for (std::optional<std::string>* text :
+         {&texts.stop_out, &texts.spread, &texts.commission, &texts.side, &texts.level_orders})
+        *text = input.next_given();
+    const dz::money_settings money = dz::fuzz::money_from(input.next());
+    const std::string& bytes = input.bytes();
+    const std::size_t past_texts =
+        std::min(bytes.size(), bytes.rfind('\n') == std::string::npos ? 0 : bytes.rfind('\n') + 1);
+    const double end = double_at(bytes, past_texts);
+    check_axis(double_at(bytes, past_texts + 8), money);
+    check_axis(end, money);
+
+    double balance = 0;
+    const bool has_balance = dz::read_balance(balance_text, balance) == dz::field_ok;
+    std::optional<dz::path_refusal> refusal;
+    const std::optional<dz::path_settings> settings =
+        dz::read_path_settings(texts, has_balance ? std::optional<double>(balance) : std::nullopt, refusal);
+    require(settings.has_value() != refusal.has_value(), "settings or a refusal");
+    if (refusal) {
+        require(refusal->message.starts_with("--" + refusal->option), "a refusal names its option");
+        require(dz::path_field_words(*refusal).find("--") != 0, "a field's refusal in the fields' words");
+        return 0;
+    }
+    require(settings->spread >= 0 && settings->spread <= dz::largest_spread, "spread in range");
+    require(settings->commission >= 0 && settings->commission <= dz::largest_commission, "commission in range");
+    if (settings->stop_out_level)
+        require(*settings->stop_out_level > 0 && *settings->stop_out_level <= dz::largest_stop_out_level,
+                "stop-out level in range");
+
+    std::optional<dz::instrument_refusal> refused;
+    const std::optional<dz::instrument> traded = dz::read_instrument(instrument, "USD", refused);
+    dz::memory_report_file file;
+    dz::calc_run run(view, money, file);
+    run.set_instrument(traded, money);
+    if (run.calculateClick() != dz::run_outcome::completed) return 0;
+    if (dz::price_refusal(run.state(), traded, settings->side)) return 0;
+    const dz::price_path path = dz::path_of(run.state(), *settings, traded);
+    check_figures(path, run.state());
+    check_curve(path, std::isfinite(end) ? std::clamp(std::abs(end), 0.0, 1e6) : 0.0);
+    check_formats(path, money);
+    return 0;
+}

@@ -1,0 +1,213 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "cli/arguments.h"
+
+#include "analysis/affordability.h"
+#include "core/fields.h"
+
+#include <algorithm>
+#include <iterator>
+#include <set>
+
+namespace dz::cli {
+
+const std::vector<std::pair<std::string, std::string>> control_defaults = {
+    {"fileoutput", "No"}, {"standardlot", "Yes"}, {"numpairs", "1"},          {"startlot", "0.01"}, {"booster", "1.7"},
+    {"pipstarter", "21"}, {"maxorders", "9"},     {"accountleverage", "500"}, {"safetynet", "100"},
+};
+
+namespace {
+
+// The instrument's options, each with the word its usage names.
+struct instrument_option {
+    std::string_view name;
+    std::optional<std::string> instrument_texts::*text;
+    const char* word;
+};
+constexpr instrument_option instrument_options[] = {
+    {"pair", &instrument_texts::pair, "CODE"},
+    {"account-currency", &instrument_texts::account_currency, "CODE"},
+    {"price", &instrument_texts::price, "PRICE"},
+    {"rate", &instrument_texts::rate, "CODE=PRICE"},
+    {"pip-value", &instrument_texts::pip_value, "AMOUNT"},
+    {"lot-margin", &instrument_texts::lot_margin, "AMOUNT"},
+};
+
+const instrument_option* instrument_option_named(std::string_view name) {
+    const auto* found = std::find_if(std::begin(instrument_options), std::end(instrument_options),
+                                     [&](const instrument_option& option) { return option.name == name; });
+    return found == std::end(instrument_options) ? nullptr : found;
+}
+
+// The price path's options, each with the word its usage names.
+struct path_option {
+    std::string_view name;
+    std::optional<std::string> path_texts::*text;
+    const char* word;
+};
+constexpr path_option path_options[] = {
+    {"stop-out", &path_texts::stop_out, "PERCENT"},     {"spread", &path_texts::spread, "PIPS"},
+    {"commission", &path_texts::commission, "AMOUNT"},  {"side", &path_texts::side, "buy|sell"},
+    {"level-orders", &path_texts::level_orders, "1|2"},
+};
+
+const path_option* path_option_named(std::string_view name) {
+    const auto* found = std::find_if(std::begin(path_options), std::end(path_options),
+                                     [&](const path_option& option) { return option.name == name; });
+    return found == std::end(path_options) ? nullptr : found;
+}
+
+// The options that take no value.
+constexpr std::string_view flags[] = {"ladder", "survival", "path", "help", "version"};
+
+bool is_flag(std::string_view name) { return std::find(std::begin(flags), std::end(flags), name) != std::end(flags); }
+
+output_format format_named(std::string_view name) {
+    if (name == "report") return output_format::report;
+    if (name == "csv") return output_format::csv;
+    if (name == "json") return output_format::json;
+    throw usage_error{"unknown format '" + std::string(name) + "'"};
+}
+
+// "a TEXT", "an AMOUNT".
+std::string with_article(std::string_view word) {
+    return (std::string_view("AEIOU").find(word.front()) == std::string_view::npos ? "a " : "an ") + std::string(word);
+}
+
+// "option '--NAME' WHY".
+usage_error refused(std::string_view name, std::string_view why) {
+    std::string reason = "option '--";
+    reason.append(name).append("' ").append(why);
+    return usage_error{std::move(reason)};
+}
+
+// A balance refused names the option, the text and the range it must lie in.
+double balance_of(const std::string& text) {
+    double value = 0;
+    const int code = read_balance(text, value);
+    if (code == field_ok) return value;
+    throw usage_error{"--balance: '" + text + "' " +
+                      (code == field_out_of_range ? "is out of range" : "is not a valid number") +
+                      ": an amount above 0 and at most 10^15"};
+}
+
+}  // namespace
+
+std::string usage_line() {
+    std::string line = "usage: dadavuziri-cli";
+    for (const auto& [name, text] : control_defaults) line += " [--" + name + " TEXT]";
+    line += " [--format report|csv|json] [--ladder] [--balance AMOUNT] [--survival]";
+    for (const instrument_option& option : instrument_options)
+        line.append(" [--").append(option.name).append(" ").append(option.word).append("]");
+    line += " [--path]";
+    for (const path_option& option : path_options)
+        line.append(" [--").append(option.name).append(" ").append(option.word).append("]");
+    return line;
+}
+
+std::string help_text() {
+    std::string help = usage_line() + "\n" +
+                       "Runs one lot ladder calculation and prints the report the window would show.\n"
+                       "Each TEXT is taken as typed into the window field of that name (also --name=TEXT);\n"
+                       "a field not given keeps the window's default:";
+    for (const auto& [name, text] : control_defaults) help.append(" ").append(name).append("=").append(text);
+    help +=
+        "\n"
+        "  --format report  the report (default); csv: the ladder level by level; json: inputs,\n"
+        "                   figures, ladder and, with --balance, what the balance carries\n"
+        "  --ladder         after the report, the ladder level by level as a table\n"
+        "  --balance AMOUNT after the report, whether AMOUNT covers this ladder, the deepest\n"
+        "                   ladder it covers and the largest starting lot it covers\n"
+        "  --survival       with --balance: for every booster and pipstarter, how far the market\n"
+        "                   can run against the ladder that balance covers (csv: this map alone)\n"
+        "  --pair CODE      the currency pair traded (EURJPY, EUR/JPY), with --price PRICE (quote\n"
+        "                   currency for 1 base) and, for a pair of neither the account's currency,\n"
+        "                   --rate CODE=PRICE of the quote and the account's currency (USDJPY=151.20)\n"
+        "  --account-currency CODE  the account's currency (default: the desktop's)\n"
+        "  --pip-value AMOUNT --lot-margin AMOUNT  the broker's pip value of 1.0 lot and margin of\n"
+        "                   1.0 lot at leverage 1, in the account's currency, instead of a pair\n"
+        "  --path           after the report, the price path: each order's open, floating loss,\n"
+        "                   margin, margin level (with --balance) and break-even, if price runs\n"
+        "                   straight through the ladder (csv: this table alone; json: \"path\")\n"
+        "  --stop-out PERCENT  with --path and --balance: where the broker's stop-out level (above 0,\n"
+        "                   at most 1000) closes the basket\n"
+        "  --spread PIPS --commission AMOUNT  with --path: each order opens PIPS (0 to 100) worse\n"
+        "                   and pays AMOUNT (0 to 1000) per 1.0 lot\n"
+        "  --side buy|sell  with --path and --price: the ladder's side, for the prices (default buy)\n"
+        "  --level-orders 1|2  with --path: the orders of a level; 2 as the report counts them (default)\n"
+        "  --version        the program's version\n"
+        "Exit status: 0 report written, 1 a field was refused, 2 the report file failed, 64 usage error,\n"
+        "74 the output could not be written.\n";
+    return help;
+}
+
+bool instrument_given(const options& o) {
+    return std::any_of(std::begin(instrument_options), std::end(instrument_options),
+                       [&](const instrument_option& i) { return (o.instrument.*(i.text)).has_value(); });
+}
+
+options parse_arguments(const std::vector<std::string_view>& args) {
+    options o;
+    std::set<std::string, std::less<>> given;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (!arg.starts_with("--")) throw usage_error{"unexpected argument '" + std::string(arg) + "'"};
+        const std::string_view option = arg.substr(2);
+        const std::size_t equals = option.find('=');
+        const std::string name(option.substr(0, equals));
+        if (is_flag(name)) {
+            if (equals != std::string_view::npos) throw refused(name, "takes no value: give it alone, as --" + name);
+            if (name == "help" || name == "version") {
+                (name == "help" ? o.help : o.version) = true;
+                return o;
+            }
+            if (!given.insert(name).second) throw refused(name, "is given twice");
+            (name == "ladder" ? o.ladder : name == "path" ? o.path : o.survival) = true;
+            continue;
+        }
+        const auto control = o.texts.find(name);
+        const instrument_option* of_instrument = instrument_option_named(name);
+        const path_option* of_path = path_option_named(name);
+        if (control == o.texts.end() && of_instrument == nullptr && of_path == nullptr && name != "format" &&
+            name != "balance")
+            throw usage_error{"unknown option '--" + name + "'"};
+        std::string value;
+        if (equals != std::string_view::npos) {
+            value = std::string(option.substr(equals + 1));
+        } else if (i + 1 < args.size()) {
+            value = std::string(args[++i]);  // taken as it is, even when it starts with '-'
+        } else {
+            throw refused(name, "needs " + with_article(of_instrument != nullptr ? of_instrument->word
+                                                        : of_path != nullptr     ? of_path->word
+                                                        : name == "balance"      ? "AMOUNT"
+                                                        : name == "format"       ? "FORMAT"
+                                                                                 : "TEXT"));
+        }
+        // A second value would silently replace the first.
+        if (!given.insert(name).second) throw refused(name, "is given twice");
+        if (name == "format") {
+            o.format = format_named(value);
+        } else if (name == "balance") {
+            o.balance_text = std::move(value);
+        } else if (of_instrument != nullptr) {
+            o.instrument.*(of_instrument->text) = std::move(value);
+        } else if (of_path != nullptr) {
+            o.path_texts.*(of_path->text) = std::move(value);
+        } else {
+            control->second = std::move(value);
+        }
+    }
+    if (o.balance_text) o.balance = balance_of(*o.balance_text);
+    if (o.survival && !o.balance) throw usage_error{"option '--survival' needs --balance"};
+    const auto* without_path =
+        std::find_if(std::begin(path_options), std::end(path_options),
+                     [&](const path_option& option) { return (o.path_texts.*(option.text)).has_value(); });
+    if (!o.path && without_path != std::end(path_options))
+        throw usage_error{"option '--" + std::string(without_path->name) + "' needs --path"};
+    if (o.path && o.survival && o.format == output_format::csv)
+        throw usage_error{"--format csv writes one table: --survival and --path cannot both be given"};
+    return o;
+}
+
+}  // namespace dz::cli
