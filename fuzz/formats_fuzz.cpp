@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Arbitrary bytes as a run (the nine control texts), a balance, an
-// instrument (six texts), the price path's five texts and a money format,
-// split at newlines; the first byte asks for the survival map. Every output
+// instrument (six texts), the price path's five texts, a money format and
+// how the path's commission is charged, split at newlines; the first byte
+// asks for the survival map. Every output
 // format of that run: the report's tables in text, the CSVs, and the JSON,
 // which must parse and say what the CSV says. Aborts on a broken invariant.
 
@@ -67,22 +68,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dz::test::fake_view view;
     for (const char* control : controls) view.texts[control] = input.next();
     const std::string balance_text = input.next();
-    dz::instrument_texts instrument;
-    for (std::optional<std::string>* text : {&instrument.pair, &instrument.account_currency, &instrument.price,
-                                             &instrument.rate, &instrument.pip_value, &instrument.lot_margin})
-        *text = input.next_given();
-    dz::path_texts path_texts;
-    for (std::optional<std::string>* text :
-         {&path_texts.stop_out, &path_texts.spread, &path_texts.commission, &path_texts.side, &path_texts.level_orders})
-        *text = input.next_given();
+    const dz::instrument_texts instrument = dz::fuzz::next_instrument(input);
+    dz::path_texts path_texts = dz::fuzz::next_path(input);
     const dz::money_settings money = dz::fuzz::money_from(input.next());
+    path_texts.commission_per = input.next_given();
 
     std::optional<dz::instrument_refusal> refused;
     const std::optional<dz::instrument> traded = dz::read_instrument(instrument, "USD", refused);
-    dz::memory_report_file file;
-    dz::calc_run run(view, money, file);
-    run.set_instrument(traded, money);
-    if (run.calculateClick() != dz::run_outcome::completed) return 0;
+    const dz::fuzz::traded_run run(view, money, traded);
+    if (!run.completed()) return 0;
     const dz::calc_state& s = run.state();
 
     const std::vector<dz::ladder_row> rows = dz::ladder_rows(s);
@@ -138,9 +132,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::size_t r = 0; r < path->orders.size(); ++r) {
             for (std::size_t c = 0; c < std::size(path_keys); ++c)
                 require(same_figure(orders[r][path_keys[c]], path_cells[r + 1][c]), "JSON order is the CSV row");
+            require(orders[r]["status"] == path_cells[r + 1].back(), "the status in the JSON and the CSV");
         }
         const json& stop = doc["path"]["stop_out"];
         require(stop.is_null() == !path->stop_out.has_value(), "a stop-out exactly when there is one");
+        require(doc["path"]["refused_from"].is_null() == !path->refused.has_value(), "the refused order");
         if (!stop.is_null() && !stop["price"].is_null())
             require(stop["price"].get<double>() > 0, "no price at or below 0");
     }

@@ -5,7 +5,11 @@
 // What every fuzz target shares: the input as texts split at newlines, a
 // money format made from one of them, and an invariant that aborts.
 
+#include "analysis/price_path.h"
+#include "core/instrument.h"
+#include "core/memory_report_file.h"
 #include "core/render.h"
+#include "core/run.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -64,5 +68,43 @@ inline money_settings money_from(const std::string& text) {
     money.currency_symbol = symbols[byte(4) % std::size(symbols)];
     return money;
 }
+
+// The instrument's six texts in turn: pair, account currency, price, rate,
+// pip value, lot margin.
+inline instrument_texts next_instrument(texts& input) {
+    instrument_texts given;
+    for (std::optional<std::string>* text :
+         {&given.pair, &given.account_currency, &given.price, &given.rate, &given.pip_value, &given.lot_margin})
+        *text = input.next_given();
+    return given;
+}
+
+// The price path's five texts in turn: stop-out level, spread, commission,
+// side, level orders (how the commission is charged comes on its own).
+inline path_texts next_path(texts& input) {
+    path_texts given;
+    for (std::optional<std::string>* text :
+         {&given.stop_out, &given.spread, &given.commission, &given.side, &given.level_orders})
+        *text = input.next_given();
+    return given;
+}
+
+// A run of a window's texts trading what `traded` names, in `money`,
+// with its report file kept in memory.
+class traded_run {
+public:
+    traded_run(run_view& view, const money_settings& money, const std::optional<instrument>& traded)
+        : run_(view, money, file_) {
+        run_.set_instrument(traded, money);
+        completed_ = run_.calculateClick() == run_outcome::completed;
+    }
+    bool completed() const { return completed_; }
+    const calc_state& state() const { return run_.state(); }
+
+private:
+    memory_report_file file_;
+    calc_run run_;
+    bool completed_ = false;
+};
 
 }  // namespace dz::fuzz

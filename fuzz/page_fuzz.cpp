@@ -3,7 +3,7 @@
 
 // Arbitrary bytes through the page's C functions, compiled natively: the
 // nine control texts, a money format, the instrument form's seven texts,
-// a balance and the path's five texts, split at newlines; the bytes past
+// a balance and the path's six texts, split at newlines; the bytes past
 // them choose a survival map cell and a chart axis's figure. Each answer
 // is a text the script can take apart as the page does. Aborts on a
 // broken invariant.
@@ -68,15 +68,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(balance_code >= 0 && balance_code <= 2, "a field result code for the balance");
     const std::string answers = dz_balance_answers();
 
-    std::string path[5];
+    std::string path[6];
     for (std::string& text : path) text = input.next();
-    const int path_code =
-        dz_set_path(path[0].c_str(), path[1].c_str(), path[2].c_str(), path[3].c_str(), path[4].c_str());
+    const int path_code = dz_set_path(path[0].c_str(), path[1].c_str(), path[2].c_str(), path[3].c_str(),
+                                      path[4].c_str(), path[5].c_str());
     require(path_code == 0 || path_code == 1, "the path's fields read or refused");
     const std::string path_table = dz_path_table();
     const std::string path_csv = dz_path_csv();
     const std::string words = dz_path_words();
     if (path_code == 1) require(!words.empty(), "a refused path says why");
+    const std::string marks = dz_path_marks();
+    if (!path_csv.empty()) require(lines_of(marks) + 1 == lines_of(path_csv) - 1, "a mark per order");
 
     const std::string map = dz_survival();
     const std::string& bytes = input.bytes();

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Arbitrary bytes as a run (the nine control texts), an instrument (six
-// texts), a balance, the price path's five texts and a money format, split
-// at newlines; the bytes after them, as doubles, are where the path's
-// curve ends and a figure for a chart axis. Through the path's reader, its
+// texts), a balance, the price path's five texts, a money format and how
+// the path's commission is charged, split at newlines; the bytes after
+// them, as doubles, are where the path's curve ends and a figure for a
+// chart axis. Through the path's reader, its
 // figures (prices, margin levels, costs), its curve, its tables and the
 // axis scale. Aborts on a broken invariant.
 
@@ -57,12 +58,14 @@ void check_axis(double highest, const dz::money_settings& money) {
     if (highest >= 1e-300 && highest <= 1e300) require(scale.top() >= highest, "the last tick reaches the figure");
 }
 
-// The prices run one way, by a pip per pip, and stay above 0; the margin
-// level is the equity over the margin; the first order's loss is its costs.
+// The prices run one way and stay above 0; the orders that open come
+// first, each with free margin left as it opens, and the first refused
+// one has none; the margin level is the equity over the margin; the first
+// order's loss is its costs. Rows past the stop-out hold no figures.
 void check_figures(const dz::price_path& path, const dz::calc_state& run) {
     require(path.orders.size() == static_cast<std::size_t>(run.maxorders), "one order per level");
     const dz::path_settings& s = path.settings;
-    const dz::ext per_level = dz::ext(s.level_orders * run.numpairs);
+    const dz::ext balance = s.balance ? dz::typed_decimal(*s.balance) : dz::ext(0);
     for (std::size_t k = 0; k < path.orders.size(); ++k) {
         const dz::path_order& o = path.orders[k];
         require(o.opens_at == static_cast<std::int32_t>(k) * run.pipstarter, "an order a pipstarter on");
@@ -74,23 +77,43 @@ void check_figures(const dz::price_path& path, const dz::calc_state& run) {
                 require(falls == (s.side == dz::ladder_side::buy), "prices run against the ladder");
             }
         }
+        const bool opened = o.order <= path.orders_opened;
+        require(opened == (o.status == dz::order_status::open), "the orders that open come first");
+        if (o.status == dz::order_status::after_stop_out) {
+            require(path.stop_out && o.opens_at > path.stop_out->pips && !o.has_figures(), "nothing past the stop-out");
+            continue;
+        }
+        require(o.orders_open == std::min(o.order, path.orders_opened), "the figures of the orders open");
+        if (!o.has_figures()) continue;
         require(o.margin > 0 && o.open_lots > 0, "margin and lots above 0");
         require(o.margin_level.has_value() == s.balance.has_value(), "a margin level exactly with a balance");
+        if (opened && s.balance) {
+            const dz::ext free = balance - o.floating_loss - o.margin;
+            require(free >= -(o.margin / 1e15L), "an open order leaves free margin");
+        }
         if (o.margin_level) {
-            const dz::ext expected = (dz::typed_decimal(*s.balance) - o.floating_loss) / o.margin * 100;
+            const dz::ext expected = (balance - o.floating_loss) / o.margin * 100;
             const dz::ext slack = (expected < 0 ? -expected : expected) / 1e12L + 1e-9L;
             require(*o.margin_level - expected <= slack && expected - *o.margin_level <= slack,
                     "margin level is equity over margin");
         }
-        if (k > 0) require(o.floating_loss >= path.orders[k - 1].floating_loss, "the loss grows order by order");
+        if (k > 0 && path.orders[k - 1].has_figures())
+            require(o.floating_loss >= path.orders[k - 1].floating_loss, "the loss grows order by order");
+    }
+    if (path.orders_opened < run.maxorders)
+        require(path.refused || path.stop_out, "fewer orders open only for a refusal or a stop-out");
+    if (path.refused) {
+        require(s.balance.has_value() && path.refused->order == path.orders_opened + 1, "the first refused order");
+        const dz::order_refusal& r = *path.refused;
+        require(r.equity - r.margin_in_use - r.margin < r.margin / 1e15L, "a refused order lacks free margin");
     }
     const dz::path_order& first = path.orders.front();
+    if (!first.has_figures()) return;
     const dz::ext costs =
         first.open_lots * (dz::typed_decimal(s.spread) * path.pip_value + dz::typed_decimal(s.commission));
     const dz::ext slack = costs / 1e12L + 1e-12L;
     require(first.floating_loss - costs <= slack && costs - first.floating_loss <= slack,
             "the first loss is its costs");
-    (void)per_level;
 }
 
 // The curve rises in pips within [0, end] and its equity never rises; it
@@ -125,8 +148,11 @@ void check_formats(const dz::price_path& path, const dz::money_settings& money) 
     std::size_t commas = static_cast<std::size_t>(std::count(csv.begin(), csv.end(), ','));
     require(commas == columns * (path.orders.size() + 1), "every CSV row has the header's columns");
     const std::vector<std::string> summary = dz::path_summary_lines(path, money);
-    require(!summary.empty() && summary.front().starts_with("break-even with "), "the summary's break-even");
-    require(summary.size() == (path.settings.stop_out_level ? 2U : 1U), "a stop-out line exactly with a level");
+    if (path.break_even)
+        require(summary[path.refused ? 1 : 0].starts_with("break-even with "), "the summary's break-even");
+    const std::size_t expected_lines =
+        (path.break_even ? 1U : 0U) + (path.refused ? 1U : 0U) + (path.settings.stop_out_level ? 1U : 0U);
+    require(summary.size() == expected_lines, "a line for the refusal, the break-even and the stop-out level");
     if (path.stop_out && path.stop_out->price) require(*path.stop_out->price > 0, "no stop-out price at or below 0");
     require(!dz::path_heading(path, money).empty(), "a heading");
 }
@@ -137,16 +163,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dz::fuzz::texts input(data, size);
     dz::test::fake_view view;
     for (const char* control : controls) view.texts[control] = input.next();
-    dz::instrument_texts instrument;
-    for (std::optional<std::string>* text : {&instrument.pair, &instrument.account_currency, &instrument.price,
-                                             &instrument.rate, &instrument.pip_value, &instrument.lot_margin})
-        *text = input.next_given();
+    const dz::instrument_texts instrument = dz::fuzz::next_instrument(input);
     const std::string balance_text = input.next();
-    dz::path_texts texts;
-    for (std::optional<std::string>* text :
-         {&texts.stop_out, &texts.spread, &texts.commission, &texts.side, &texts.level_orders})
-        *text = input.next_given();
+    dz::path_texts texts = dz::fuzz::next_path(input);
     const dz::money_settings money = dz::fuzz::money_from(input.next());
+    texts.commission_per = input.next_given();
     const std::string& bytes = input.bytes();
     const std::size_t past_texts =
         std::min(bytes.size(), bytes.rfind('\n') == std::string::npos ? 0 : bytes.rfind('\n') + 1);
@@ -173,10 +194,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::optional<dz::instrument_refusal> refused;
     const std::optional<dz::instrument> traded = dz::read_instrument(instrument, "USD", refused);
-    dz::memory_report_file file;
-    dz::calc_run run(view, money, file);
-    run.set_instrument(traded, money);
-    if (run.calculateClick() != dz::run_outcome::completed) return 0;
+    const dz::fuzz::traded_run run(view, money, traded);
+    if (!run.completed()) return 0;
     if (dz::price_refusal(run.state(), traded, settings->side)) return 0;
     const dz::price_path path = dz::path_of(run.state(), *settings, traded);
     check_figures(path, run.state());

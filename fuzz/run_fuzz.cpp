@@ -8,7 +8,8 @@
 // read from six more texts (pair, account currency, price, rate, pip value,
 // lot margin) and the price path from five more (stop-out level, spread,
 // commission, side, level orders). One text more gives the money format
-// of the runs; the instrument, when it can be read, is traded by the run.
+// of the runs, and the last how the path's commission is charged; the
+// instrument, when it can be read, is traded by the run.
 // Aborts on any broken invariant.
 
 #include "analysis/affordability.h"
@@ -213,9 +214,10 @@ void check_instrument(const dz::calc_state& plain, const dz::instrument_texts& t
 
 // The price path of the run: the loss never falls as price runs on; without
 // costs each break-even lies between the first order's open and the last
-// one's then open; at the stop-out the equity is the stop-out level's share
-// of the margin (or below it, where an order's open steps past it), and
-// above it at every earlier open.
+// one's then open; the orders that open come first, and each leaves free
+// margin; at the stop-out the equity is the stop-out level's share of the
+// margin (or below it, where an order's open steps past it), and above it
+// at every earlier open.
 void check_path(const dz::calc_state& plain, const std::optional<dz::instrument>& traded, const dz::path_texts& texts,
                 std::optional<double> balance) {
     std::optional<dz::path_refusal> refusal;
@@ -234,6 +236,8 @@ void check_path(const dz::calc_state& plain, const std::optional<dz::instrument>
     const bool no_costs = settings->spread == 0 && settings->commission == 0;
     dz::ext loss = -1;
     for (const dz::path_order& o : path.orders) {
+        require((o.order <= path.orders_opened) == (o.status == dz::order_status::open), "the open orders first");
+        if (o.status != dz::order_status::open) continue;
         for (const double step : {0.0, 0.25, 0.5, 0.999}) {
             const dz::ext at = dz::floating_loss_at(path, o.opens_at + step * s.pipstarter);
             require(at >= loss, "the floating loss never falls");
@@ -241,21 +245,24 @@ void check_path(const dz::calc_state& plain, const std::optional<dz::instrument>
         }
         if (no_costs) require(o.break_even >= 0 && o.break_even <= o.opens_at, "break-even between the opens");
     }
+    if (!balance) require(path.orders_opened == s.maxorders, "every order opens without a balance");
     if (!path.stop_out) {
-        require(!(balance && settings->stop_out_level), "a stop-out for a balance and a level");
+        if (balance && settings->stop_out_level)
+            require(path.without_stop_out != dz::no_stop_out::none, "a reason for no stop-out");
         return;
     }
     const dz::path_stop_out& stop = *path.stop_out;
-    require(stop.orders_open >= 1 && stop.orders_open <= s.maxorders, "orders open at the stop-out");
+    require(stop.orders_open >= 1 && stop.orders_open == path.orders_opened, "orders open at the stop-out");
     const dz::path_order& open = path.orders[static_cast<std::size_t>(stop.orders_open - 1)];
     require(stop.pips >= open.opens_at, "the stop-out after its last order opened");
-    if (stop.orders_open < s.maxorders)
+    if (stop.orders_open < s.maxorders && !path.refused)
         require(stop.pips <= path.orders[static_cast<std::size_t>(stop.orders_open)].opens_at, "before the next order");
     const dz::ext kept = static_cast<dz::ext>(*settings->stop_out_level) / 100;
     const dz::ext equity = static_cast<dz::ext>(*balance) - dz::floating_loss_at(path, stop.pips);
-    const dz::ext margin_kept = kept * open.margin;
+    const dz::ext margin_kept = kept * dz::margin_at(path, stop.pips);
     const dz::ext slack = (static_cast<dz::ext>(*balance) + margin_kept) / 1e12L;
-    if (stop.pips == open.opens_at) {
+    if (stop.pips == open.opens_at ||
+        (path.refused && stop.pips == path.orders[static_cast<std::size_t>(path.refused->order - 1)].opens_at)) {
         require(equity <= margin_kept + slack, "at an order's open the stop-out is reached");
     } else {
         require(equity - margin_kept <= slack && margin_kept - equity <= slack, "the equity at the stop-out");
@@ -283,6 +290,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
          {&path.stop_out, &path.spread, &path.commission, &path.side, &path.level_orders})
         *text = input.next_given();
     const dz::money_settings desktop_money = dz::fuzz::money_from(input.next());
+    path.commission_per = input.next_given();
     const bool every_cell = std::hash<std::string>{}(input.bytes()) % 16 == 0;
 
     // Every field on its own: a code of 0, 1 or 2; an accepted value within

@@ -21,7 +21,7 @@ total=0
 printf '%-16s %12s %10s %6s %9s\n' target inputs "inputs/s" cov findings
 for fuzzer in "$build"/*_fuzz; do
     target=$(basename "$fuzzer")
-    seeds=fuzz/corpus/${target%_fuzz}
+    seeds=$(pwd)/fuzz/corpus/${target%_fuzz}
     corpus=$build/corpus/$target
     findings=$build/findings/$target
     mkdir -p "$corpus" "$findings"

@@ -37,16 +37,7 @@ bool reaches(const ext& value, const ext& mark) {
 
 ext pips_per_unit(const path_quote& quote) { return quote.jpy_quote ? 100 : 10000; }
 
-// The price `pips` against the first order's open.
-ext price_at(const path_quote& quote, ladder_side side, const ext& pips) {
-    const ext units = pips_per_unit(quote);
-    const ext first = typed_decimal(quote.price) * units;
-    return (side == ladder_side::buy ? first - pips : first + pips) / units;
-}
-
 }  // namespace
-
-ext pip_size(const path_quote& quote) { return ext(1) / pips_per_unit(quote); }
 
 std::string path_field_words(const path_refusal& refusal) {
     std::string words = refusal.message.rfind("--", 0) == 0 ? refusal.message.substr(2) : refusal.message;
@@ -85,6 +76,17 @@ std::optional<path_settings> read_path_settings(const path_texts& texts, std::op
         return refuse("spread", "--spread: " + quoted(*texts.spread) + " is not a number of pips from 0 to 100");
     if (texts.commission && read_figure(*texts.commission, settings.commission, 0, largest_commission) != field_ok) {
         return refuse("commission", "--commission: " + quoted(*texts.commission) + " is not an amount from 0 to 1000");
+    }
+    if (texts.commission_per) {
+        const std::string_view per = trimmed(*texts.commission_per);
+        if (per == "round-turn") {
+            settings.commission_per = commission_charge::round_turn;
+        } else if (per == "side") {
+            settings.commission_per = commission_charge::per_side;
+        } else {
+            return refuse("commission-per",
+                          "--commission-per: " + quoted(*texts.commission_per) + " is not round-turn or side");
+        }
     }
     if (texts.stop_out) {
         double level = 0;
@@ -125,116 +127,307 @@ std::optional<std::string> price_refusal(const calc_state& run, const std::optio
            " pips lower, at a price at or below 0";
 }
 
-price_path path_of(const calc_state& run, const path_settings& settings, const std::optional<instrument>& traded) {
+namespace {
+
+// The first order's open price in pips. A price as typed has few decimals
+// and is then a whole number of 1/1024 pips: it is kept exact, so that a
+// margin at a price is as exact as the price.
+ext first_price_pips(double price, const ext& per_unit) {
+    const ext pips = typed_decimal(price) * per_unit;
+    const ext snapped = truncated(pips * 1024 + ext(1) / 2) / 1024;
+    const ext gap = snapped > pips ? snapped - pips : pips - snapped;
+    return gap <= pips / ext(1152921504606846976ULL) ? snapped : pips;  // 2^60
+}
+
+path_money money_of(const calc_state& run, const std::optional<instrument>& traded, ladder_side side) {
+    path_money m;
+    const typed_figures figures = traded ? typed_figures_of(*traded, run.standardlot)
+                                         : typed_figures{ext(lot_unit(run)), ext(contract_size(run))};
+    m.pip_value = figures.pip_value;
+    m.lot_margin = figures.lot_margin;
     const std::optional<path_quote> quote = quote_of(traded);
+    if (!quote) return m;
+    const instrument& i = *traded;
+    m.contract = ext(contract_size(run));
+    m.per_unit = pips_per_unit(*quote);
+    m.first_pips = first_price_pips(*i.price, m.per_unit);
+    m.toward = side == ladder_side::buy ? -1 : 1;
+    if (i.pair->quote == i.account_currency) {
+        m.how = path_money::kind::quote_account;
+    } else if (i.pair->base == i.account_currency) {
+        m.how = path_money::kind::base_account;
+    } else {
+        m.how = path_money::kind::cross;
+        const ext rate = typed_decimal(i.rate->price);
+        m.quote_worth = i.rate->pair.base == i.pair->quote ? rate : 1 / rate;
+    }
+    return m;
+}
+
+// The orders 1..count of a path at `pips`: their lots, loss and margin.
+struct open_orders {
+    const price_path& path;
+    std::size_t count;  // 1 or more
+
+    ext lots() const { return ext(path.lots_held[count - 1]); }  // hundredths, for one pair's level order
+    ext weighted() const { return ext(path.lots_weighted[count - 1]); }
+    ext per_level() const { return ext(path.per_level); }
+
+    // The lots times the pips each stands behind its open, with the spread;
+    // exact for whole pips.
+    ext behind(const ext& pips) const {
+        const std::int64_t whole = static_cast<std::int64_t>(static_cast<double>(pips));
+        const ext spread = lots() * typed_decimal(path.settings.spread);
+        if (ext(whole) == pips && whole >= 0 && whole < (std::int64_t{1} << 40))
+            return ext(path.lots_held[count - 1] * whole - path.lots_weighted[count - 1]) + spread;
+        return lots() * pips - weighted() + spread;
+    }
+
+    ext loss(const ext& pips) const {
+        const path_money& m = path.money;
+        const ext commission = lots() * typed_decimal(path.settings.commission);
+        if (m.how == path_money::kind::base_account)
+            return (behind(pips) * m.contract / m.price_pips(pips) + commission) * per_level() / 100;
+        return (behind(pips) * m.pip_value + commission) * per_level() / 100;
+    }
+
+    // Products before the one division: lots times a margin are often
+    // exact, and a half cent then stays a half.
+    ext margin(const ext& pips) const {
+        const path_money& m = path.money;
+        const ext open = lots() * per_level();
+        const ext hundredths_per_margin = ext(path.leverage) * 100;
+        switch (m.how) {
+            case path_money::kind::fixed:
+                return open * m.lot_margin / hundredths_per_margin;
+            case path_money::kind::quote_account:
+                return open * m.contract * m.price_pips(pips) / (m.per_unit * hundredths_per_margin);
+            case path_money::kind::base_account:
+                return open * m.contract / hundredths_per_margin;
+            case path_money::kind::cross:
+                return open * m.contract * m.price_pips(pips) * m.quote_worth / (m.per_unit * hundredths_per_margin);
+        }
+        return 0;
+    }
+
+    // Where the orders' profit, less the commission still to pay as they
+    // close, is 0: the lots' weighted open less what they cost in pips,
+    // where a pip is converted at the current price a line of its own.
+    ext break_even() const {
+        const path_money& m = path.money;
+        const ext spread = typed_decimal(path.settings.spread);
+        ext costs = typed_decimal(path.settings.commission);
+        if (path.settings.commission_per == commission_charge::per_side) costs *= 2;
+        if (m.how == path_money::kind::base_account) {
+            return (m.contract * (weighted() - lots() * spread) - lots() * costs * m.first_pips) /
+                   (lots() * (m.contract + m.toward * costs));
+        }
+        return weighted() / lots() - (spread + costs / m.pip_value);
+    }
+};
+
+}  // namespace
+
+price_path path_of(const calc_state& run, const path_settings& settings, const std::optional<instrument>& traded) {
     price_path path;
     path.settings = settings;
     path.numpairs = run.numpairs;
     path.pipstarter = run.pipstarter;
-    path.quote = quote;
-    const typed_figures figures = traded ? typed_figures_of(*traded, run.standardlot)
-                                         : typed_figures{ext(lot_unit(run)), ext(contract_size(run))};
-    const ext& pip = figures.pip_value;
-    path.pip_value = pip;
-    const ext& margin_of_lot = figures.lot_margin;
-    const ext spread = typed_decimal(settings.spread);
-    const ext commission = typed_decimal(settings.commission);
-    const ext cost_in_pips = spread + commission / pip;  // what a basket pays before it gains
-    const std::int64_t per_level = static_cast<std::int64_t>(settings.level_orders) * run.numpairs;
-    const ext hundredths_per_margin = ext(run.accountleverage) * 100;
-    const bool has_balance = settings.balance.has_value();
-    const ext balance = has_balance ? typed_decimal(*settings.balance) : ext(0);
-
+    path.quote = quote_of(traded);
+    path.money = money_of(run, traded, settings.side);
+    path.pip_value = path.money.how == path_money::kind::base_account ? path.money.contract / path.money.first_pips
+                                                                      : path.money.pip_value;
+    path.per_level = static_cast<std::int64_t>(settings.level_orders) * run.numpairs;
+    path.leverage = run.accountleverage;
+    const std::size_t n = static_cast<std::size_t>(run.maxorders > 0 ? run.maxorders : 0);
+    path.orders.reserve(n);
     // Lots in hundredths, which the rounded lots are exactly: the sums of
     // the lots and of the lots times their pips are then exact integers.
     std::int64_t lots = 0;
     std::int64_t weighted = 0;
-    path.orders.reserve(static_cast<std::size_t>(run.maxorders > 0 ? run.maxorders : 0));
     walk_levels(run, [&](std::int32_t level, double lot, double, double) {
         const std::int64_t hundredths = std::llround(lot * 100);
         const std::int32_t opens_at = (level - 1) * run.pipstarter;
         lots += hundredths;
         weighted += hundredths * opens_at;
-        const ext open = ext(lots * per_level);              // in hundredths of a lot
-        const ext behind = ext(lots * opens_at - weighted);  // the lots times the pips each stands behind
+        path.lots_held.push_back(lots);
+        path.lots_weighted.push_back(weighted);
         path_order o;
         o.order = level;
         o.opens_at = opens_at;
-        if (quote) o.price = price_at(*quote, settings.side, ext(opens_at));
-        o.open_lots = open / 100;
-        o.floating_loss = ((behind + ext(lots) * spread) * pip + ext(lots) * commission) * ext(per_level) / 100;
-        // Products before the one division: lots times an instrument's
-        // margin are often exact, and a half cent then stays a half.
-        o.margin = open * margin_of_lot / hundredths_per_margin;
-        if (has_balance) o.margin_level = (balance - o.floating_loss) / o.margin * 100;
-        o.break_even = ext(weighted) / ext(lots) - cost_in_pips;
-        o.retrace = behind / ext(lots) + cost_in_pips;
+        if (path.quote) o.price = path.money.price_pips(ext(opens_at)) / path.money.per_unit;
         path.orders.push_back(o);
     });
-    if (quote && !path.orders.empty())
-        path.break_even_price = price_at(*quote, settings.side, path.orders.back().break_even);
+    if (path.orders.empty()) return path;
 
-    if (!has_balance || !settings.stop_out_level || path.orders.empty()) return path;
-    const ext kept = typed_decimal(*settings.stop_out_level) / 100;  // of the margin, at the stop-out
-    const std::size_t last = path.orders.size() - 1;
-    for (std::size_t k = 0; k <= last; ++k) {
-        const path_order& o = path.orders[k];
-        // The equity above the stop-out as order k opens, and what each pip
-        // further takes of it while no other order opens.
-        const ext room = balance - o.floating_loss - kept * o.margin;
-        const ext per_pip = o.open_lots * pip;
-        path_stop_out stop;
-        stop.orders_open = o.order;
-        stop.before_last_order = k < last;
-        if (room <= 0) {
-            stop.pips = o.opens_at;
-        } else {
-            // Price opens the next order first when the room lasts the
-            // pipstarter's pips; at exactly that pip the next order is open.
-            if (k < last && reaches(room, per_pip * run.pipstarter)) continue;
-            stop.pips = ext(o.opens_at) + room / per_pip;
-            if (k == last) stop.beyond_last_order = room / per_pip;
+    const bool has_balance = settings.balance.has_value();
+    const ext balance = has_balance ? typed_decimal(*settings.balance) : ext(0);
+    const std::optional<ext> kept = has_balance && settings.stop_out_level
+                                        ? std::optional<ext>(typed_decimal(*settings.stop_out_level) / 100)
+                                        : std::nullopt;
+    const auto orders = [&](std::size_t count) { return open_orders{path, count}; };
+    const auto equity = [&](std::size_t count, const ext& pips) { return balance - orders(count).loss(pips); };
+
+    // Where the stop-out comes while `count` orders are open, from `from`
+    // pips on: the equity is a line in the pips between two opens (times
+    // the price, where a pip is converted at it), so it is solved exactly.
+    const auto stop_from = [&](std::size_t count, const ext& from) -> std::optional<ext> {
+        const open_orders open = orders(count);
+        const path_money& m = path.money;
+        const ext level = *kept;
+        const ext room = equity(count, from) - level * open.margin(from);
+        if (room <= 0) return from;
+        const ext held_lots = open.lots() * open.per_level() / 100;
+        ext at = room;
+        ext slope = 0;
+        switch (m.how) {
+            case path_money::kind::fixed:
+                slope = -held_lots * m.pip_value;
+                break;
+            case path_money::kind::quote_account:
+            case path_money::kind::cross:
+                slope = -held_lots * m.pip_value -
+                        level * held_lots * m.contract * m.quote_worth * m.toward / (m.per_unit * run.accountleverage);
+                break;
+            case path_money::kind::base_account: {
+                const ext commission = held_lots * typed_decimal(settings.commission);
+                const ext held = balance - commission - level * held_lots * m.contract / run.accountleverage;
+                at = room * m.price_pips(from);
+                slope = held * m.toward - m.contract * held_lots;
+                break;
+            }
         }
-        if (quote) {
-            const ext price = price_at(*quote, settings.side, stop.pips);
-            stop.below_price_zero = !(price > 0);
-            if (!stop.below_price_zero) stop.price = price;
+        if (!(slope < 0)) {
+            path.without_stop_out = no_stop_out::equity_stays;
+            return std::nullopt;
         }
-        path.stop_out = stop;
+        const ext pips = from + at / -slope;
+        if (path.quote && !(m.price_pips(pips) > 0)) {
+            path.without_stop_out = no_stop_out::price_zero;
+            return std::nullopt;
+        }
+        return pips;
+    };
+
+    std::optional<ext> stop_pips;
+    std::size_t opened = 0;
+    for (std::size_t k = 1; k <= n; ++k) {
+        const ext at = ext(path.orders[k - 1].opens_at);
+        // Free margin must cover the order's margin once it is open, with
+        // its spread and commission charged.
+        if (has_balance && !reaches(equity(k, at), orders(k).margin(at))) {
+            order_refusal why;
+            why.order = static_cast<std::int32_t>(k);
+            why.equity = equity(k, at);
+            why.margin_in_use = k > 1 ? orders(k - 1).margin(at) : ext(0);
+            why.margin = orders(k).margin(at) - why.margin_in_use;
+            path.refused = why;
+            if (kept && opened > 0) stop_pips = stop_from(opened, at);
+            break;
+        }
+        opened = k;
+        if (!kept) continue;
+        // Price opens the next order first when the room lasts to its open;
+        // at exactly that pip the next order is open.
+        if (k < n) {
+            const ext next = ext(path.orders[k].opens_at);
+            if (reaches(equity(k, next), *kept * orders(k).margin(next))) continue;
+        }
+        stop_pips = stop_from(k, at);
         break;
+    }
+    path.orders_opened = static_cast<std::int32_t>(opened);
+    if (kept && opened == 0) path.without_stop_out = no_stop_out::no_order;
+
+    for (path_order& o : path.orders) {
+        const ext at = ext(o.opens_at);
+        const auto k = static_cast<std::size_t>(o.order);
+        if (k <= opened) {
+            o.status = order_status::open;
+        } else if (stop_pips && at > *stop_pips) {
+            o.status = order_status::after_stop_out;
+            continue;
+        } else {
+            o.status = order_status::refused;
+        }
+        const std::size_t count = std::min(k, opened);
+        o.orders_open = static_cast<std::int32_t>(count);
+        if (count == 0) continue;
+        const open_orders open = orders(count);
+        o.open_lots = open.lots() * open.per_level() / 100;
+        o.floating_loss = open.loss(at);
+        o.margin = open.margin(at);
+        if (has_balance) o.margin_level = (balance - o.floating_loss) / o.margin * 100;
+        o.break_even = open.break_even();
+        o.retrace = at - o.break_even;
+    }
+    if (opened > 0) {
+        const path_order& last = path.orders[opened - 1];
+        path.break_even = last.break_even;
+        path.break_even_retrace = last.retrace;
+        if (path.quote) path.break_even_price = path.money.price_pips(last.break_even) / path.money.per_unit;
+    }
+    if (stop_pips) {
+        path_stop_out stop;
+        stop.pips = *stop_pips;
+        stop.orders_open = static_cast<std::int32_t>(opened);
+        stop.before_last_order = opened < n;
+        if (!stop.before_last_order) stop.beyond_last_order = *stop_pips - ext(path.orders.back().opens_at);
+        if (path.quote) stop.price = path.money.price_pips(*stop_pips) / path.money.per_unit;
+        path.stop_out = stop;
+        path.without_stop_out = no_stop_out::none;
     }
     return path;
 }
 
-ext floating_loss_at(const price_path& path, const ext& pips) {
-    // The last order open at `pips`, and its loss as it opened plus what
-    // each pip since has cost the lots then open.
-    const path_order* open = nullptr;
+namespace {
+
+// The orders open at `pips`: those opened at or before it.
+std::size_t open_at(const price_path& path, const ext& pips) {
+    std::size_t count = 0;
     for (const path_order& o : path.orders) {
-        if (ext(o.opens_at) > pips) break;
-        open = &o;
+        if (o.order > path.orders_opened || ext(o.opens_at) > pips) break;
+        count = static_cast<std::size_t>(o.order);
     }
-    if (open == nullptr) return 0;
-    return open->floating_loss + (pips - open->opens_at) * open->open_lots * path.pip_value;
+    return count;
+}
+
+}  // namespace
+
+ext floating_loss_at(const price_path& path, const ext& pips) {
+    const std::size_t count = open_at(path, pips);
+    return count == 0 ? ext(0) : open_orders{path, count}.loss(pips);
+}
+
+ext margin_at(const price_path& path, const ext& pips) {
+    const std::size_t count = open_at(path, pips);
+    return count == 0 ? ext(0) : open_orders{path, count}.margin(pips);
 }
 
 std::vector<path_point> path_curve(const price_path& path, double end, int between) {
     std::vector<path_point> points;
-    if (!path.settings.balance || path.orders.empty()) return points;
+    if (!path.settings.balance || path.orders_opened == 0) return points;
     const ext balance = typed_decimal(*path.settings.balance);
-    for (std::size_t k = 0; k < path.orders.size(); ++k) {
+    // The basket is closed at the stop-out: the curve ends there.
+    if (path.stop_out) end = std::min(end, static_cast<double>(path.stop_out->pips));
+    const auto point = [&](std::size_t count, double pips) {
+        const open_orders open{path, count};
+        const ext equity = balance - open.loss(ext(pips));
+        points.push_back(
+            {pips, static_cast<double>(equity), static_cast<double>(equity / open.margin(ext(pips)) * 100)});
+        return equity > 0;
+    };
+    const auto opened = static_cast<std::size_t>(path.orders_opened);
+    for (std::size_t k = 1; k <= opened; ++k) {
         // From order k's open up to the next one's, with orders 1 to k open:
         // the loss grows by the lots then open at every pip.
-        const path_order& o = path.orders[k];
-        const double from = o.opens_at;
+        const double from = path.orders[k - 1].opens_at;
         if (from > end) break;
-        const double to = k + 1 < path.orders.size() ? std::min<double>(path.orders[k + 1].opens_at, end) : end;
+        const double to = k < opened ? std::min<double>(path.orders[k].opens_at, end) : end;
         const int steps = to > from ? between + 1 : 0;
         for (int step = 0; step <= steps; ++step) {
             const double pips = steps == 0 ? from : from + (to - from) * step / steps;
-            const ext equity = balance - (o.floating_loss + (ext(pips) - o.opens_at) * o.open_lots * path.pip_value);
-            points.push_back({pips, static_cast<double>(equity), static_cast<double>(equity / o.margin * 100)});
-            if (!(equity > 0)) return points;
+            if (!point(k, pips)) return points;
         }
     }
     return points;

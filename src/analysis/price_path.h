@@ -2,13 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The price path: what happens if price runs straight through the ladder.
-// Order i opens (i - 1) * pipstarter pips against the first order's open and
-// holds level orders * pairs times level i's lot. For each order as it opens:
-// the lots then open, the floating loss, the margin (every order at the first
-// order's price), the margin level for a balance, and the break-even of the
-// orders then open; for a stop-out level, the pip at which the broker closes
-// the basket. The report's figures are not touched by any of this.
+// The price path: what happens if price runs straight through the ladder,
+// as a broker computes it. Order i opens (i - 1) * pipstarter pips against
+// the first order's open and holds level orders * pairs times level i's
+// lot. With a pair and its price, money is converted and margin tied up at
+// the current price (a cross's conversion rate held); without one, or with
+// the broker's figures, a pip and a lot's margin are fixed figures. With a
+// balance an order opens only when free margin covers its margin, and no
+// later order opens once one is refused; with a stop-out level, the pip at
+// which the broker closes the basket. For each order as it opens: the lots
+// then open, the floating loss, the margin, the margin level and the
+// break-even of the orders then open. The report's figures are not touched
+// by any of this.
 
 #include "core/calc_state.h"
 #include "core/instrument.h"
@@ -22,6 +27,9 @@
 namespace dz {
 
 enum class ladder_side { buy, sell };
+// When the commission is charged: once as an order opens, or as it opens
+// and again as it closes.
+enum class commission_charge { round_turn, per_side };
 
 inline constexpr double largest_spread = 100;           // pips
 inline constexpr double largest_commission = 1000;      // per 1.0 lot and order
@@ -31,7 +39,8 @@ struct path_settings {
     std::int32_t level_orders = 2;  // orders a level holds: 2 as the report counts them, or 1
     ladder_side side = ladder_side::buy;
     double spread = 0;      // pips each order opens worse
-    double commission = 0;  // per 1.0 lot and order, in the account's currency
+    double commission = 0;  // per 1.0 lot and order (per side, with per_side), in the account's currency
+    commission_charge commission_per = commission_charge::round_turn;
     std::optional<double> balance;
     std::optional<double> stop_out_level;  // percent of margin; needs a balance
 };
@@ -43,6 +52,7 @@ struct path_texts {
     std::optional<std::string> commission;
     std::optional<std::string> side;
     std::optional<std::string> level_orders;
+    std::optional<std::string> commission_per;  // "round-turn" or "side"
 };
 
 // A refused text: the option it came in ("spread", "stop-out", ...) and why.
@@ -51,10 +61,11 @@ struct path_refusal {
     std::string message;
 };
 
-// Reads the texts: decimals with the decimal fields' syntax, a stop-out
-// level above 0 and at most 1000 (and only with a balance), a spread of 0 to
-// 100 pips, a commission of 0 to 1000, side "buy" or "sell", level orders
-// "1" or "2". None with `refusal` set when a text is refused.
+// Reads the texts: decimals with the decimal fields' syntax (but at least
+// one digit), a stop-out level above 0 and at most 1000 (and only with a
+// balance), a spread of 0 to 100 pips, a commission of 0 to 1000, side "buy"
+// or "sell", level orders "1" or "2", the commission per "round-turn" or
+// "side". None with `refusal` set when a text is refused.
 std::optional<path_settings> read_path_settings(const path_texts& texts, std::optional<double> balance,
                                                 std::optional<path_refusal>& refusal);
 
@@ -73,36 +84,99 @@ struct path_quote {
 // The quote of a pair with a price; none for the broker's figures or none.
 std::optional<path_quote> quote_of(const std::optional<instrument>& traded);
 
+enum class order_status {
+    open,            // it opens
+    refused,         // free margin does not cover it, or an earlier order was refused
+    after_stop_out,  // the basket was closed before price got there
+};
+
 struct path_order {
     std::int32_t order = 0;
     std::int32_t opens_at = 0;  // pips against the first order's open
     std::optional<ext> price;   // where it opens
-    ext open_lots = 0;          // the lots open once it has opened
-    ext floating_loss = 0;      // as it opens
+    order_status status = order_status::open;
+    // The orders open at this pip: this one and those before it when it
+    // opens, those before the refused one otherwise; 0 after a stop-out.
+    // The figures below are theirs, and hold nothing when it is 0.
+    std::int32_t orders_open = 0;
+    ext open_lots = 0;
+    ext floating_loss = 0;  // as it opens: what has been charged, spread and commission
     ext margin = 0;
     std::optional<ext> margin_level;  // percent, for the balance
     ext break_even = 0;               // pips against the first order's open
     ext retrace = 0;                  // how far price must come back from this open to break even
+    bool has_figures() const { return orders_open > 0; }
+};
+
+// Why an order was refused: as it would open, the equity (its spread and
+// commission charged), the margin already in use, and its own margin.
+struct order_refusal {
+    std::int32_t order = 0;
+    ext equity = 0;
+    ext margin_in_use = 0;
+    ext margin = 0;
 };
 
 struct path_stop_out {
-    ext pips = 0;                   // against the first order's open
-    std::optional<ext> price;       // above 0; none without a price or past a price of 0
-    bool below_price_zero = false;  // a buy ladder's stop-out past a price of 0, which the pair cannot reach
+    ext pips = 0;  // against the first order's open
+    std::optional<ext> price;
     std::int32_t orders_open = 0;
     bool before_last_order = false;
     ext beyond_last_order = 0;  // pips past the last order's open, when every order is open
+};
+
+// Why a stop-out level gives no stop-out.
+enum class no_stop_out {
+    none,          // there is one, or no level was given
+    no_order,      // not even the first order opens
+    price_zero,    // a buy ladder's pair would reach a price of 0 first
+    equity_stays,  // the equity stays above the level however far price runs
+};
+
+// How money is counted along the path (see above): how a pip of 1.0 lot
+// and the margin of 1.0 lot at leverage 1 follow the price.
+struct path_money {
+    enum class kind {
+        fixed,          // no pair, or the broker's figures
+        quote_account,  // EURUSD in USD: a pip fixed, margin at the current price
+        base_account,   // USDJPY in USD: a pip converted at the current price, margin fixed
+        cross,          // EURJPY in USD: both at the conversion rate held
+    };
+    kind how = kind::fixed;
+    ext pip_value = 0;    // fixed: of 1.0 lot
+    ext lot_margin = 0;   // fixed: of 1.0 lot at leverage 1
+    ext contract = 0;     // with a pair: units of the base in 1.0 lot
+    ext per_unit = 0;     // pips in a unit of price: 10,000, or 100 for a yen quote
+    ext first_pips = 0;   // the first order's open price in pips
+    ext toward = 0;       // -1 for a buy ladder (price falls), +1 for a sell
+    ext quote_worth = 1;  // a unit of the quote currency in the account's (a cross's rate)
+    // The price in pips `pips` against the first order's open.
+    ext price_pips(const ext& pips) const { return first_pips + toward * pips; }
 };
 
 struct price_path {
     path_settings settings;
     std::int32_t numpairs = 1;  // every pair runs the same ladder against the one account
     std::optional<path_quote> quote;
+    path_money money;
     std::vector<path_order> orders;
-    std::optional<ext> break_even_price;  // of the full ladder
+    std::int32_t orders_opened = 0;        // before any refusal
+    std::optional<order_refusal> refused;  // the first refused order
+    // The break-even of the orders that open (all of them when none is
+    // refused), and its price with a quote.
+    std::optional<ext> break_even;
+    std::optional<ext> break_even_price;
+    ext break_even_retrace = 0;  // back from the last open order's open
     std::optional<path_stop_out> stop_out;
-    ext pip_value = 0;  // of 1.0 lot, in the account's currency
+    no_stop_out without_stop_out = no_stop_out::none;
+    ext pip_value = 0;  // of 1.0 lot at the first order's open, in the account's currency
     std::int32_t pipstarter = 0;
+    // Per order, the lots (in hundredths, times the orders of a level and
+    // the pairs) and the lots times the pips they open at, summed to it.
+    std::vector<std::int64_t> lots_held;
+    std::vector<std::int64_t> lots_weighted;
+    std::int64_t per_level = 1;
+    std::int32_t leverage = 1;
 };
 
 // The order of `run` that would open at a price at or below 0, the first
@@ -121,22 +195,21 @@ std::optional<std::string> price_refusal(const calc_state& run, const std::optio
 price_path path_of(const calc_state& run, const path_settings& settings, const std::optional<instrument>& traded);
 
 // The floating loss with price `pips` against the first order's open (0 or
-// more), every order that opens at or before it open.
+// more), every order that opens at or before it open (and none refused).
 ext floating_loss_at(const price_path& path, const ext& pips);
+// The margin of those orders at that pip.
+ext margin_at(const price_path& path, const ext& pips);
 
 // The equity (balance less floating loss) and margin level as price runs
 // from the first order's open to `end` pips: a point as each order opens,
 // just before it and just after (where the loss and margin step), and
-// `between` more between two opens. Needs a balance; stops where the
-// equity reaches 0.
+// `between` more between two opens. Needs a balance; stops at the stop-out,
+// or where the equity reaches 0.
 struct path_point {
     double pips = 0;
     double equity = 0;
     double margin_level = 0;  // percent
 };
 std::vector<path_point> path_curve(const price_path& path, double end, int between);
-
-// The pip of a price in the path: 1 / 100 of a JPY quote, 1 / 10,000 otherwise.
-ext pip_size(const path_quote& quote);
 
 }  // namespace dz

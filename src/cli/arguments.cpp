@@ -47,9 +47,12 @@ struct path_option {
     const char* word;
 };
 constexpr path_option path_options[] = {
-    {"stop-out", &path_texts::stop_out, "PERCENT"},     {"spread", &path_texts::spread, "PIPS"},
-    {"commission", &path_texts::commission, "AMOUNT"},  {"side", &path_texts::side, "buy|sell"},
+    {"stop-out", &path_texts::stop_out, "PERCENT"},
+    {"spread", &path_texts::spread, "PIPS"},
+    {"commission", &path_texts::commission, "AMOUNT"},
+    {"side", &path_texts::side, "buy|sell"},
     {"level-orders", &path_texts::level_orders, "1|2"},
+    {"commission-per", &path_texts::commission_per, "round-turn|side"},
 };
 
 const path_option* path_option_named(std::string_view name) {
@@ -129,11 +132,18 @@ std::string help_text() {
         "                   1.0 lot at leverage 1, in the account's currency, instead of a pair\n"
         "  --path           after the report, the price path: each order's open, floating loss,\n"
         "                   margin, margin level (with --balance) and break-even, if price runs\n"
-        "                   straight through the ladder (csv: this table alone; json: \"path\")\n"
+        "                   straight through the ladder (csv: this table alone; json: \"path\").\n"
+        "                   With a pair and its price, money is converted and margin tied up at the\n"
+        "                   current price (a cross's --rate held); without one, or with the broker's\n"
+        "                   figures, a pip and a lot's margin are fixed. With --balance an order opens\n"
+        "                   only when free margin covers its margin; once one is refused, no later\n"
+        "                   order opens\n"
         "  --stop-out PERCENT  with --path and --balance: where the broker's stop-out level (above 0,\n"
         "                   at most 1000) closes the basket\n"
         "  --spread PIPS --commission AMOUNT  with --path: each order opens PIPS (0 to 100) worse\n"
         "                   and pays AMOUNT (0 to 1000) per 1.0 lot\n"
+        "  --commission-per round-turn|side  with --path: the commission once, as an order opens\n"
+        "                   (default), or per side: as it opens and again as it closes\n"
         "  --side buy|sell  with --path and --price: the ladder's side, for the prices (default buy)\n"
         "  --level-orders 1|2  with --path: the orders of a level; 2 as the report counts them (default)\n"
         "  --version        the program's version\n"

@@ -102,8 +102,10 @@ json path_json(const price_path& path) {
     p["side"] = path.settings.side == ladder_side::buy ? "buy" : "sell";
     p["spread"] = number(path_plain_pips(path.settings.spread));
     p["commission"] = number(path_plain_money(path.settings.commission));
+    p["commission_per"] = path.settings.commission_per == commission_charge::per_side ? "side" : "round-turn";
     p["stop_out_level"] =
         path.settings.stop_out_level ? number(path_plain_pips(*path.settings.stop_out_level)) : json(nullptr);
+    p["money"] = path.money.how == path_money::kind::fixed ? "fixed" : "current price";
     json& orders = p["orders"] = json::array();
     for (const path_order& o : path.orders) {
         json order;
@@ -116,8 +118,20 @@ json path_json(const price_path& path) {
         order["margin_level"] = cell(o, path_margin_level);
         order["break_even"] = cell(o, path_break_even);
         order["retrace"] = cell(o, path_retrace);
+        order["status"] = order_status_word(o.status);
         orders.push_back(std::move(order));
     }
+    const json refused_from = path.refused ? json(path.refused->order) : json(nullptr);
+    if (path.break_even) {
+        json& b = p["break_even"];
+        b["orders_open"] = path.orders_opened;
+        b["pips"] = number(path_plain_pips(*path.break_even));
+        b["price"] = path.break_even_price ? number(path_plain_price(path, *path.break_even_price)) : json(nullptr);
+        b["retrace"] = number(path_plain_pips(path.break_even_retrace));
+    } else {
+        p["break_even"] = nullptr;
+    }
+    p["refused_from"] = refused_from;
     if (path.stop_out) {
         const path_stop_out& stop = *path.stop_out;
         json& s = p["stop_out"];
@@ -125,6 +139,9 @@ json path_json(const price_path& path) {
         s["price"] = stop.price ? number(path_plain_price(path, *stop.price)) : json(nullptr);
         s["orders_open"] = stop.orders_open;
         s["before_last_order"] = stop.before_last_order;
+        s["beyond_last_order"] =
+            stop.before_last_order ? json(nullptr) : number(path_plain_pips(stop.beyond_last_order));
+        s["refused_from"] = refused_from;
     } else {
         p["stop_out"] = nullptr;
     }

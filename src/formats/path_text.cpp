@@ -9,7 +9,8 @@ namespace dz {
 namespace {
 
 constexpr const char* titles[path_columns] = {
-    "order", "opens at", "price", "open lots", "floating loss", "margin", "margin level", "break-even", "retrace",
+    "order",  "opens at",     "price",      "open lots", "floating loss",
+    "margin", "margin level", "break-even", "retrace",   "status",
 };
 
 const money_settings plain{};
@@ -30,6 +31,7 @@ std::vector<path_column> shown_path_columns(const price_path& path) {
         const auto column = static_cast<path_column>(c);
         if (column == path_price && !path.quote) continue;
         if (column == path_margin_level && !path.settings.balance) continue;
+        if (column == path_status && path.orders_opened == static_cast<std::int32_t>(path.orders.size())) continue;
         columns.push_back(column);
     }
     return columns;
@@ -56,6 +58,13 @@ std::string cell(const price_path& path, const path_order& o, path_column column
             return render_int(o.opens_at);
         case path_price:
             return o.price ? price_text(path, *o.price, money) : std::string();
+        case path_status:
+            return order_status_word(o.status);
+        default:
+            break;
+    }
+    if (!o.has_figures()) return {};
+    switch (column) {
         case path_open_lots:
             return render_places(o.open_lots, 2, money);
         case path_floating_loss:
@@ -75,6 +84,38 @@ std::string cell(const price_path& path, const path_order& o, path_column column
 }
 
 }  // namespace
+
+const char* order_status_word(order_status status) {
+    switch (status) {
+        case order_status::open:
+            return "open";
+        case order_status::refused:
+            return "refused";
+        case order_status::after_stop_out:
+            return "after stop-out";
+    }
+    return "";
+}
+
+std::string path_row_note(const price_path& path, const path_order& o, const money_settings& money) {
+    switch (o.status) {
+        case order_status::open:
+            return {};
+        case order_status::after_stop_out:
+            return "not opened: the basket was stopped out at " + pips(path.stop_out->pips, money) +
+                   ", before price got here";
+        case order_status::refused:
+            break;
+    }
+    if (path.refused && path.refused->order == o.order) {
+        const order_refusal& r = *path.refused;
+        std::string note = "refused: free margin " + render_money(r.equity - r.margin_in_use, money) +
+                           " does not cover its margin " + render_money(r.margin, money);
+        return note + (o.orders_open > 0 ? "; the figures are those of the orders open" : "");
+    }
+    return "not opened: order " + render_int(path.refused ? path.refused->order : 0) +
+           " was refused, and no later order opens";
+}
 
 std::string path_cell(const price_path& path, const path_order& o, path_column column, const money_settings& money) {
     return cell(path, o, column, money, true);
@@ -107,7 +148,19 @@ std::string path_heading(const price_path& path, const money_settings& money) {
     line += ": " + orders(s.level_orders) + " a level";
     if (path.numpairs > 1) line += " on each of " + render_int(path.numpairs) + " pairs";
     line += ", spread " + render_general(s.spread, money) + " pips, commission " + render_money(s.commission, money) +
-            " per lot and order; every order's margin at the first order's price";
+            (s.commission_per == commission_charge::per_side ? " per lot and side" : " per lot and order");
+    switch (path.money.how) {
+        case path_money::kind::fixed:
+            line += "; a pip and a lot's margin are fixed figures, with no price to follow";
+            break;
+        case path_money::kind::cross:
+            line += "; money and margin at the current price, the conversion rate held";
+            break;
+        default:
+            line += "; money and margin at the current price";
+            break;
+    }
+    if (s.balance) line += "; an order opens only when free margin covers its margin";
     return line;
 }
 
@@ -125,24 +178,56 @@ std::vector<std::string> path_summary_lines(const price_path& path, const money_
     std::vector<std::string> lines;
     if (path.orders.empty()) return lines;
     const path_order& last = path.orders.back();
+    if (path.refused) {
+        const order_refusal& r = *path.refused;
+        std::string line = "order " + render_int(r.order) + " is refused: free margin " + render_money(r.equity, money);
+        if (r.order > 1) line += " - " + render_money(r.margin_in_use, money);
+        line += " does not cover its margin " + render_money(r.margin, money);
+        if (r.order < last.order) line += "; no later order opens";
+        lines.push_back(std::move(line));
+    }
+    const std::int32_t opened = path.orders_opened;
     const std::string all = path.orders.size() == 1 ? "the 1 order" : "all " + orders(last.order);
-    std::string even =
-        "break-even with " + all + " open: " + pips(last.break_even, money) + " against the first order's open";
-    if (path.break_even_price) even += " (at " + price_text(path, *path.break_even_price, money) + ")";
-    even += ", " + pips(last.retrace, money) + " back from the last order's open";
-    lines.push_back(std::move(even));
+    if (path.break_even) {
+        std::string even = "break-even with ";
+        even += opened == last.order ? all + " open"
+                : path.refused       ? "the " + orders(opened) + " that open"
+                                     : "the " + orders(opened) + " open at the stop-out";
+        even += ": " + pips(*path.break_even, money) + " against the first order's open";
+        if (path.break_even_price) even += " (at " + price_text(path, *path.break_even_price, money) + ")";
+        even +=
+            ", " + pips(path.break_even_retrace, money) + " back from " +
+            (opened == last.order ? std::string("the last order's open") : "order " + render_int(opened) + "'s open");
+        lines.push_back(std::move(even));
+    }
 
     if (!path.settings.stop_out_level) return lines;
-    const path_stop_out& stop = *path.stop_out;
     std::string line = "stop-out at " + render_general(*path.settings.stop_out_level, money) + "% margin level: ";
+    if (!path.stop_out) {
+        switch (path.without_stop_out) {
+            case no_stop_out::no_order:
+                line += "none, as not even the first order opens";
+                break;
+            case no_stop_out::price_zero:
+                line += "none: the pair would reach a price of 0 first";
+                break;
+            default:
+                line += "none: the equity stays above that level however far price runs";
+                break;
+        }
+        lines.push_back(std::move(line));
+        return lines;
+    }
+    const path_stop_out& stop = *path.stop_out;
     if (stop.orders_open == 1 && stop.pips == 0) {
         line += "as the first order opens; the balance cannot carry even 1 order";
     } else {
         line += pips(stop.pips, money) + " against the first order's open";
-        // Past a price of 0 the pair cannot go: the basket survives the whole way down.
         if (stop.price) line += " (at " + price_text(path, *stop.price, money) + ")";
-        if (stop.below_price_zero) line += " (below a price of 0, which the pair cannot reach)";
-        if (stop.before_last_order) {
+        if (path.refused) {
+            line += ", with " + render_int(stop.orders_open) + " of " + orders(last.order) + " open: order " +
+                    render_int(path.refused->order) + " is refused";
+        } else if (stop.before_last_order) {
             line += ", with " + render_int(stop.orders_open) + " of " + orders(last.order) +
                     " open: before the last order opens";
         } else {

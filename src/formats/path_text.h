@@ -16,7 +16,7 @@
 namespace dz {
 
 inline constexpr const char* path_csv_header =
-    "order,opens_at,price,open_lots,floating_loss,margin,margin_level,break_even,retrace";
+    "order,opens_at,price,open_lots,floating_loss,margin,margin_level,break_even,retrace,status";
 
 enum path_column : int {
     path_order_number,
@@ -28,17 +28,19 @@ enum path_column : int {
     path_margin_level,
     path_break_even,
     path_retrace,
+    path_status,  // "open", "refused" or "after stop-out"
     path_columns
 };
 
 // The columns the path shows: the price only with a quote, the margin level
-// only with a balance.
+// only with a balance, the status only when an order does not open.
 std::vector<path_column> shown_path_columns(const price_path& path);
 const char* path_column_title(path_column column);
 // A cell for people: money in `money`, '%' after the margin level.
 std::string path_cell(const price_path& path, const path_order& order, path_column column, const money_settings& money);
 // A cell as CSV and JSON write it: '.' and no grouping or symbol; empty
-// for a price or margin level the path has none of.
+// for a price or margin level the path has none of, and for every figure of
+// an order past the stop-out (or refused with no order open).
 std::string path_plain_cell(const price_path& path, const path_order& order, path_column column);
 // Shown figures of the path as CSV and JSON write them.
 std::string path_plain_pips(const ext& pips);
@@ -47,11 +49,17 @@ std::string path_plain_price(const price_path& path, const ext& price);
 
 std::string path_csv(const price_path& path);
 
+// "open", "refused", "after stop-out".
+const char* order_status_word(order_status status);
+// Why an order's row is marked, for a tip beside it; empty for an open one.
+std::string path_row_note(const price_path& path, const path_order& order, const money_settings& money);
+
 // What the path assumes, in one line.
 std::string path_heading(const price_path& path, const money_settings& money);
 // The table's lines, each column right-aligned.
 std::vector<std::string> path_text_table(const price_path& path, const money_settings& money);
-// The break-even of the full ladder and, with a stop-out level, the stop-out.
+// The refused order, the break-even of the orders that open and, with a
+// stop-out level, the stop-out.
 std::vector<std::string> path_summary_lines(const price_path& path, const money_settings& money);
 
 }  // namespace dz

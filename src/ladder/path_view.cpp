@@ -7,6 +7,7 @@
 #include "formats/path_text.h"
 #include "ladder/path_chart.h"
 
+#include <QBrush>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -48,6 +49,13 @@ path_view::path_view(dz::money_settings money, QWidget* parent) : QWidget(parent
     spread->setToolTip(QStringLiteral("Each order opens this many pips worse (0 to 100)"));
     commission = number_field(QStringLiteral("commission"), QStringLiteral("0"), QStringLiteral("0"), this);
     commission->setToolTip(QStringLiteral("Paid per 1.0 lot and order, in the account's currency (0 to 1000)"));
+    commission_per = new QComboBox(this);
+    commission_per->setObjectName(QStringLiteral("commission_per"));
+    commission_per->setAccessibleName(QStringLiteral("commission charged"));
+    commission_per->addItem(QStringLiteral("once"), QStringLiteral("round-turn"));
+    commission_per->addItem(QStringLiteral("per side"), QStringLiteral("side"));
+    commission_per->setToolTip(
+        QStringLiteral("Once as an order opens, or as it opens and again as it closes (the break-even earns both)"));
     level_orders = new QComboBox(this);
     level_orders->setObjectName(QStringLiteral("level_orders"));
     level_orders->addItem(QStringLiteral("2, as the report counts them"), 2);
@@ -57,22 +65,29 @@ path_view::path_view(dz::money_settings money, QWidget* parent) : QWidget(parent
     side->addItem(QStringLiteral("buy"));
     side->addItem(QStringLiteral("sell"));
 
-    auto* fields = new QHBoxLayout;
-    const auto add = [&](const QString& label_text, QWidget* field, const QString& after) {
+    // Two rows of fields, so that the window stays narrow on a small screen.
+    auto* fields = new QVBoxLayout;
+    auto* costs = new QHBoxLayout;
+    auto* model = new QHBoxLayout;
+    const auto add = [&](QHBoxLayout* row, const QString& label_text, QWidget* field, const QString& after) {
         auto* label = new QLabel(label_text, this);
         label->setBuddy(field);
-        fields->addWidget(label);
-        fields->addWidget(field);
-        if (!after.isEmpty()) fields->addWidget(new QLabel(after, this));
-        fields->addSpacing(8);
+        row->addWidget(label);
+        row->addWidget(field);
+        if (!after.isEmpty()) row->addWidget(new QLabel(after, this));
+        row->addSpacing(8);
         return label;
     };
-    add(QStringLiteral("stop-&out level"), stop_out_level, QStringLiteral("%"));
-    add(QStringLiteral("sprea&d"), spread, QStringLiteral("pips"));
-    add(QStringLiteral("commission per &lot"), commission, QString());
-    add(QStringLiteral("orders a le&vel"), level_orders, QString());
-    side_label = add(QStringLiteral("s&ide"), side, QString());
-    fields->addStretch(1);
+    add(costs, QStringLiteral("stop-&out level"), stop_out_level, QStringLiteral("%"));
+    add(costs, QStringLiteral("sprea&d"), spread, QStringLiteral("pips"));
+    add(costs, QStringLiteral("commission per &lot"), commission, QString());
+    add(model, QStringLiteral("c&harged"), commission_per, QString());
+    add(model, QStringLiteral("orders a le&vel"), level_orders, QString());
+    side_label = add(model, QStringLiteral("s&ide"), side, QString());
+    costs->addStretch(1);
+    model->addStretch(1);
+    fields->addLayout(costs);
+    fields->addLayout(model);
 
     table = new QTableWidget(this);
     table->setObjectName(QStringLiteral("path_table"));
@@ -115,7 +130,7 @@ path_view::path_view(dz::money_settings money, QWidget* parent) : QWidget(parent
 
     for (QLineEdit* field : {stop_out_level, spread, commission})
         connect(field, &QLineEdit::textChanged, this, &path_view::update_path);
-    for (QComboBox* box : {level_orders, side})
+    for (QComboBox* box : {level_orders, side, commission_per})
         connect(box, &QComboBox::currentIndexChanged, this, &path_view::update_path);
     side_label->hide();
     side->hide();
@@ -179,6 +194,7 @@ void path_view::update_path() {
     texts.spread = given(spread);
     texts.commission = given(commission);
     texts.level_orders = std::to_string(level_orders->currentData().toInt());
+    texts.commission_per = commission_per->currentData().toString().toStdString();
     texts.side = side->currentText().toStdString();
     std::optional<dz::path_refusal> refusal;
     const std::optional<dz::path_settings> settings = dz::read_path_settings(texts, balance_, refusal);
@@ -217,10 +233,18 @@ void path_view::show_table() {
     QStringList titles;
     for (const dz::path_column c : columns) titles << QString::fromLatin1(dz::path_column_title(c));
     table->setHorizontalHeaderLabels(titles);
+    // An order that does not open is greyed, with the reason as its tip.
+    const QBrush greyed = table->palette().brush(QPalette::Disabled, QPalette::Text);
     for (std::size_t r = 0; r < path_->orders.size(); ++r) {
+        const dz::path_order& order = path_->orders[r];
+        const QString note = text_of(dz::path_row_note(*path_, order, money_));
         for (std::size_t c = 0; c < columns.size(); ++c) {
-            auto* item = new QTableWidgetItem(text_of(dz::path_cell(*path_, path_->orders[r], columns[c], money_)));
+            auto* item = new QTableWidgetItem(text_of(dz::path_cell(*path_, order, columns[c], money_)));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (order.status != dz::order_status::open) {
+                item->setForeground(greyed);
+                item->setToolTip(note);
+            }
             table->setItem(static_cast<int>(r), static_cast<int>(c), item);
         }
     }

@@ -45,6 +45,7 @@ public:
     QLineEdit* spread;
     QLineEdit* commission;
     QComboBox* level_orders;
+    QComboBox* commission_per;
     QLabel* side_label;
     QComboBox* side;
     QTableWidget* table;

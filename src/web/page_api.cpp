@@ -275,8 +275,8 @@ const char* dz_balance_answers() {
     return hand_out(std::move(text));
 }
 
-int dz_set_path(const char* stop_out, const char* spread, const char* commission, const char* level_orders,
-                const char* side) {
+int dz_set_path(const char* stop_out, const char* spread, const char* commission, const char* commission_per,
+                const char* level_orders, const char* side) {
     page& p = the_page();
     p.path.reset();
     p.path_refusal.clear();
@@ -288,6 +288,7 @@ int dz_set_path(const char* stop_out, const char* spread, const char* commission
     if (p.balance) texts.stop_out = given(stop_out);
     texts.spread = given(spread);
     texts.commission = given(commission);
+    texts.commission_per = given(commission_per);
     texts.level_orders = given(level_orders);
     texts.side = given(side);
     std::optional<dz::path_refusal> refusal;
@@ -330,6 +331,19 @@ const char* dz_path_words() {
     if (!p.path) return hand_out(p.path_refusal);
     std::string text = dz::path_heading(*p.path, p.completed_money);
     for (const std::string& line : dz::path_summary_lines(*p.path, p.completed_money)) text += '\n' + line;
+    return hand_out(std::move(text));
+}
+
+const char* dz_path_marks() {
+    const page& p = the_page();
+    std::string text;
+    if (p.path) {
+        for (const dz::path_order& o : p.path->orders) {
+            if (!text.empty()) text += '\n';
+            text +=
+                std::string(dz::order_status_word(o.status)) + '\t' + dz::path_row_note(*p.path, o, p.completed_money);
+        }
+    }
     return hand_out(std::move(text));
 }
 

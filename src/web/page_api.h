@@ -71,8 +71,8 @@ const char* dz_balance_answers();
 // level counts only with a balance; the side, "buy" or "sell", only moves
 // the prices of a run that traded a pair). 0 when they are read, 1 when
 // one is refused; dz_path_words() then says why.
-int dz_set_path(const char* stop_out, const char* spread, const char* commission, const char* level_orders,
-                const char* side);
+int dz_set_path(const char* stop_out, const char* spread, const char* commission, const char* commission_per,
+                const char* level_orders, const char* side);
 // Whether the latest completed run traded a pair with a price, so that
 // the path has prices and a side.
 int dz_path_has_prices();
@@ -82,6 +82,9 @@ int dz_path_has_prices();
 const char* dz_path_table();
 const char* dz_path_csv();
 const char* dz_path_words();
+// A line per order of that path: its status ("open", "refused", "after
+// stop-out"), a tab and, for one that does not open, why.
+const char* dz_path_marks();
 
 // The survival map of the latest completed run for the balance read last
 // (none without one): a line "best" with the best cell's column and row,

@@ -529,6 +529,10 @@ TEST(CliPath, RefusedOptionsLeaveNothingBehind) {
         {{"--path", "--commission", "-1"}, "--commission: '-1' is not an amount from 0 to 1000"},
         {{"--path", "--level-orders", "3"}, "--level-orders: '3' is not 1 or 2"},
         {{"--path", "--side", "long"}, "--side: 'long' is not buy or sell"},
+        {{"--commission-per", "side"}, "option '--commission-per' needs --path"},
+        {{"--path", "--commission-per", "both"}, "--commission-per: 'both' is not round-turn or side"},
+        {{"--path", "--commission-per", "Side"}, "--commission-per: 'Side' is not round-turn or side"},
+        {{"--path", "--commission-per", ""}, "--commission-per: '' is not round-turn or side"},
         {{"--path", "--stop-out", "50"}, "--stop-out needs --balance: the stop-out depends on the balance"},
         {{"--path", "--balance", "1000", "--stop-out", "0"},
          "--stop-out: '0' is not a percentage above 0 and at most 1000"},
@@ -568,7 +572,8 @@ TEST(CliPath, ReportGoesOnWithThePathInTheLocalesMoney) {
     const std::string added = r.out.substr(before.out.size() + 1);
     EXPECT_EQ(added,
               "price path, if price runs straight through the ladder: 2 orders a level, spread 0 pips, commission "
-              "$0.00 per lot and order; every order's margin at the first order's price\n"
+              "$0.00 per lot and order; a pip and a lot's margin are fixed figures, with no price to follow; an "
+              "order opens only when free margin covers its margin\n"
               "order  opens at  open lots  floating loss   margin  margin level  break-even  retrace\n"
               "    1         0       0.02          $0.00    $4.00     68880.00%         0.0      0.0\n"
               "    2        21       0.06          $4.20   $12.00     22925.00%        14.0      7.0\n"
@@ -585,6 +590,26 @@ TEST(CliPath, ReportGoesOnWithThePathInTheLocalesMoney) {
               "43.5 pips beyond the last order's open\n");
 }
 
+// With 1500 the window's defaults cannot open order 9: the words say why,
+// the table marks it, and the 8 orders open run on to the stop-out.
+TEST(CliPath, ARefusedOrderIsNamedAndMarked) {
+    const process_result r = run_cli({"--path", "--balance", "1500", "--stop-out", "50"}, "en_US.UTF-8");
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_NE(r.out.find("\n    9       168       1.96        $957.60  $392.00       138.37%       119.1     "
+                         "48.9  refused\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_TRUE(r.out.ends_with(
+        "order 9 is refused: free margin $542.40 - $392.00 does not cover its margin $280.00\n"
+        "break-even with the 8 orders that open: 119.1 pips against the first order's open, 27.9 pips back from "
+        "order 8's open\n"
+        "stop-out at 50% margin level: 185.7 pips against the first order's open, with 8 of 9 orders open: order 9 "
+        "is refused\n"))
+        << r.out;
+    const process_result csv = run_cli({"--path", "--balance", "1500", "--stop-out", "50", "--format", "csv"});
+    EXPECT_TRUE(csv.out.ends_with("\n9,168,,1.96,957.60,392.00,138.37,119.1,48.9,refused\n")) << csv.out;
+}
+
 TEST(CliPath, CsvIsThePathAndJsonEndsWithIt) {
     const std::vector<std::string> pair = {"--path", "--pair",    "EURUSD", "--account-currency", "USD", "--price",
                                            "1.08",   "--balance", "10000",  "--stop-out",         "50",  "--maxorders",
@@ -594,10 +619,10 @@ TEST(CliPath, CsvIsThePathAndJsonEndsWithIt) {
     const process_result table = run_cli(csv);
     EXPECT_EQ(table.exit_code, 0);
     EXPECT_EQ(table.out,
-              "order,opens_at,price,open_lots,floating_loss,margin,margin_level,break_even,retrace\n"
-              "1,0,1.08000,0.02,0.00,4.32,231481.48,0.0,0.0\n"
-              "2,21,1.07790,0.06,4.20,12.96,77128.09,14.0,7.0\n"
-              "3,42,1.07580,0.12,16.80,25.92,38515.43,28.0,14.0\n");
+              "order,opens_at,price,open_lots,floating_loss,margin,margin_level,break_even,retrace,status\n"
+              "1,0,1.08000,0.02,0.00,4.32,231481.48,0.0,0.0,open\n"
+              "2,21,1.07790,0.06,4.20,12.93,77278.35,14.0,7.0,open\n"  // margin at 1.0779: 0.06 * 107,790 / 500
+              "3,42,1.07580,0.12,16.80,25.82,38665.80,28.0,14.0,open\n");
 
     std::vector<std::string> json = pair;
     json.insert(json.end(), {"--format", "json"});
@@ -614,8 +639,10 @@ TEST(CliPath, CsvIsThePathAndJsonEndsWithIt) {
     ASSERT_TRUE(doc.out.starts_with(head + ",\"path\":{")) << doc.out;
     EXPECT_TRUE(doc.out.ends_with(
         "{\"order\":3,\"opens_at\":42,\"price\":1.07580,\"open_lots\":0.12,\"floating_loss\":16.80,"
-        "\"margin\":25.92,\"margin_level\":38515.43,\"break_even\":28.0,\"retrace\":14.0}],"
-        "\"stop_out\":{\"pips\":8350.5,\"price\":0.24495,\"orders_open\":3,\"before_last_order\":false}}}\n"))
+        "\"margin\":25.82,\"margin_level\":38665.80,\"break_even\":28.0,\"retrace\":14.0,\"status\":\"open\"}],"
+        "\"break_even\":{\"orders_open\":3,\"pips\":28.0,\"price\":1.07720,\"retrace\":14.0},\"refused_from\":null,"
+        "\"stop_out\":{\"pips\":8358.9,\"price\":0.24411,\"orders_open\":3,\"before_last_order\":false,"
+        "\"beyond_last_order\":8316.9,\"refused_from\":null}}}\n"))
         << doc.out;
 }
 

@@ -5,7 +5,8 @@
 
 For random runs (both account types, one to twenty pairs, no instrument, the
 broker's figures or a pair with its price on either side, one or two orders
-a level, spread, commission, balance and stop-out level) it runs
+a level, spread, commission round-turn or per side, balances that refuse
+orders and ones that carry them all, and a stop-out level) it runs
 `dadavuziri-cli --format json --path` and `--format csv --path` and computes
 every order and the stop-out here in exact fractions, from the lots the JSON
 gives for the levels and the texts passed on the command line, then compares
@@ -67,6 +68,8 @@ def random_run(rng):
         args["spread"] = decimal_text(rng, 0, 5, rng.choice([0, 1, 2, 3]))
     if rng.random() < 0.5:
         args["commission"] = decimal_text(rng, 0, 10, rng.choice([0, 1, 2, 3]))
+        if rng.random() < 0.5:
+            args["commission-per"] = rng.choice(["round-turn", "side"])
     kind = rng.choice(["none", "broker", "pair", "pair"])
     if kind == "broker":
         args["pip-value"] = decimal_text(rng, 0.01, 50, rng.choice([0, 1, 2, 3]))
@@ -86,7 +89,8 @@ def random_run(rng):
             args["rate"] = rate[0] + "=" + decimal_text(rng, rate[1], rate[2], 3 if rate[0].endswith("JPY") else 5)
         args["side"] = rng.choice(["buy", "sell"])
     if rng.random() < 0.8:
-        args["balance"] = decimal_text(rng, 10, rng.choice([1e3, 1e5, 1e7]), rng.choice([0, 2]))
+        # From balances that refuse the first orders to ones that carry every order.
+        args["balance"] = decimal_text(rng, 10, rng.choice([1e2, 1e3, 1e5, 1e7]), rng.choice([0, 2]))
         if float(args["balance"]) <= 0:
             args["balance"] = "1000"
         if rng.random() < 0.8:
@@ -96,91 +100,157 @@ def random_run(rng):
     return args
 
 
-def pip_and_margin(args):
-    contract = 100000 if args["standardlot"] == "Yes" else 10000
-    if "pip-value" in args:
-        return Fraction(args["pip-value"]), Fraction(args["lot-margin"])
-    if "pair" not in args:
-        return Fraction(contract // 10000), Fraction(contract)
-    base, quote, account = args["pair"][:3], args["pair"][3:], args["account-currency"]
-    price = Fraction(args["price"])
-    per_unit = 100 if quote == "JPY" else 10000
-    quote_worth = Fraction(1)
-    if base == account:
-        quote_worth = 1 / price
-    elif quote != account:
-        rate_pair, rate_price = args["rate"].split("=")
-        rate_price = Fraction(rate_price)
-        quote_worth = rate_price if rate_pair[:3] == quote else 1 / rate_price
-    base_worth = Fraction(1)
-    if quote == account:
-        base_worth = price
-    elif base != account:
-        base_worth = price * quote_worth
-    return Fraction(contract, per_unit) * quote_worth, contract * base_worth
+class Money:
+    """What one lot's pip and margin are worth in the account's currency at
+    a point of the path: fixed without a pair (or with the broker's
+    figures); with a pair, at the current price (x pips against the first
+    order's open), a cross's rate held."""
+
+    def __init__(self, args):
+        contract = 100000 if args["standardlot"] == "Yes" else 10000
+        self.pair = "pair" in args and "pip-value" not in args
+        if "pip-value" in args:
+            self.pip, self.margin = Fraction(args["pip-value"]), Fraction(args["lot-margin"])
+        elif not self.pair:
+            self.pip, self.margin = Fraction(contract // 10000), Fraction(contract)
+        if not self.pair:
+            return
+        base, quote, account = args["pair"][:3], args["pair"][3:], args["account-currency"]
+        self.contract = contract
+        self.per_unit = 100 if quote == "JPY" else 10000
+        self.first = Fraction(args["price"]) * self.per_unit  # in pips
+        self.sign = -1 if args.get("side", "buy") == "buy" else 1
+        self.kind = "quote" if quote == account else "base" if base == account else "cross"
+        self.rate = Fraction(1)
+        if self.kind == "cross":
+            rate_pair, rate_price = args["rate"].split("=")
+            rate_price = Fraction(rate_price)
+            self.rate = rate_price if rate_pair[:3] == quote else 1 / rate_price
+
+    def price(self, x):
+        return (self.first + self.sign * x) / self.per_unit
+
+    def pip_at(self, x):
+        if not self.pair:
+            return self.pip
+        if self.kind == "base":
+            return Fraction(self.contract) / (self.first + self.sign * x)
+        return Fraction(self.contract, self.per_unit) * self.rate
+
+    def margin_at(self, x):
+        if not self.pair:
+            return self.margin
+        if self.kind == "base":
+            return Fraction(self.contract)
+        return self.contract * self.price(x) * self.rate
 
 
 def expected(args, doc):
+    """The rows and the stop-out the program must give, from the lots."""
     lots = [Fraction(level["lot"]) for level in doc["levels"]]
-    pip, margin_of_lot = pip_and_margin(args)
+    money = Money(args)
     p = int(args["pipstarter"])
     per_level = int(args["level-orders"]) * int(args["numpairs"])
     leverage = int(args["accountleverage"])
     spread = Fraction(args.get("spread", "0"))
     commission = Fraction(args.get("commission", "0"))
+    closing = commission if args.get("commission-per") == "side" else 0
     balance = Fraction(args["balance"]) if "balance" in args else None
-    quote = None
-    if "pair" in args:
-        per_unit = 100 if args["pair"].endswith("JPY") else 10000
-        sign = -1 if args.get("side", "buy") == "buy" else 1
-        decimals = 3 if per_unit == 100 else 5
-        first = Fraction(args["price"])
+    kept = Fraction(args["stop-out"]) / 100 if "stop-out" in args else None
+    n = len(lots)
+    opens = [i * p for i in range(n)]
+    held = [per_level * lot for lot in lots]
+    decimals = 3 if money.pair and money.per_unit == 100 else 5
 
-        def quote(pips):
-            return shown(first + sign * Fraction(pips) / per_unit, decimals)
+    def price_text(x):
+        return shown(money.price(x), decimals) if money.pair else None
+
+    def loss(k, x):  # orders 1..k open
+        return sum(held[i] * ((x - opens[i] + spread) * money.pip_at(x) + commission) for i in range(k))
+
+    def margin(k, x):
+        return sum(held[:k]) * money.margin_at(x) / leverage
+
+    def break_even(k):
+        lots_open = sum(held[:k])
+        weighted = sum(held[i] * (opens[i] - spread) for i in range(k))
+        costs = commission + closing
+        if money.pair and money.kind == "base":
+            c = money.contract
+            return (c * weighted - lots_open * costs * money.first) / (lots_open * (c + money.sign * costs))
+        return weighted / lots_open - costs / money.pip_at(0)
+
+    def h(k, x):  # the equity above the stop-out level, times the price where a pip divides by it
+        g = balance - loss(k, x) - kept * margin(k, x)
+        return g * (money.first + money.sign * x) if money.pair and money.kind == "base" else g
+
+    def stop_from(k, start):
+        """The stop-out with orders 1..k open, from `start` on: h is a line there."""
+        at = h(k, start)
+        if at <= 0:
+            return start
+        slope = h(k, start + 1) - at
+        if slope >= 0:
+            return None  # the equity keeps above the level however far price runs
+        x = start - at / slope
+        if money.pair and money.first + money.sign * x <= 0:
+            return None  # the pair reaches a price of 0 first
+        return x
+
+    # Order by order: free margin must cover each as it opens; room that
+    # lasts to the next open opens that order first.
+    refused_from, open_count, stop_x = None, 0, None
+    for k in range(1, n + 1):
+        d = Fraction(opens[k - 1])
+        if balance is not None and balance - loss(k, d) - margin(k, d) < 0:
+            refused_from = k
+            if kept is not None and open_count > 0:
+                stop_x = stop_from(open_count, d)
+            break
+        open_count = k
+        if kept is None:
+            continue
+        if k < n and h(k, Fraction(opens[k])) >= 0:
+            continue
+        stop_x = stop_from(k, d)
+        break
+    stop = None
+    if stop_x is not None:
+        k = open_count
+        stop = {"pips": shown(stop_x, 1), "price": price_text(stop_x), "orders_open": k,
+                "before_last_order": k < n, "beyond_last_order": None if k < n else shown(stop_x - opens[-1], 1),
+                "refused_from": refused_from}
 
     rows = []
-    opens = [(i) * p for i in range(len(lots))]
-    for k in range(len(lots)):
-        d = opens[k]
-        open_lots = per_level * sum(lots[: k + 1])
-        loss = sum(per_level * lots[i] * ((d - opens[i] + spread) * pip + commission) for i in range(k + 1))
-        margin = open_lots * margin_of_lot / leverage
-        weighted = sum(lots[i] * opens[i] for i in range(k + 1)) / sum(lots[: k + 1])
-        break_even = weighted - spread - commission / pip
-        rows.append({
-            "order": k + 1,
-            "opens_at": d,
-            "price": quote(d) if quote else None,
-            "open_lots": shown(open_lots, 2),
-            "floating_loss": shown(loss, 2),
-            "margin": shown(margin, 2),
-            "margin_level": shown((balance - loss) / margin * 100, 2) if balance is not None else None,
-            "break_even": shown(break_even, 1),
-            "retrace": shown(d - break_even, 1),
-        })
-    stop = None
-    if "stop-out" in args:
-        kept = Fraction(args["stop-out"]) / 100
-        for k in range(len(lots)):
-            d = opens[k]
-            held = per_level * sum(lots[: k + 1])
-            loss = sum(per_level * lots[i] * ((d - opens[i] + spread) * pip + commission) for i in range(k + 1))
-            room = balance - loss - kept * held * margin_of_lot / leverage
-            per_pip = held * pip
-            last = k == len(lots) - 1
-            if room <= 0:
-                x = Fraction(d)
-            elif not last and room >= per_pip * p:
-                continue
-            else:
-                x = d + room / per_pip
-            # Past a price of 0 there is no price to give.
-            above_zero = quote and first + sign * Fraction(x) / per_unit > 0
-            stop = {"pips": shown(x, 1), "price": quote(x) if above_zero else None, "orders_open": k + 1,
-                    "before_last_order": not last}
-            break
-    return rows, stop
+    for k in range(1, n + 1):
+        d = opens[k - 1]
+        row = {"order": k, "opens_at": d, "price": price_text(d)}
+        blank = {"open_lots": None, "floating_loss": None, "margin": None, "margin_level": None,
+                 "break_even": None, "retrace": None}
+        if k <= open_count:
+            status, count = "open", k
+        elif stop_x is not None and d > stop_x:
+            status, count = "after stop-out", None
+        else:
+            status, count = "refused", open_count
+        if count is None or count == 0:
+            row.update(blank)
+        else:
+            lots_open = sum(held[:count])
+            f = loss(count, d)
+            m = margin(count, d)
+            b = break_even(count)
+            row.update({
+                "open_lots": shown(lots_open, 2),
+                "floating_loss": shown(f, 2),
+                "margin": shown(m, 2),
+                "margin_level": shown((balance - f) / m * 100, 2) if balance is not None else None,
+                "break_even": shown(b, 1),
+                "retrace": shown(d - b, 1),
+            })
+        row["status"] = status
+        rows.append(row)
+    return rows, stop, refused_from
 
 
 def as_texts(value):
@@ -215,7 +285,7 @@ def main():
             continue
         doc = json.loads(got.stdout, parse_float=Decimal, parse_int=int)
         doc = as_texts(doc)
-        rows, stop = expected(args, doc)
+        rows, stop, refused_from = expected(args, doc)
         path = doc["path"]
         problems = []
         for want, have in zip(rows, path["orders"]):
@@ -226,9 +296,12 @@ def main():
             problems.append("the number of orders")
         if stop != path["stop_out"]:
             problems.append(f"stop-out {path['stop_out']} != {stop}")
+        if refused_from != path["refused_from"]:
+            problems.append(f"refused from {path['refused_from']} != {refused_from}")
         table = subprocess.run(command + ["--format", "csv"], capture_output=True, text=True, env={"LC_ALL": "C"})
         lines = list(csv.reader(io.StringIO(table.stdout)))
-        if lines[0] != "order,opens_at,price,open_lots,floating_loss,margin,margin_level,break_even,retrace".split(","):
+        header = "order,opens_at,price,open_lots,floating_loss,margin,margin_level,break_even,retrace,status"
+        if lines[0] != header.split(","):
             problems.append(f"csv header {lines[0]}")
         for want, line in zip(rows, lines[1:]):
             cells = ["" if v is None else str(v) for v in want.values()]

@@ -43,12 +43,13 @@ using options = std::map<std::string, std::string, std::less<>>;
 path_texts path_texts_of(const options& given) {
     path_texts t;
     for (const auto& [name, text] : given) {
-        (name == "stop-out"       ? t.stop_out
-         : name == "spread"       ? t.spread
-         : name == "commission"   ? t.commission
-         : name == "side"         ? t.side
-         : name == "level-orders" ? t.level_orders
-                                  : throw std::invalid_argument(name)) = text;
+        (name == "stop-out"         ? t.stop_out
+         : name == "spread"         ? t.spread
+         : name == "commission"     ? t.commission
+         : name == "side"           ? t.side
+         : name == "level-orders"   ? t.level_orders
+         : name == "commission-per" ? t.commission_per
+                                    : throw std::invalid_argument(name)) = text;
     }
     return t;
 }
@@ -71,12 +72,13 @@ path_settings settings_of(const options& given, std::optional<double> balance) {
     return s.value_or(path_settings{});
 }
 
-// One order's shown cells, in the CSV's order, "" where there is none.
+// One order's shown figures, in the CSV's order, "" where there is none
+// (its status apart).
 using row = std::vector<std::string>;
 
 row cells_of(const price_path& path, std::size_t order) {
     row cells;
-    for (int c = 0; c < path_columns; ++c)
+    for (int c = 0; c < path_status; ++c)
         cells.push_back(path_plain_cell(path, path.orders.at(order - 1), static_cast<path_column>(c)));
     return cells;
 }
@@ -147,12 +149,13 @@ TEST(PricePath, HandWorkedLadders) {
          350,
          {},
          expected_stop{"30.0", 2, true, "0.0"}},
-        // 50 cannot carry the first order's margin of 100 at 100 %.
+        // 100 carries the first order's margin of 100 with no free margin
+        // left, and at 100 % the basket is stopped out as it opens.
         {"stop-out at the first order",
          three_doubling,
          {{"stop-out", "100"}, {"level-orders", "1"}},
-         50,
-         {{1, {"1", "0", "", "0.10", "0.00", "100.00", "50.00", "0.0", "0.0"}}},
+         100,
+         {{1, {"1", "0", "", "0.10", "0.00", "100.00", "100.00", "0.0", "0.0"}}},
          expected_stop{"0.0", 1, true, "0.0"}},
         // Each order opens 2 pips worse and pays 7 a lot: order 1 loses
         // 0.2 * (2 * 10 + 7) = 5.40, and the break-even moves 2.7 pips.
@@ -192,21 +195,133 @@ TEST(PricePath, HandWorkedLadders) {
     }
 }
 
-// USDJPY at 150.00 in a USD account: a pip of 1.0 lot is 1,000 yen, 20/3
-// dollars; a sell ladder opens each order 0.21 yen higher.
+// USDJPY at 150.00 in a USD account: a pip of 1.0 lot is 1,000 yen, worth
+// 1,000 / price dollars as price moves; a sell ladder opens each order 0.21
+// yen higher. The margin of 1.0 lot, 100,000 dollars, does not move.
 TEST(PricePath, SellLadderOnAJpyQuoteHasPrices) {
     const std::optional<instrument> traded = instrument_of("USDJPY", "150.00");
     const calc_state run = run_of({}, traded);
     const price_path path = path_of(run, settings_of({{"stop-out", "50"}, {"side", "sell"}}, 3000), traded);
-    EXPECT_EQ(cells_of(path, 2), (row{"2", "21", "150.210", "0.06", "2.80", "12.00", "24976.67", "14.0", "7.0"}));
-    EXPECT_EQ(cells_of(path, 9), (row{"9", "168", "151.680", "3.36", "638.40", "672.00", "351.43", "139.5", "28.5"}));
+    // 0.02 lots 21 pips behind at 150.21: 0.02 * 21 * 100,000 / 15,021 = 2.796.
+    EXPECT_EQ(cells_of(path, 2), (row{"2", "21", "150.210", "0.06", "2.80", "12.00", "24976.70", "14.0", "7.0"}));
+    EXPECT_EQ(cells_of(path, 9), (row{"9", "168", "151.680", "3.36", "631.33", "672.00", "352.48", "139.5", "28.5"}));
     ASSERT_TRUE(path.break_even_price);
     EXPECT_EQ(path_plain_price(path, *path.break_even_price), "151.395");
-    // 3000 - 20/3 * (3.36 x - 468.72) = 336 at x = 258.43 pips.
+    // (3000 - 336) * (15000 + x) = 100,000 * (3.36 x - 468.72) at x = 260.46 pips.
     ASSERT_TRUE(path.stop_out && path.stop_out->price);
-    EXPECT_EQ(path_plain_pips(path.stop_out->pips), "258.4");
-    EXPECT_EQ(path_plain_price(path, *path.stop_out->price), "152.584");
+    EXPECT_EQ(path_plain_pips(path.stop_out->pips), "260.5");
+    EXPECT_EQ(path_plain_price(path, *path.stop_out->price), "152.605");
     EXPECT_EQ(path.stop_out->orders_open, 9);
+}
+
+// Margin at the current price: EURUSD from 1.0850 in a USD account with the
+// report's total equity as balance. The last order's margin is 3.36 lots
+// at 1.0682 (buy) or 1.1018 (sell), and the stop-out moves with it.
+TEST(PricePath, MarginAtTheCurrentPriceOnEitherSide) {
+    const std::optional<instrument> traded = instrument_of("EURUSD", "1.0850");
+    const calc_state run = run_of({}, traded);
+    const struct {
+        const char* side;
+        const char* margin;
+        const char* stop_out;
+    } cases[] = {{"buy", "717.83", "210.9"}, {"sell", "740.41", "210.4"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side);
+        const price_path path = path_of(run, settings_of({{"stop-out", "50"}, {"side", c.side}}, 2755.20), traded);
+        EXPECT_EQ(cells_of(path, 9)[path_margin], c.margin);
+        ASSERT_TRUE(path.stop_out);
+        EXPECT_EQ(path_plain_pips(path.stop_out->pips), c.stop_out);
+        EXPECT_EQ(path.stop_out->orders_open, 9);
+    }
+}
+
+// A cross's conversion rate is held: EURJPY at 163.45 in USD with USDJPY at
+// 151.20. A pip of 1.0 lot is 1,000 yen, 1000 / 151.2 = 6.61 dollars at any
+// price; 1.0 lot ties up 100,000 euros, 16,345,000 yen at the first price,
+// 108,101.85 dollars, and 16,324,000 yen (107,962.96 dollars) 21 pips lower.
+TEST(PricePath, CrossHoldsItsRateAndFollowsThePrice) {
+    instrument_texts t;
+    t.pair = "EURJPY";
+    t.account_currency = "USD";
+    t.price = "163.45";
+    t.rate = "USDJPY=151.20";
+    std::optional<instrument_refusal> refusal;
+    const std::optional<instrument> traded = read_instrument(t, "", refusal);
+    ASSERT_TRUE(traded);
+    const calc_state run = run_of({{"startlot", "1"}, {"booster", "1"}, {"accountleverage", "1"}}, traded);
+    const price_path path = path_of(run, settings_of({{"level-orders", "1"}}, std::nullopt), traded);
+    EXPECT_EQ(cells_of(path, 1)[path_margin], "108101.85");
+    EXPECT_EQ(cells_of(path, 2)[path_margin], "215925.93");  // 2 lots at 163.24
+    // Order 1, 21 pips behind: 21 * 1000 / 151.2 = 138.89.
+    EXPECT_EQ(cells_of(path, 2)[path_floating_loss], "138.89");
+}
+
+// Free margin decides whether an order opens: with the window's defaults
+// and 1500, order 9 would need 280.00 more margin where the equity of 542.40
+// leaves 150.40 free, so 8 orders run on to the stop-out. At exactly the
+// margin an order opens (free margin 0 covers it); a cent less refuses it.
+TEST(PricePath, FreeMarginRefusesAnOrderAndEveryLaterOne) {
+    const calc_state run = run_of({});
+    const price_path path = path_of(run, settings_of({{"stop-out", "50"}}, 1500), std::nullopt);
+    ASSERT_TRUE(path.refused);
+    EXPECT_EQ(path.refused->order, 9);
+    EXPECT_EQ(path_plain_money(path.refused->equity), "542.40");
+    EXPECT_EQ(path_plain_money(path.refused->margin_in_use), "392.00");
+    EXPECT_EQ(path_plain_money(path.refused->margin), "280.00");
+    EXPECT_EQ(path.orders[7].status, order_status::open);
+    EXPECT_EQ(path.orders[8].status, order_status::refused);
+    EXPECT_EQ(path.orders[8].orders_open, 8);  // its figures are the 8 open orders'
+    EXPECT_EQ(path_plain_cell(path, path.orders[8], path_margin), "392.00");
+    ASSERT_TRUE(path.stop_out);
+    EXPECT_EQ(path_plain_pips(path.stop_out->pips), "185.7");
+    EXPECT_EQ(path.stop_out->orders_open, 8);
+
+    // 0.1, 0.2 and 0.4 lots at leverage 100 (three_doubling): as order 2
+    // opens, the equity is the balance less 0.1 * 20 * 10 = 20 and the margin
+    // 0.3 * 1000 = 300, so it opens from a balance of exactly 320; order 3
+    // needs 780; order 1 needs 100.
+    const calc_state doubling = run_of(three_doubling);
+    for (const auto& [balance, refused] :
+         {std::pair{320.0, std::optional<std::int32_t>(3)}, std::pair{319.99, std::optional<std::int32_t>(2)},
+          std::pair{99.99, std::optional<std::int32_t>(1)}}) {
+        SCOPED_TRACE(balance);
+        const price_path p = path_of(doubling, settings_of({{"level-orders", "1"}}, balance), std::nullopt);
+        ASSERT_TRUE(p.refused);
+        EXPECT_EQ(p.refused->order, *refused);
+        EXPECT_EQ(p.orders_opened, *refused - 1);
+        for (const path_order& o : p.orders)
+            EXPECT_EQ(o.status, o.order < *refused ? order_status::open : order_status::refused);
+    }
+}
+
+// Per side, the commission is charged as an order opens and again as it
+// closes: the floating loss counts the first, the break-even earns both.
+TEST(PricePath, CommissionPerSideMovesTheBreakEvenTwice) {
+    const texts two = {{"startlot", "0.1"}, {"booster", "2"}, {"pipstarter", "20"}, {"maxorders", "2"}};
+    const price_path once = path_of(run_of(two), settings_of({{"commission", "7"}}, std::nullopt), std::nullopt);
+    const price_path twice = path_of(
+        run_of(two), settings_of({{"commission", "7"}, {"commission-per", "side"}}, std::nullopt), std::nullopt);
+    // 0.6 lots pay 4.20 as they open; 7 a side is 0.7 pips of a 10-a-pip lot.
+    EXPECT_EQ(cells_of(once, 2)[path_floating_loss], cells_of(twice, 2)[path_floating_loss]);
+    EXPECT_EQ(cells_of(once, 2)[path_break_even], "12.6");
+    EXPECT_EQ(cells_of(twice, 2)[path_break_even], "11.9");
+}
+
+// USDJPY sold in a USD account: the loss in dollars is bounded (each yen
+// lost is worth less as price rises), so a balance above that bound is
+// never stopped out; a buy ladder in EURUSD whose stop-out would lie below
+// a price of 0 has none either.
+TEST(PricePath, NoStopOutWhereTheLossIsBoundedOrThePriceReachesZero) {
+    const std::optional<instrument> yen = instrument_of("USDJPY", "150.00");
+    // 3.36 lots lose at most 336,000 dollars; with 400,000 the equity stays
+    // above 50% of the margin of 672.00.
+    const price_path sell = path_of(run_of({}, yen), settings_of({{"stop-out", "50"}, {"side", "sell"}}, 400000), yen);
+    EXPECT_FALSE(sell.stop_out);
+    EXPECT_EQ(sell.without_stop_out, no_stop_out::equity_stays);
+    const std::optional<instrument> low = instrument_of("EURUSD", "0.0169");
+    const price_path buy = path_of(run_of({}, low), settings_of({{"stop-out", "50"}}, 100000), low);
+    EXPECT_FALSE(buy.stop_out);
+    EXPECT_EQ(buy.without_stop_out, no_stop_out::price_zero);
 }
 
 TEST(PricePath, BuyLadderThatWouldOpenAtOrBelowZeroIsNamed) {

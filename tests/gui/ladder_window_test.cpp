@@ -643,7 +643,14 @@ TEST_F(PricePathPage, AHiddenPageCatchesUpWhenShown) {
     form->calculate->click();
     ladder()->views->setCurrentWidget(page());
     EXPECT_EQ(page()->table->rowCount(), 12);
-    EXPECT_EQ(page()->table->columnCount(), 8);  // the margin level for the balance typed meanwhile
+    // The margin level for the balance typed meanwhile, and the status: free
+    // margin does not cover order 10 of that balance.
+    EXPECT_EQ(page()->table->columnCount(), 9);
+    EXPECT_EQ(page()->table->horizontalHeaderItem(8)->text(), "status");
+    EXPECT_EQ(page()->table->item(9, 8)->text(), "refused");
+    EXPECT_TRUE(page()->table->item(9, 0)->toolTip().startsWith("refused: free margin "))
+        << page()->table->item(9, 0)->toolTip().toStdString();
+    EXPECT_TRUE(page()->table->item(8, 0)->toolTip().isEmpty());
     EXPECT_EQ(page()->chart_area->currentWidget(), page()->chart);
 }
 
@@ -660,7 +667,7 @@ TEST_F(PricePathPage, APairGivesPricesAndTheSide) {
     EXPECT_EQ(cell(1, 2), "149.790");  // a buy ladder opens lower
     page()->side->setCurrentText("sell");
     EXPECT_EQ(cell(1, 2), "150.210");
-    EXPECT_TRUE(page()->words->text().contains("258.4 pips against the first order's open (at 152.584)"))
+    EXPECT_TRUE(page()->words->text().contains("260.5 pips against the first order's open (at 152.605)"))
         << page()->words->text().toStdString();
 
     // A buy ladder that would run below a price of 0 is refused, not drawn.

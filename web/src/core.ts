@@ -30,11 +30,19 @@ interface CoreModule {
   _dz_axis(highest: number, title: number): number;
   _dz_set_balance(text: number): number;
   _dz_balance_answers(): number;
-  _dz_set_path(stopOut: number, spread: number, commission: number, levelOrders: number, side: number): number;
+  _dz_set_path(
+    stopOut: number,
+    spread: number,
+    commission: number,
+    commissionPer: number,
+    levelOrders: number,
+    side: number,
+  ): number;
   _dz_path_has_prices(): number;
   _dz_path_table(): number;
   _dz_path_csv(): number;
   _dz_path_words(): number;
+  _dz_path_marks(): number;
   _dz_survival(): number;
   _dz_survival_csv(): number;
   _dz_survival_cell(column: number, row: number): number;
@@ -238,11 +246,26 @@ export class Calculator {
   // The price path of the latest completed run for the balance read last,
   // from its fields' texts ("" for one left empty); false when one is
   // refused, and pathWords() says why.
-  setPath(stopOut: string, spread: string, commission: string, levelOrders: string, side: string): boolean {
-    const code = this.withStrings([stopOut, spread, commission, levelOrders, side], ([s, p, c, l, d]) =>
-      this.module._dz_set_path(s, p, c, l, d),
+  setPath(
+    stopOut: string,
+    spread: string,
+    commission: string,
+    commissionPer: string,
+    levelOrders: string,
+    side: string,
+  ): boolean {
+    const code = this.withStrings([stopOut, spread, commission, commissionPer, levelOrders, side], ([s, p, c, r, l, d]) =>
+      this.module._dz_set_path(s, p, c, r, l, d),
     );
     return code === 0;
+  }
+
+  // Each order's status and, for one that does not open, why.
+  pathMarks(): { status: string; note: string }[] {
+    return cellsOf(this.module.UTF8ToString(this.module._dz_path_marks())).map(([status, note]) => ({
+      status: status ?? "",
+      note: note ?? "",
+    }));
   }
 
   // Whether the latest completed run traded a pair with a price: the path

@@ -13,10 +13,10 @@ import { showTable } from "./ladder_view";
 
 const table = document.getElementById("path-table") as HTMLTableElement;
 const words = document.getElementById("path-words") as HTMLElement;
-const fields = ["stop-out", "spread", "commission", "level-orders", "side"].map(
+const fields = ["stop-out", "spread", "commission", "commission-per", "level-orders", "side"].map(
   (id) => document.getElementById(id) as HTMLInputElement | HTMLSelectElement,
 );
-const side = fields[4];
+const side = fields[5];
 const sideLabel = document.querySelector('label[for="side"]') as HTMLLabelElement;
 
 export class PathView {
@@ -36,11 +36,20 @@ export class PathView {
     const priced = this.core.pathHasPrices();
     side.hidden = !priced;
     sideLabel.hidden = !priced;
-    const [stopOut, spread, commission, levelOrders] = fields.map((f) => f.value);
-    const read = this.core.setPath(stopOut, spread, commission, levelOrders, priced ? side.value : "");
+    const [stopOut, spread, commission, commissionPer, levelOrders] = fields.map((f) => f.value);
+    const read = this.core.setPath(stopOut, spread, commission, commissionPer, levelOrders, priced ? side.value : "");
     this.read = read;
     const rows = read ? this.core.pathTable() : [];
     showTable(table, rows);
+    // An order that does not open is marked with its status, greyed, and
+    // says why when pointed at.
+    const marks = read ? this.core.pathMarks() : [];
+    table.tBodies[0]?.querySelectorAll("tr").forEach((row, i) => {
+      const mark = marks[i];
+      if (!mark) return;
+      row.dataset.status = mark.status;
+      if (mark.note) row.title = mark.note;
+    });
     const lines = this.core.pathWords();
     // Without a balance the table has no margin level, and there is no stop-out.
     if (read && !rows[0]?.includes("margin level"))

@@ -11,12 +11,19 @@ import { calculate, expect, openPage, runCli, type Texts } from "./support";
 
 // What dadavuziri-cli --path prints after the report: the line of what it
 // assumes, the table's cells, and the lines after the table.
+// The path in dadavuziri-cli's report: its heading, the table's cells (each
+// column right-aligned under its title, so an empty cell is read as one) and
+// the lines after it.
 function cliPath(lines: string[]): { heading: string; cells: string[][]; after: string[] } {
   const start = lines.findIndex((l) => l.startsWith("price path, if price runs"));
-  const end = lines.findIndex((l, i) => i > start && l.startsWith("break-even"));
+  const header = lines[start + 1];
+  let end = start + 2;
+  while (end < lines.length && lines[end].startsWith(" ")) end++;
+  const rights = Array.from(header.matchAll(/\S+(?: \S+)*/g), (m) => (m.index ?? 0) + m[0].length);
+  const cellsOf = (line: string) => rights.map((right, i) => line.slice(i === 0 ? 0 : rights[i - 1], right).trim());
   return {
     heading: lines[start],
-    cells: lines.slice(start + 1, end).map((l) => l.trim().split(/ {2,}/)),
+    cells: lines.slice(start + 1, end).map(cellsOf),
     after: lines.slice(end),
   };
 }
@@ -30,7 +37,13 @@ async function pathTable(page: Page): Promise<string[][]> {
 interface PathCase {
   texts: Texts;
   balance: string;
-  fields: { "stop-out"?: string; spread?: string; commission?: string; "level-orders"?: string };
+  fields: {
+    "stop-out"?: string;
+    spread?: string;
+    commission?: string;
+    "commission-per"?: string;
+    "level-orders"?: string;
+  };
 }
 
 const cases: PathCase[] = [
@@ -39,6 +52,8 @@ const cases: PathCase[] = [
   { texts: { startlot: "0.1", booster: "2", pipstarter: "20", maxorders: "3", accountleverage: "100" }, balance: "350",
     fields: { "stop-out": "100", "level-orders": "1" } },
   { texts: { booster: "1.3", maxorders: "20" }, balance: "100000", fields: { "stop-out": "30", spread: "0.005" } },
+  // Free margin refuses order 9; the commission is charged per side.
+  { texts: {}, balance: "1500", fields: { commission: "3", "commission-per": "side" } },
 ];
 
 for (const locale of ["en-US", "de-DE"]) {
@@ -55,13 +70,21 @@ for (const locale of ["en-US", "de-DE"]) {
         await page.fill("#spread", c.fields.spread ?? "0");
         await page.fill("#commission", c.fields.commission ?? "0");
         await page.selectOption("#level-orders", c.fields["level-orders"] ?? "2");
+        await page.selectOption("#commission-per", c.fields["commission-per"] ?? "round-turn");
         const options = ["--path", "--level-orders", c.fields["level-orders"] ?? "2",
-          "--spread", c.fields.spread ?? "0", "--commission", c.fields.commission ?? "0"];
+          "--spread", c.fields.spread ?? "0", "--commission", c.fields.commission ?? "0",
+          "--commission-per", c.fields["commission-per"] ?? "round-turn"];
         if (c.balance !== "") options.push("--balance", c.balance, "--stop-out", c.fields["stop-out"] ?? "50");
         const cli = runCli(c.texts, locale, options);
         expect(cli.status).toBe(0);
         const expected = cliPath(cli.lines);
         expect(await pathTable(page)).toEqual(expected.cells);
+        // Each row carries its order's status, as the JSON gives it.
+        const json = JSON.parse(runCli(c.texts, locale, [...options, "--format", "json"]).lines.join("\n"));
+        const statuses = await page
+          .locator("#path-table tbody tr")
+          .evaluateAll((rows) => rows.map((row) => (row as HTMLElement).dataset.status));
+        expect(statuses).toEqual(json.path.orders.map((o: { status: string }) => o.status));
         const words = (await page.locator("#path-words").innerText()).split("\n");
         expect(words.slice(0, 1 + expected.after.length)).toEqual([expected.heading, ...expected.after]);
         const [file] = await Promise.all([page.waitForEvent("download"), page.click("#export-csv")]);
