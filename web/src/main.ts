@@ -151,10 +151,17 @@ document.getElementById("save-report")?.addEventListener("click", () => {
 });
 cancelButton.addEventListener("click", () => void calculator.then(cancelClick));
 
-// Nothing should fail here; if something does, the report area says so
-// rather than showing an old report as if it were new.
+// Nothing should fail here; if something does, it is said beside the
+// report, which keeps its lines. Only a fault of the page's own script
+// counts: the browser's notices, such as "ResizeObserver loop completed
+// with undelivered notifications" on a resize, come as error events that
+// carry no error, and change nothing.
+const fault = document.getElementById("page-fault") as HTMLElement;
 const stopped = (why: unknown): void => {
-  notes.value = `Dadavu Ziri stopped: ${String(why)}`;
+  fault.textContent = `Dadavu Ziri stopped: ${String(why)}. Reload the page to go on; the report above is the last one shown.`;
+  fault.hidden = false;
 };
-window.addEventListener("error", (event) => stopped(event.message));
+window.addEventListener("error", (event) => {
+  if (event.error !== null && event.error !== undefined) stopped(event.message);
+});
 window.addEventListener("unhandledrejection", (event) => stopped(event.reason));

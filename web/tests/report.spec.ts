@@ -100,3 +100,30 @@ for (const locale of ["en-US", "de-DE", "fr-FR", "ja-JP"]) {
     });
   });
 }
+
+// A resize with the ladder views open raises the browser's harmless
+// ResizeObserver notice as an error event without an error: the report
+// stays. A fault of the page's own script is said beside the report, which
+// keeps its lines.
+test("the report survives the browser's notices and a page fault", async ({ page }) => {
+  await openPage(page);
+  await calculate(page, {});
+  const report = await notes(page);
+  await page.evaluate(() =>
+    window.dispatchEvent(
+      new ErrorEvent("error", { message: "ResizeObserver loop completed with undelivered notifications." }),
+    ),
+  );
+  await page.setViewportSize({ width: 360, height: 700 });
+  await page.setViewportSize({ width: 1280, height: 800 });
+  expect(await notes(page)).toEqual(report);
+  await expect(page.locator("#page-fault")).toBeHidden();
+  await page.evaluate(() => {
+    setTimeout(() => {
+      throw new Error("a fault of the page");
+    });
+  });
+  await expect(page.locator("#page-fault")).toContainText("Dadavu Ziri stopped:");
+  await expect(page.locator("#page-fault")).toContainText("a fault of the page");
+  expect(await notes(page)).toEqual(report);
+});
