@@ -281,14 +281,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dz::fuzz::texts input(data, size);
     for (const char* control : controls) view.texts[control] = input.next();
     const std::string balance_text = input.next();
-    dz::instrument_texts instrument;
-    for (std::optional<std::string>* text : {&instrument.pair, &instrument.account_currency, &instrument.price,
-                                             &instrument.rate, &instrument.pip_value, &instrument.lot_margin})
-        *text = input.next_given();
-    dz::path_texts path;
-    for (std::optional<std::string>* text :
-         {&path.stop_out, &path.spread, &path.commission, &path.side, &path.level_orders})
-        *text = input.next_given();
+    const dz::instrument_texts instrument = dz::fuzz::next_instrument(input);
+    dz::path_texts path = dz::fuzz::next_path(input);
     const dz::money_settings desktop_money = dz::fuzz::money_from(input.next());
     path.commission_per = input.next_given();
     const bool every_cell = std::hash<std::string>{}(input.bytes()) % 16 == 0;

@@ -19,12 +19,16 @@ const std::vector<std::pair<std::string, std::string>> control_defaults = {
 
 namespace {
 
-// The instrument's options, each with the word its usage names.
-struct instrument_option {
+// An option that fills one text of `Texts`, with the word its usage names.
+template <typename Texts>
+struct text_option {
     std::string_view name;
-    std::optional<std::string> instrument_texts::*text;
+    std::optional<std::string> Texts::*text;
     const char* word;
 };
+using instrument_option = text_option<instrument_texts>;
+using path_option = text_option<path_texts>;
+
 constexpr instrument_option instrument_options[] = {
     {"pair", &instrument_texts::pair, "CODE"},
     {"account-currency", &instrument_texts::account_currency, "CODE"},
@@ -34,18 +38,6 @@ constexpr instrument_option instrument_options[] = {
     {"lot-margin", &instrument_texts::lot_margin, "AMOUNT"},
 };
 
-const instrument_option* instrument_option_named(std::string_view name) {
-    const auto* found = std::find_if(std::begin(instrument_options), std::end(instrument_options),
-                                     [&](const instrument_option& option) { return option.name == name; });
-    return found == std::end(instrument_options) ? nullptr : found;
-}
-
-// The price path's options, each with the word its usage names.
-struct path_option {
-    std::string_view name;
-    std::optional<std::string> path_texts::*text;
-    const char* word;
-};
 constexpr path_option path_options[] = {
     {"stop-out", &path_texts::stop_out, "PERCENT"},
     {"spread", &path_texts::spread, "PIPS"},
@@ -55,10 +47,12 @@ constexpr path_option path_options[] = {
     {"commission-per", &path_texts::commission_per, "round-turn|side"},
 };
 
-const path_option* path_option_named(std::string_view name) {
-    const auto* found = std::find_if(std::begin(path_options), std::end(path_options),
-                                     [&](const path_option& option) { return option.name == name; });
-    return found == std::end(path_options) ? nullptr : found;
+// The option of that name in `options`, or none.
+template <typename Texts, std::size_t n>
+const text_option<Texts>* option_named(const text_option<Texts> (&options)[n], std::string_view name) {
+    const auto* found = std::find_if(std::begin(options), std::end(options),
+                                     [&](const text_option<Texts>& option) { return option.name == name; });
+    return found == std::end(options) ? nullptr : found;
 }
 
 // The options that take no value.
@@ -177,8 +171,8 @@ options parse_arguments(const std::vector<std::string_view>& args) {
             continue;
         }
         const auto control = o.texts.find(name);
-        const instrument_option* of_instrument = instrument_option_named(name);
-        const path_option* of_path = path_option_named(name);
+        const instrument_option* of_instrument = option_named(instrument_options, name);
+        const path_option* of_path = option_named(path_options, name);
         if (control == o.texts.end() && of_instrument == nullptr && of_path == nullptr && name != "format" &&
             name != "balance")
             throw usage_error{"unknown option '--" + name + "'"};
