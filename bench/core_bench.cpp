@@ -6,8 +6,10 @@
 
 #include "analysis/affordability.h"
 #include "analysis/ladder_table.h"
+#include "analysis/odds.h"
 #include "analysis/price_path.h"
 #include "analysis/survival_map.h"
+#include "analysis/survival_odds.h"
 #include "core/instrument.h"
 #include "core/memory_report_file.h"
 #include "core/run.h"
@@ -169,6 +171,65 @@ void path_largest(benchmark::State& state) { path_largest_with_instrument(state,
 BENCHMARK(path_largest);
 void path_largest_csv(benchmark::State& state) { path_largest_with_instrument(state, true); }
 BENCHMARK(path_largest_csv);
+
+// The odds of a completed path: the window's defaults with a balance near
+// their equity (9 orders), then twenty pairs of the deepest ladder (20
+// orders); with a drift, the exponentials of each step too.
+void odds_with(benchmark::State& state, const std::map<std::string, std::string, std::less<>>& changes,
+               const std::optional<dz::instrument>& traded, double balance, std::optional<double> drift) {
+    dz::test::fake_view view;
+    for (const auto& [control, text] : changes) view.texts[control] = text;
+    dz::memory_report_file report_file;
+    dz::calc_run run(view, us, report_file);
+    run.set_instrument(traded, us);
+    if (run.calculateClick() != dz::run_outcome::completed) state.SkipWithError("refused");
+    dz::path_settings settings;
+    settings.balance = balance;
+    settings.stop_out_level = 50;
+    settings.spread = 1.5;
+    settings.commission = 7;
+    const dz::price_path path = dz::path_of(run.state(), settings, traded);
+    dz::odds_settings odds;
+    odds.take_profit = 10;
+    odds.volatility = 60;
+    odds.drift = drift;
+    odds.swap = -1.5;
+    if (!dz::odds_of(path, odds).odds) state.SkipWithError("no odds");
+    for (auto _ : state)  // NOLINT(clang-analyzer-deadcode.DeadStores)
+        benchmark::DoNotOptimize(dz::odds_of(path, odds).odds->expected_result);
+}
+
+void odds_defaults(benchmark::State& state) { odds_with(state, {}, std::nullopt, 2755.20, std::nullopt); }
+BENCHMARK(odds_defaults);
+void odds_defaults_drift(benchmark::State& state) { odds_with(state, {}, std::nullopt, 2755.20, 5.0); }
+BENCHMARK(odds_defaults_drift);
+
+void odds_largest_drift(benchmark::State& state) {
+    odds_with(state, {{"numpairs", "20"}, {"startlot", "100"}, {"maxorders", "20"}, {"accountleverage", "1"}},
+              std::nullopt, 1e15, 5.0);
+}
+BENCHMARK(odds_largest_drift);
+
+// The survival map by odds: a path and its odds for each of the 420 cells,
+// the default ladder to 20 orders in every cell of a large balance.
+void survival_map_by_odds(benchmark::State& state) {
+    dz::test::fake_view view;
+    dz::memory_report_file report_file;
+    dz::calc_run run(view, us, report_file);
+    if (run.calculateClick() != dz::run_outcome::completed) state.SkipWithError("refused");
+    const double balance = 1e6;
+    const dz::survival_map map = dz::survival(run.state(), balance);
+    dz::path_settings settings;
+    settings.balance = balance;
+    settings.stop_out_level = 50;
+    dz::odds_settings odds;
+    odds.take_profit = 10;
+    odds.volatility = 60;
+    odds.drift = 2.0;
+    for (auto _ : state)  // NOLINT(clang-analyzer-deadcode.DeadStores)
+        benchmark::DoNotOptimize(dz::survival_by_odds(map, run.state(), settings, std::nullopt, odds).best);
+}
+BENCHMARK(survival_map_by_odds)->Unit(benchmark::kMillisecond);
 
 // cppcheck-suppress constParameterCallback ; the benchmark loop needs a mutable State
 void render_money_alone(benchmark::State& state) {

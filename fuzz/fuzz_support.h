@@ -5,6 +5,7 @@
 // What every fuzz target shares: the input as texts split at newlines, a
 // money format made from one of them, and an invariant that aborts.
 
+#include "analysis/odds.h"
 #include "analysis/price_path.h"
 #include "core/instrument.h"
 #include "core/memory_report_file.h"
@@ -85,6 +86,16 @@ inline path_texts next_path(texts& input) {
     path_texts given;
     for (std::optional<std::string>* text :
          {&given.stop_out, &given.spread, &given.commission, &given.side, &given.level_orders})
+        *text = input.next_given();
+    return given;
+}
+
+// The odds' five texts in turn: take-profit in pips, in money, volatility,
+// drift, swap.
+inline odds_texts next_odds(texts& input) {
+    odds_texts given;
+    for (std::optional<std::string>* text :
+         {&given.take_profit, &given.take_profit_money, &given.volatility, &given.drift, &given.swap})
         *text = input.next_given();
     return given;
 }

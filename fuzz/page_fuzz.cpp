@@ -3,7 +3,8 @@
 
 // Arbitrary bytes through the page's C functions, compiled natively: the
 // nine control texts, a money format, the instrument form's seven texts,
-// a balance and the path's six texts, split at newlines; the bytes past
+// a balance, the path's six texts and the odds' five (the take-profit of a
+// kind "pips" or "money"), split at newlines; the bytes past
 // them choose a survival map cell and a chart axis's figure. Each answer
 // is a text the script can take apart as the page does. Aborts on a
 // broken invariant.
@@ -79,6 +80,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (path_code == 1) require(!words.empty(), "a refused path says why");
     const std::string marks = dz_path_marks();
     if (!path_csv.empty()) require(lines_of(marks) + 1 == lines_of(path_csv) - 1, "a mark per order");
+
+    std::string odds[5];
+    for (std::string& text : odds) text = input.next();
+    const bool money_target = !odds[1].empty() && (odds[1][0] & 1) != 0;
+    const int odds_code = dz_set_odds(odds[0].c_str(), money_target ? "money" : "pips", odds[2].c_str(),
+                                      odds[3].c_str(), odds[4].c_str());
+    require(odds_code == 0 || odds_code == 1, "odds or none");
+    const std::string odds_table = dz_odds_table();
+    const std::string odds_csv = dz_odds_csv();
+    const std::string odds_words = dz_odds_words();
+    if (outcome == 0) require(!odds_words.empty(), "the odds in words, or why there are none");
+    if (odds_code == 0) {
+        require(lines_of(odds_table) + 1 == lines_of(odds_csv), "an odds CSV row per table row and the stop-out's");
+    } else {
+        require(odds_table.empty() && odds_csv.empty(), "no odds, no table");
+    }
 
     const std::string map = dz_survival();
     const std::string& bytes = input.bytes();

@@ -2,20 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Arbitrary bytes as a run (the nine control texts), an instrument (six
-// texts), a balance, the price path's five texts, a money format and how
-// the path's commission is charged, split at newlines; the bytes after
-// them, as doubles, are where the path's curve ends and a figure for a
-// chart axis. Through the path's reader, its
-// figures (prices, margin levels, costs), its curve, its tables and the
+// texts), a balance, the price path's five texts, a money format, how the
+// path's commission is charged and the odds' five texts (a take-profit of
+// 10 pips where neither is given), split at newlines; the bytes after them,
+// as doubles, are where the path's curve ends and a figure for a chart
+// axis. Through the path's and the odds' readers, the path's figures
+// (prices, margin levels, costs), its curve, its tables, its odds and the
 // axis scale. Aborts on a broken invariant.
 
 #include "analysis/affordability.h"
 #include "analysis/axis_scale.h"
+#include "analysis/odds.h"
 #include "analysis/price_path.h"
 #include "core/fields.h"
 #include "core/instrument.h"
 #include "core/memory_report_file.h"
 #include "core/run.h"
+#include "formats/odds_text.h"
 #include "formats/path_text.h"
 #include "fuzz_support.h"
 #include "math/flmath.h"
@@ -157,6 +160,54 @@ void check_formats(const dz::price_path& path, const dz::money_settings& money) 
     require(!dz::path_heading(path, money).empty(), "a heading");
 }
 
+// Chances within [0, 1] that add up to 1, the reach falling order by
+// order, take-profits with the walk from each open and a stop-out past the
+// last; days with a volatility, at least 0. Without drift or swap, where a
+// pip's worth is fixed, the result is minus the costs; the table, the CSV
+// and the words hold a line each.
+void check_odds(const dz::price_path& path, const dz::odds_texts& texts, const dz::money_settings& money) {
+    std::optional<dz::path_refusal> refusal;
+    const std::optional<dz::odds_settings> settings = dz::read_odds_settings(texts, refusal);
+    require(settings.has_value() != refusal.has_value(), "odds settings or a refusal");
+    if (refusal) {
+        require(refusal->message.starts_with("--"), "an odds refusal names its option");
+        require(dz::odds_field_words(*refusal).find("--") != 0, "an odds refusal in the fields' words");
+        return;
+    }
+    const dz::odds_answer answer = dz::odds_of(path, *settings);
+    require(answer.odds.has_value() == (answer.why_not == dz::no_odds::none), "odds or why not");
+    require(answer.odds.has_value() || !dz::odds_refusal_line(path, answer).empty(), "why there are no odds");
+    if (!answer.odds) {
+        if (answer.why_not == dz::no_odds::no_stop_out) require(!path.stop_out, "no odds only without a stop-out");
+        return;
+    }
+    const dz::ladder_odds& odds = *answer.odds;
+    require(odds.orders.size() == static_cast<std::size_t>(path.stop_out->orders_open), "a step per open order");
+    const auto chance = [](const dz::ext& p) { return p >= 0 && p <= 1; };
+    dz::ext total = odds.stop_out.probability;
+    for (std::size_t k = 0; k < odds.orders.size(); ++k) {
+        const dz::odds_order& o = odds.orders[k];
+        require(chance(o.reach) && chance(o.closes_here), "chances within [0, 1]");
+        require(k == 0 ? o.reach == 1 : o.reach <= odds.orders[k - 1].reach, "the reach falls");
+        require(o.take_profit_at < o.opens_at, "a take-profit with the walk");
+        require(o.profit > 0, "a take-profit earns");
+        require(o.take_profit_price.has_value() == path.quote.has_value(), "a take-profit price with a quote");
+        total += o.closes_here;
+    }
+    require(total > 1 - 1e-12L && total < 1 + 1e-12L, "the chances add up to 1");
+    require(odds.stop_out.pips >= odds.orders.back().opens_at, "the stop-out past the last open order");
+    require(odds.expected_days.has_value() == settings->volatility.has_value(), "days with a volatility");
+    if (odds.expected_days) require(*odds.expected_days >= 0 && *odds.expected_lot_days >= 0, "days at least 0");
+    if (!settings->drift && !settings->swap && path.money.how != dz::path_money::kind::base_account) {
+        const dz::ext scale = odds.earned_at_take_profit + odds.stop_out.probability * odds.stop_out.loss + 1;
+        const dz::ext gap = odds.expected_result + odds.expected_costs;
+        require((gap < 0 ? -gap : gap) <= scale / 1e12L, "without drift the result is minus the costs");
+    }
+    require(dz::odds_text_table(path, odds, money).size() == odds.orders.size() + 1, "an odds line per order");
+    require(line_count(dz::odds_csv(path, odds)) == odds.orders.size() + 2, "an odds CSV row per order");
+    require(dz::odds_summary_lines(path, odds, money).size() >= 4, "the odds in words");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -168,6 +219,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dz::path_texts texts = dz::fuzz::next_path(input);
     const dz::money_settings money = dz::fuzz::money_from(input.next());
     texts.commission_per = input.next_given();
+    dz::odds_texts odds = dz::fuzz::next_odds(input);
+    if (!odds.take_profit && !odds.take_profit_money) odds.take_profit = "10";
     const std::string& bytes = input.bytes();
     const std::size_t past_texts =
         std::min(bytes.size(), bytes.rfind('\n') == std::string::npos ? 0 : bytes.rfind('\n') + 1);
@@ -201,5 +254,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check_figures(path, run.state());
     check_curve(path, std::isfinite(end) ? std::clamp(std::abs(end), 0.0, 1e6) : 0.0);
     check_formats(path, money);
+    check_odds(path, odds, money);
     return 0;
 }

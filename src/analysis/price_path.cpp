@@ -262,9 +262,9 @@ price_path path_of(const calc_state& run, const path_settings& settings, const s
 
     const bool has_balance = settings.balance.has_value();
     const ext balance = has_balance ? typed_decimal(*settings.balance) : ext(0);
-    const std::optional<ext> kept = has_balance && settings.stop_out_level
-                                        ? std::optional<ext>(typed_decimal(*settings.stop_out_level) / 100)
-                                        : std::nullopt;
+    // The share of the margin the broker keeps, with a balance and a level.
+    const bool kept = has_balance && settings.stop_out_level.has_value();
+    const ext kept_share = kept ? typed_decimal(*settings.stop_out_level) / 100 : ext(0);
     const auto orders = [&](std::size_t count) { return open_orders{path, count}; };
     const auto equity = [&](std::size_t count, const ext& pips) { return balance - orders(count).loss(pips); };
 
@@ -274,7 +274,7 @@ price_path path_of(const calc_state& run, const path_settings& settings, const s
     const auto stop_from = [&](std::size_t count, const ext& from) -> std::optional<ext> {
         const open_orders open = orders(count);
         const path_money& m = path.money;
-        const ext level = *kept;
+        const ext level = kept_share;
         const ext room = equity(count, from) - level * open.margin(from);
         if (room <= 0) return from;
         const ext held_lots = open.lots() * open.per_level() / 100;
@@ -331,7 +331,7 @@ price_path path_of(const calc_state& run, const path_settings& settings, const s
         // at exactly that pip the next order is open.
         if (k < n) {
             const ext next = ext(path.orders[k].opens_at);
-            if (reaches(equity(k, next), *kept * orders(k).margin(next))) continue;
+            if (reaches(equity(k, next), kept_share * orders(k).margin(next))) continue;
         }
         stop_pips = stop_from(k, at);
         break;
@@ -402,6 +402,42 @@ ext floating_loss_at(const price_path& path, const ext& pips) {
 ext margin_at(const price_path& path, const ext& pips) {
     const std::size_t count = open_at(path, pips);
     return count == 0 ? ext(0) : open_orders{path, count}.margin(pips);
+}
+
+ext closing_commission(const price_path& path, std::size_t count) {
+    if (path.settings.commission_per != commission_charge::per_side) return 0;
+    const open_orders open{path, count};
+    return open.lots() * typed_decimal(path.settings.commission) * open.per_level() / 100;
+}
+
+ext pips_earning(const price_path& path, std::size_t count, const ext& target) {
+    const open_orders open{path, count};
+    const path_money& m = path.money;
+    const ext spread = typed_decimal(path.settings.spread);
+    ext costs = typed_decimal(path.settings.commission);
+    if (path.settings.commission_per == commission_charge::per_side) costs *= 2;
+    // What the lots of one level order must earn in the quote, per lot in hundredths.
+    const ext owed = target * 100 / open.per_level() + open.lots() * costs;
+    if (m.how == path_money::kind::base_account) {
+        // The profit converted at the closing price: still one line in the pips.
+        return (m.contract * (open.weighted() - open.lots() * spread) - owed * m.first_pips) /
+               (open.lots() * m.contract + owed * m.toward);
+    }
+    return (open.weighted() - open.lots() * spread - owed / m.pip_value) / open.lots();
+}
+
+ext pip_value_at(const price_path& path, const ext& pips) {
+    const path_money& m = path.money;
+    return m.how == path_money::kind::base_account ? m.contract / m.price_pips(pips) : m.pip_value;
+}
+
+ext order_lots(const price_path& path, std::size_t k) {
+    const std::int64_t held = path.lots_held[k - 1] - (k > 1 ? path.lots_held[k - 2] : 0);
+    return ext(held) * ext(path.per_level) / 100;
+}
+
+ext orders_lots(const price_path& path, std::size_t count) {
+    return ext(path.lots_held[count - 1]) * ext(path.per_level) / 100;
 }
 
 std::vector<path_point> path_curve(const price_path& path, double end, int between) {

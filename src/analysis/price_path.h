@@ -200,6 +200,20 @@ ext floating_loss_at(const price_path& path, const ext& pips);
 // The margin of those orders at that pip.
 ext margin_at(const price_path& path, const ext& pips);
 
+// The orders 1..count of a path (1 to the orders it holds): the commission
+// still to pay as they close (none with a round-turn commission), and the
+// pips where, closed, they have earned `target` with every cost paid (the
+// break-even for 0), a pip converted at the closing price where it follows
+// the price.
+ext closing_commission(const price_path& path, std::size_t count);
+ext pips_earning(const price_path& path, std::size_t count, const ext& target);
+// The pip value of 1.0 lot `pips` against the first order's open.
+ext pip_value_at(const price_path& path, const ext& pips);
+// The lots order k (1 on) holds: its level's lot times the level's orders and the pairs.
+ext order_lots(const price_path& path, std::size_t k);
+// The lots of orders 1..count.
+ext orders_lots(const price_path& path, std::size_t count);
+
 // The equity (balance less floating loss) and margin level as price runs
 // from the first order's open to `end` pips: a point as each order opens,
 // just before it and just after (where the loss and margin step), and

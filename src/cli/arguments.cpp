@@ -28,6 +28,7 @@ struct text_option {
 };
 using instrument_option = text_option<instrument_texts>;
 using path_option = text_option<path_texts>;
+using odds_option = text_option<odds_texts>;
 
 constexpr instrument_option instrument_options[] = {
     {"pair", &instrument_texts::pair, "CODE"},
@@ -47,6 +48,14 @@ constexpr path_option path_options[] = {
     {"commission-per", &path_texts::commission_per, "round-turn|side"},
 };
 
+constexpr odds_option odds_options[] = {
+    {"take-profit", &odds_texts::take_profit, "PIPS"},
+    {"take-profit-money", &odds_texts::take_profit_money, "AMOUNT"},
+    {"volatility", &odds_texts::volatility, "PIPS"},
+    {"drift", &odds_texts::drift, "PIPS"},
+    {"swap", &odds_texts::swap, "AMOUNT"},
+};
+
 // The option of that name in `options`, or none.
 template <typename Texts, std::size_t n>
 const text_option<Texts>* option_named(const text_option<Texts> (&options)[n], std::string_view name) {
@@ -56,7 +65,7 @@ const text_option<Texts>* option_named(const text_option<Texts> (&options)[n], s
 }
 
 // The options that take no value.
-constexpr std::string_view flags[] = {"ladder", "survival", "path", "help", "version"};
+constexpr std::string_view flags[] = {"ladder", "survival", "path", "odds", "help", "version"};
 
 bool is_flag(std::string_view name) { return std::find(std::begin(flags), std::end(flags), name) != std::end(flags); }
 
@@ -100,6 +109,9 @@ std::string usage_line() {
     line += " [--path]";
     for (const path_option& option : path_options)
         line.append(" [--").append(option.name).append(" ").append(option.word).append("]");
+    line += " [--odds]";
+    for (const odds_option& option : odds_options)
+        line.append(" [--").append(option.name).append(" ").append(option.word).append("]");
     return line;
 }
 
@@ -132,14 +144,29 @@ std::string help_text() {
         "                   figures, a pip and a lot's margin are fixed. With --balance an order opens\n"
         "                   only when free margin covers its margin; once one is refused, no later\n"
         "                   order opens\n"
-        "  --stop-out PERCENT  with --path and --balance: where the broker's stop-out level (above 0,\n"
-        "                   at most 1000) closes the basket\n"
-        "  --spread PIPS --commission AMOUNT  with --path: each order opens PIPS (0 to 100) worse\n"
-        "                   and pays AMOUNT (0 to 1000) per 1.0 lot\n"
-        "  --commission-per round-turn|side  with --path: the commission once, as an order opens\n"
-        "                   (default), or per side: as it opens and again as it closes\n"
-        "  --side buy|sell  with --path and --price: the ladder's side, for the prices (default buy)\n"
-        "  --level-orders 1|2  with --path: the orders of a level; 2 as the report counts them (default)\n"
+        "  --stop-out PERCENT  with --path or --odds, and --balance: where the broker's stop-out\n"
+        "                   level (above 0, at most 1000) closes the basket\n"
+        "  --spread PIPS --commission AMOUNT  with --path or --odds: each order opens PIPS (0 to\n"
+        "                   100) worse and pays AMOUNT (0 to 1000) per 1.0 lot\n"
+        "  --commission-per round-turn|side  with --path or --odds: the commission once, as an\n"
+        "                   order opens (default), or per side: as it opens and again as it closes\n"
+        "  --side buy|sell  with --path or --odds, and --price: the ladder's side, for the prices\n"
+        "                   (default buy)\n"
+        "  --level-orders 1|2  with --path or --odds: the orders of a level; 2 as the report\n"
+        "                   counts them (default)\n"
+        "  --odds           with --balance and --stop-out: after the report (and the path), how often\n"
+        "                   a basket closes at its take-profit and how often it is stopped out, if\n"
+        "                   price walks at random along the path (the path's options apply; csv:\n"
+        "                   the odds' table alone; json: \"odds\")\n"
+        "  --take-profit PIPS  with --odds: a basket closes PIPS (above 0, at most 1000) beyond the\n"
+        "                   break-even of its open orders; or --take-profit-money AMOUNT (above 0, at\n"
+        "                   most 10000000) once they have earned AMOUNT, every cost paid\n"
+        "  --volatility PIPS  with --odds: one day's price change, its standard deviation (above 0,\n"
+        "                   at most 10000), for the days a basket stays open\n"
+        "  --drift PIPS     with --volatility: pips a day against the ladder (-1000 to 1000;\n"
+        "                   below 0: with it)\n"
+        "  --swap AMOUNT    with --volatility: what 1.0 lot costs to hold a day (-1000 to 1000;\n"
+        "                   below 0: a credit)\n"
         "  --version        the program's version\n"
         "Exit status: 0 report written, 1 a field was refused, 2 the report file failed, 64 usage error,\n"
         "74 the output could not be written.\n";
@@ -167,14 +194,15 @@ options parse_arguments(const std::vector<std::string_view>& args) {
                 return o;
             }
             if (!given.insert(name).second) throw refused(name, "is given twice");
-            (name == "ladder" ? o.ladder : name == "path" ? o.path : o.survival) = true;
+            (name == "ladder" ? o.ladder : name == "path" ? o.path : name == "odds" ? o.odds : o.survival) = true;
             continue;
         }
         const auto control = o.texts.find(name);
         const instrument_option* of_instrument = option_named(instrument_options, name);
         const path_option* of_path = option_named(path_options, name);
-        if (control == o.texts.end() && of_instrument == nullptr && of_path == nullptr && name != "format" &&
-            name != "balance")
+        const odds_option* of_odds = option_named(odds_options, name);
+        if (control == o.texts.end() && of_instrument == nullptr && of_path == nullptr && of_odds == nullptr &&
+            name != "format" && name != "balance")
             throw usage_error{"unknown option '--" + name + "'"};
         std::string value;
         if (equals != std::string_view::npos) {
@@ -184,6 +212,7 @@ options parse_arguments(const std::vector<std::string_view>& args) {
         } else {
             throw refused(name, "needs " + with_article(of_instrument != nullptr ? of_instrument->word
                                                         : of_path != nullptr     ? of_path->word
+                                                        : of_odds != nullptr     ? of_odds->word
                                                         : name == "balance"      ? "AMOUNT"
                                                         : name == "format"       ? "FORMAT"
                                                                                  : "TEXT"));
@@ -198,6 +227,8 @@ options parse_arguments(const std::vector<std::string_view>& args) {
             o.instrument.*(of_instrument->text) = std::move(value);
         } else if (of_path != nullptr) {
             o.path_texts.*(of_path->text) = std::move(value);
+        } else if (of_odds != nullptr) {
+            o.odds_texts.*(of_odds->text) = std::move(value);
         } else {
             control->second = std::move(value);
         }
@@ -207,8 +238,16 @@ options parse_arguments(const std::vector<std::string_view>& args) {
     const auto* without_path =
         std::find_if(std::begin(path_options), std::end(path_options),
                      [&](const path_option& option) { return (o.path_texts.*(option.text)).has_value(); });
-    if (!o.path && without_path != std::end(path_options))
+    if (!o.path && !o.odds && without_path != std::end(path_options))
         throw usage_error{"option '--" + std::string(without_path->name) + "' needs --path"};
+    const auto* without_odds =
+        std::find_if(std::begin(odds_options), std::end(odds_options),
+                     [&](const odds_option& option) { return (o.odds_texts.*(option.text)).has_value(); });
+    if (!o.odds && without_odds != std::end(odds_options))
+        throw usage_error{"option '--" + std::string(without_odds->name) + "' needs --odds"};
+    if (o.odds && !o.balance) throw usage_error{"option '--odds' needs --balance and --stop-out"};
+    if (o.odds && !o.path_texts.stop_out)
+        throw usage_error{"option '--odds' needs --stop-out: the odds are those of the broker's stop-out"};
     if (o.path && o.survival && o.format == output_format::csv)
         throw usage_error{"--format csv writes one table: --survival and --path cannot both be given"};
     return o;

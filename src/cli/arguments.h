@@ -5,6 +5,7 @@
 // dadavuziri-cli's command line: which options it takes, what each gives,
 // and why a line is refused (a usage error) before anything is computed.
 
+#include "analysis/odds.h"
 #include "analysis/price_path.h"
 #include "core/instrument.h"
 
@@ -32,6 +33,8 @@ struct options {
     dz::instrument_texts instrument;
     bool path = false;
     dz::path_texts path_texts;
+    bool odds = false;
+    dz::odds_texts odds_texts;
     bool help = false;
     bool version = false;
 };

@@ -6,8 +6,10 @@
 #include "core/ladder.h"
 #include "core/render.h"
 #include "formats/ladder_csv.h"
+#include "formats/odds_text.h"
 #include "formats/path_text.h"
 #include "formats/survival_text.h"
+#include "math/flmath.h"
 
 #include <nlohmann/json.hpp>
 
@@ -81,7 +83,7 @@ json figures(std::int32_t negative_pips, ext lots, ext margin, ext drawdown, ext
     return f;
 }
 
-json survival_cell_json(const survival_cell& c, bool with_limit) {
+json survival_cell_json(const survival_cell& c, bool with_limit, const std::optional<ext>* chance = nullptr) {
     json cell;
     cell["booster"] = number(survival_booster_text(c.column));
     cell["pipstarter"] = survival_pipstarter(c.row);
@@ -89,6 +91,7 @@ json survival_cell_json(const survival_cell& c, bool with_limit) {
     cell["pips_survived"] = c.pips_survived;
     cell["total_equity_required"] = c.total_equity_required ? amount(*c.total_equity_required) : json(nullptr);
     if (with_limit) cell["at_limit"] = c.at_limit;
+    if (chance != nullptr) cell["stop_out_probability"] = *chance ? number(odds_plain_chance(**chance)) : json(nullptr);
     return cell;
 }
 
@@ -100,11 +103,12 @@ json path_json(const price_path& path) {
     json p;
     p["level_orders"] = path.settings.level_orders;
     p["side"] = path.settings.side == ladder_side::buy ? "buy" : "sell";
-    p["spread"] = number(path_plain_pips(path.settings.spread));
-    p["commission"] = number(path_plain_money(path.settings.commission));
+    p["spread"] = number(path_plain_pips(typed_decimal(path.settings.spread)));
+    p["commission"] = number(path_plain_money(typed_decimal(path.settings.commission)));
     p["commission_per"] = path.settings.commission_per == commission_charge::per_side ? "side" : "round-turn";
-    p["stop_out_level"] =
-        path.settings.stop_out_level ? number(path_plain_pips(*path.settings.stop_out_level)) : json(nullptr);
+    p["stop_out_level"] = path.settings.stop_out_level
+                              ? number(path_plain_pips(typed_decimal(*path.settings.stop_out_level)))
+                              : json(nullptr);
     p["money"] = path.money.how == path_money::kind::fixed ? "fixed" : "current price";
     json& orders = p["orders"] = json::array();
     for (const path_order& o : path.orders) {
@@ -148,11 +152,65 @@ json path_json(const price_path& path) {
     return p;
 }
 
+json odds_json(const price_path& path, const ladder_odds& odds) {
+    const odds_settings& s = odds.settings;
+    const auto maybe = [](const std::optional<ext>& value, auto text) {
+        return value ? number(text(*value)) : json(nullptr);
+    };
+    const auto pips = [](const ext& value) { return path_plain_pips(value); };
+    const auto money = [](const ext& value) { return path_plain_money(value); };
+    const auto price = [&path](const ext& value) { return path_plain_price(path, value); };
+    json d;
+    json& take_profit = d["take_profit"];
+    if (s.kind == take_profit_kind::pips) {
+        take_profit["pips"] = number(path_plain_pips(typed_decimal(s.take_profit)));
+    } else {
+        take_profit["money"] = number(path_plain_money(typed_decimal(s.take_profit)));
+    }
+    // The texts typed, as the decimals they were: 5.55 is not the double a hair below it.
+    const auto given = [](const std::optional<double>& value, auto text) {
+        return value ? number(text(typed_decimal(*value))) : json(nullptr);
+    };
+    d["volatility"] = given(s.volatility, pips);
+    d["drift"] = given(s.drift, pips);
+    d["swap"] = given(s.swap, money);
+    json& orders = d["orders"] = json::array();
+    for (const odds_order& o : odds.orders) {
+        json order;
+        order["order"] = o.order;
+        order["opens_at"] = o.opens_at;
+        order["take_profit_at"] = number(pips(o.take_profit_at));
+        order["take_profit_price"] = maybe(o.take_profit_price, price);
+        order["profit_at_take_profit"] = number(money(o.profit));
+        order["reach"] = number(odds_plain_chance(o.reach));
+        order["take_profit_here"] = number(odds_plain_chance(o.closes_here));
+        orders.push_back(std::move(order));
+    }
+    const odds_stop_out& stop = odds.stop_out;
+    json& out = d["stop_out"];
+    out["pips"] = number(pips(stop.pips));
+    out["price"] = maybe(stop.price, price);
+    out["orders_open"] = stop.orders_open;
+    out["loss"] = number(money(stop.loss));
+    out["probability"] = number(odds_plain_chance(stop.probability));
+    out["one_in"] = maybe(stop.one_in, odds_plain_count);
+    d["take_profit_probability"] = number(odds_plain_chance(odds.take_profit_probability));
+    d["expected_result"] = number(money(odds.expected_result));
+    d["expected_costs"] = number(money(odds.expected_costs));
+    d["expected_days"] = maybe(odds.expected_days, odds_plain_days);
+    d["expected_lot_days"] = maybe(odds.expected_lot_days, odds_plain_lot_days);
+    d["expected_swap"] = maybe(odds.expected_swap, money);
+    d["baskets_before_stop_out"] = maybe(odds.baskets_before_stop_out, odds_plain_count);
+    d["earned_before_stop_out"] = maybe(odds.earned_before_stop_out, money);
+    return d;
+}
+
 }  // namespace
 
 std::string run_json(const calc_state& run, const std::vector<ladder_row>& rows,
                      const std::optional<affordability>& balance, const std::optional<survival_map>& survival,
-                     const std::optional<instrument>& traded, const std::optional<price_path>& path) {
+                     const std::optional<instrument>& traded, const price_path* path,
+                     const std::optional<odds_part>& odds) {
     json doc;
     json& in = doc["inputs"];
     in["standardlot"] = run.standardlot;
@@ -210,12 +268,22 @@ std::string run_json(const calc_state& run, const std::vector<ladder_row>& rows,
     if (survival) {
         json& map = doc["survival"];
         map["best"] = survival->best ? survival_cell_json(survival->cells[*survival->best], false) : json(nullptr);
+        const survival_odds* by_odds = odds ? odds->map : nullptr;
+        const auto chance = [by_odds](std::size_t i) {
+            return by_odds != nullptr ? &by_odds->stop_out_probability[i] : nullptr;
+        };
+        if (by_odds != nullptr) {
+            map["best_by_odds"] =
+                by_odds->best ? survival_cell_json(survival->cells[*by_odds->best], false, chance(*by_odds->best))
+                              : json(nullptr);
+        }
         json& cells = map["cells"] = json::array();
-        std::transform(survival->cells.begin(), survival->cells.end(), std::back_inserter(cells),
-                       [](const survival_cell& c) { return survival_cell_json(c, true); });
+        for (std::size_t i = 0; i < survival->cells.size(); ++i)
+            cells.push_back(survival_cell_json(survival->cells[i], true, chance(i)));
     }
 
-    if (path) doc["path"] = path_json(*path);
+    if (path != nullptr) doc["path"] = path_json(*path);
+    if (odds) doc["odds"] = odds->odds != nullptr ? odds_json(odds->path, *odds->odds) : json(nullptr);
 
     std::string out;
     write(doc, out);

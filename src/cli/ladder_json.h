@@ -5,13 +5,15 @@
 // The JSON form of a completed run: its inputs, its figures per pair and for
 // all pairs, the ladder level by level and, when a balance was given, what
 // that balance carries and, when asked for, the survival map of that
-// balance and, when asked for, the price path. One object, keys in a fixed
-// order.
+// balance and, when asked for, the price path and its odds. One object, keys
+// in a fixed order.
 
 #include "analysis/affordability.h"
 #include "analysis/ladder_table.h"
+#include "analysis/odds.h"
 #include "analysis/price_path.h"
 #include "analysis/survival_map.h"
+#include "analysis/survival_odds.h"
 #include "core/calc_state.h"
 #include "core/instrument.h"
 
@@ -21,9 +23,17 @@
 
 namespace dz {
 
+// The odds asked for, of `path`; `odds` is null where the path gives none.
+struct odds_part {
+    const price_path& path;
+    const ladder_odds* odds = nullptr;
+    const survival_odds* map = nullptr;  // the survival map by odds, with the map
+};
+
 // `run` is the state of a completed run.
 std::string run_json(const calc_state& run, const std::vector<ladder_row>& rows,
                      const std::optional<affordability>& balance, const std::optional<survival_map>& survival = {},
-                     const std::optional<instrument>& traded = {}, const std::optional<price_path>& path = {});
+                     const std::optional<instrument>& traded = {}, const price_path* path = nullptr,
+                     const std::optional<odds_part>& odds = {});
 
 }  // namespace dz

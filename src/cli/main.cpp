@@ -6,7 +6,9 @@
 // would show go to standard output, or the ladder as CSV or JSON.
 
 #include "analysis/affordability.h"
+#include "analysis/odds.h"
 #include "analysis/price_path.h"
+#include "analysis/survival_odds.h"
 #include "cli/arguments.h"
 #include "cli/ladder_json.h"
 #include "core/currency.h"
@@ -16,6 +18,7 @@
 #include "core/run.h"
 #include "formats/ladder_csv.h"
 #include "formats/ladder_text.h"
+#include "formats/odds_text.h"
 #include "formats/path_text.h"
 #include "formats/survival_text.h"
 #include "platform/posix/disk_report_file.h"
@@ -150,7 +153,16 @@ int main(int argc, char** argv) {
         if (traded) money = dz::account_money(desktop_money, desktop, traded->account_currency);
     }
     std::optional<dz::path_settings> path_settings;
-    if (o.path) {
+    std::optional<dz::odds_settings> odds_settings;
+    if (o.odds) {
+        std::optional<dz::path_refusal> refusal;
+        odds_settings = dz::read_odds_settings(o.odds_texts, refusal);
+        if (refusal) {
+            write_err("dadavuziri-cli: " + refusal->message + "\n");
+            return exit_usage;
+        }
+    }
+    if (o.path || o.odds) {
         std::optional<dz::path_refusal> refusal;
         path_settings = dz::read_path_settings(o.path_texts, o.balance, refusal);
         if (refusal) {
@@ -201,6 +213,11 @@ int main(int argc, char** argv) {
     if (o.survival) map = dz::survival(s, balance);
     std::optional<dz::price_path> path;
     if (path_settings) path = dz::path_of(s, *path_settings, run.traded());
+    std::optional<dz::odds_answer> odds;
+    if (odds_settings) odds = dz::odds_of(*path, *odds_settings);
+    const dz::ladder_odds* odds_shown = odds && odds->odds ? &*odds->odds : nullptr;
+    std::optional<dz::survival_odds> map_odds;
+    if (map && odds_settings) map_odds = dz::survival_by_odds(*map, s, *path_settings, run.traded(), *odds_settings);
     switch (o.format) {
         case output_format::report:
             print_lines(view.notes());
@@ -213,20 +230,42 @@ int main(int argc, char** argv) {
                 print_lines(dz::affordability_lines(*carried, s, money));
             }
             if (map) {
-                write_out("\n" + dz::survival_best_line(*map, money) + "\n\n");
+                write_out("\n" + dz::survival_best_line(*map, money) + "\n");
+                if (map_odds) write_out(dz::survival_odds_line(*map, *map_odds, money) + "\n");
+                write_out("\n");
                 print_lines(dz::survival_text_table(*map));
             }
-            if (path) {
+            if (path && o.path) {
                 write_out("\n" + dz::path_heading(*path, money) + "\n");
                 print_lines(dz::path_text_table(*path, money));
                 print_lines(dz::path_summary_lines(*path, money));
             }
+            if (odds) {
+                write_out("\n" + dz::odds_heading(*path, *odds_settings, money) + "\n");
+                if (odds_shown) {
+                    print_lines(dz::odds_text_table(*path, *odds_shown, money));
+                    print_lines(dz::odds_summary_lines(*path, *odds_shown, money));
+                } else {
+                    write_out(dz::odds_refusal_line(*path, *odds) + "\n");
+                }
+            }
             break;
         case output_format::csv:
-            write_out(path ? dz::path_csv(*path) : map ? dz::survival_csv(*map) : dz::ladder_csv(rows));
+            if (odds && !map && !odds_shown) {
+                // A table of odds that are not there would pass for an empty one.
+                write_err("dadavuziri-cli: " + dz::odds_refusal_line(*path, *odds) + "\n");
+                return finish(exit_completed);
+            }
+            write_out(map          ? dz::survival_csv(*map, map_odds ? &*map_odds : nullptr)
+                      : odds_shown ? dz::odds_csv(*path, *odds_shown)
+                      : path       ? dz::path_csv(*path)
+                                   : dz::ladder_csv(rows));
             break;
         case output_format::json:
-            write_out(dz::run_json(s, rows, carried, map, run.traded(), path));
+            write_out(dz::run_json(
+                s, rows, carried, map, run.traded(), o.path ? &*path : nullptr,
+                odds ? std::optional<dz::odds_part>(dz::odds_part{*path, odds_shown, map_odds ? &*map_odds : nullptr})
+                     : std::nullopt));
             break;
     }
     return finish(exit_completed);

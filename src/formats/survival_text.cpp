@@ -5,6 +5,7 @@
 
 #include "formats/ladder_csv.h"
 #include "formats/ladder_text.h"
+#include "formats/odds_text.h"
 
 namespace dz {
 
@@ -42,15 +43,53 @@ std::vector<std::string> survival_text_table(const survival_map& map) {
     return lines;
 }
 
-std::string survival_csv(const survival_map& map) {
-    std::string out = std::string(survival_csv_header) + "\n";
-    for (const survival_cell& cell : map.cells) {
+std::string survival_csv(const survival_map& map, const survival_odds* odds) {
+    std::string out = std::string(survival_csv_header) + (odds != nullptr ? ",stop_out_probability\n" : "\n");
+    for (std::size_t i = 0; i < map.cells.size(); ++i) {
+        const survival_cell& cell = map.cells[i];
         out += survival_booster_text(cell.column) + ',' + render_int(survival_pipstarter(cell.row)) + ',' +
                render_int(cell.deepest_ladder) + ',' + render_int(cell.pips_survived) + ',' +
                (cell.total_equity_required ? plain_amount(*cell.total_equity_required) : std::string()) + ',' +
-               (cell.at_limit ? "true" : "false") + '\n';
+               (cell.at_limit ? "true" : "false");
+        if (odds != nullptr) {
+            const std::optional<ext>& chance = odds->stop_out_probability[i];
+            out += ',' + (chance ? odds_plain_chance(*chance) : std::string());
+        }
+        out += '\n';
     }
     return out;
+}
+
+namespace {
+
+std::string one_in(const ext& chance, const money_settings& money) {
+    return chance > 0 ? "1 in " + render_places(1 / chance, 1, money) : std::string("none");
+}
+
+}  // namespace
+
+std::string survival_odds_cell_words(const survival_map& map, const survival_odds& odds, std::size_t cell,
+                                     const money_settings& money) {
+    if (map.cells[cell].deepest_ladder == 0) return "no stop-out odds: not even 1 order fits the balance";
+    const std::optional<ext>& chance = odds.stop_out_probability[cell];
+    if (!chance) return "no stop-out odds: no stop-out comes, or a price would reach 0";
+    std::string words = "stopped out " + render_places(*chance * 100, 4, money) + "% of baskets";
+    if (*chance > 0) words += ", about " + one_in(*chance, money);
+    return words;
+}
+
+std::pair<std::string, std::string> survival_odds_scale_ends(const survival_odds& odds, const money_settings& money) {
+    if (!odds.least) return {"none", "none"};
+    return {one_in(*odds.least, money), one_in(*odds.greatest, money)};
+}
+
+std::string survival_odds_line(const survival_map& map, const survival_odds& odds, const money_settings& money) {
+    if (!odds.best) return "by the odds: no cell on the map has a stop-out to count";
+    const ext chance = *odds.stop_out_probability[*odds.best];
+    std::string line = "by the odds, the fewest stop-outs: " + survival_cell_words(map.cells[*odds.best], money) +
+                       "; a basket is stopped out " + render_places(chance * 100, 4, money) + "% of the time";
+    if (chance > 0) line += ", about 1 in " + render_places(1 / chance, 1, money);
+    return line;
 }
 
 }  // namespace dz

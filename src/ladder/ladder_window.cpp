@@ -5,6 +5,7 @@
 
 #include "analysis/affordability.h"
 #include "analysis/ladder_table.h"
+#include "analysis/survival_odds.h"
 #include "core/fields.h"
 #include "core/ladder.h"
 #include "core/run.h"
@@ -14,11 +15,14 @@
 #include "ladder/ladder_chart.h"
 #include "ladder/ladder_model.h"
 #include "ladder/ladder_table_view.h"
+#include "ladder/odds_view.h"
+#include "ladder/page_parts.h"
 #include "ladder/path_view.h"
 #include "ladder/survival_map_view.h"
 #include "widgets/save_text.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -77,11 +81,7 @@ ladder_window::ladder_window(dz::money_settings money, QWidget* parent)
     chart->setMinimumHeight(220);
     // Until a run completes there is nothing to plot: the chart's place says
     // what the notice says, rather than showing empty axes.
-    chart_placeholder = new QLabel(before_any_run, this);
-    chart_placeholder->setObjectName(QStringLiteral("chart_placeholder"));
-    chart_placeholder->setWordWrap(true);
-    chart_placeholder->setAlignment(Qt::AlignCenter);
-    chart_placeholder->setMargin(24);
+    chart_placeholder = chart_placeholder_label(QStringLiteral("chart_placeholder"), before_any_run, this);
     chart_area = new QStackedWidget(this);
     chart_area->addWidget(chart_placeholder);
     chart_area->addWidget(chart);
@@ -98,10 +98,24 @@ ladder_window::ladder_window(dz::money_settings money, QWidget* parent)
     use_settings->setAutoDefault(false);
     use_settings->setToolTip(
         QStringLiteral("Runs the main window with this booster and pipstarter (Enter on the map)"));
+    colour_by = new QComboBox(survival_page);
+    colour_by->setObjectName(QStringLiteral("colour_by"));
+    colour_by->addItem(QStringLiteral("pips survived"));
+    colour_by->addItem(QStringLiteral("fewest stop-outs (odds)"));
+    colour_by->setToolTip(QStringLiteral(
+        "By the odds: the chance a basket of the deepest ladder each cell carries is stopped out, with the stop-out "
+        "level, costs and side of the Price path page and the take-profit of the Odds page"));
+    auto* colour_label = new QLabel(QStringLiteral("colour b&y"), survival_page);
+    colour_label->setBuddy(colour_by);
+    auto* colour_row = new QHBoxLayout;
+    colour_row->addWidget(colour_label);
+    colour_row->addWidget(colour_by);
+    colour_row->addStretch(1);
     auto* words_row = new QHBoxLayout;
     words_row->addWidget(survival_words, 1);
     words_row->addWidget(use_settings, 0, Qt::AlignTop);
     auto* survival_layout = new QVBoxLayout(survival_page);
+    survival_layout->addLayout(colour_row);
     survival_layout->addWidget(survival_view, 1);
     survival_layout->addLayout(words_row);
     connect(survival_view, &survival_map_view::selection_changed, this, &ladder_window::describe_selected_cell);
@@ -115,11 +129,18 @@ ladder_window::ladder_window(dz::money_settings money, QWidget* parent)
     path_page = new path_view(money_, this);
     path_page->setObjectName(QStringLiteral("price_path"));
     views->addTab(path_page, QStringLiteral("Price &path"));
+    odds_page = new odds_view(money_, path_page, this);
+    odds_page->setObjectName(QStringLiteral("odds"));
+    views->addTab(odds_page, QStringLiteral("&Odds"));
     views->setDocumentMode(true);
     // Alt+M (or a click on the tab) puts the keys on the map, for the arrows and Enter.
     connect(views, &QTabWidget::currentChanged, this, [this] {
-        if (views->currentWidget() == survival_page) survival_view->setFocus(Qt::TabFocusReason);
+        if (views->currentWidget() != survival_page) return;
+        survival_view->setFocus(Qt::TabFocusReason);
+        // The pages' settings may have changed while the map was hidden.
+        if (colour_by->currentIndex() == 1) update_map_odds();
     });
+    connect(colour_by, &QComboBox::currentIndexChanged, this, &ladder_window::update_map_odds);
     split = new QSplitter(Qt::Vertical, this);
     split->addWidget(table);
     split->addWidget(views);
@@ -276,6 +297,7 @@ void ladder_window::set_money(const dz::money_settings& money) {
     chart->set_money(money);
     survival_view->set_money(money);
     path_page->set_money(money);
+    odds_page->set_money(money);
 }
 
 void ladder_window::show_unfinished_run(const QString& why) {
@@ -310,6 +332,32 @@ void ladder_window::update_survival_map(std::optional<double> amount) {
     const std::optional<QPoint> run_cell =
         cell ? std::optional<QPoint>(QPoint(cell->first, cell->second)) : std::nullopt;
     survival_view->set_map(dz::survival(run_, *amount), run_cell, QString());
+    update_map_odds();
+}
+
+void ladder_window::update_map_odds() {
+    survival_odds_why_.clear();
+    const std::optional<dz::survival_map>& map = survival_view->map();
+    if (map && colour_by->currentIndex() == 1) {
+        const std::optional<dz::price_path>& path = path_page->current_path();
+        QString why;
+        const std::optional<dz::odds_settings> odds = odds_page->settings(why);
+        if (!path) {
+            survival_odds_why_ = QStringLiteral("The Price path page's fields first: ") + path_page->words->text();
+        } else if (!path->settings.stop_out_level) {
+            survival_odds_why_ = QStringLiteral("Give a stop-out level on the Price path page to colour by the odds.");
+        } else if (!odds) {
+            survival_odds_why_ = QStringLiteral("The Odds page's fields first: ") + why;
+        } else {
+            survival_view->set_odds(dz::survival_by_odds(*map, run_, path->settings, traded_, *odds));
+            return;
+        }
+    }
+    if (survival_view->odds()) {
+        survival_view->set_odds(std::nullopt);
+    } else {
+        describe_selected_cell();
+    }
 }
 
 void ladder_window::describe_selected_cell() {
@@ -319,12 +367,19 @@ void ladder_window::describe_selected_cell() {
         survival_words->clear();
         return;
     }
+    const std::optional<dz::survival_odds>& odds = survival_view->odds();
     QString words = QStringLiteral("Best: ") + text_of(dz::survival_best_line(*map, money_));
+    if (odds) words += QStringLiteral("\nBest ") + text_of(dz::survival_odds_line(*map, *odds, money_));
+    if (!survival_odds_why_.isEmpty()) words += QStringLiteral("\n") + survival_odds_why_;
     const QPoint selected = survival_view->selected();
     const dz::survival_cell& cell = map->at(selected.x(), selected.y());
-    const bool best_selected = map->best && &map->cells[*map->best] == &cell;
-    if (!best_selected) {
+    const std::optional<std::size_t> best = survival_view->best();
+    if (!best || &map->cells[*best] != &cell) {
         words += QStringLiteral("\nSelected: ") + text_of(dz::survival_cell_words(cell, money_));
+        if (odds) {
+            const auto index = static_cast<std::size_t>(&cell - map->cells.data());
+            words += QStringLiteral("; ") + text_of(dz::survival_odds_cell_words(*map, *odds, index, money_));
+        }
     }
     survival_words->setText(words);
     survival_view->setAccessibleDescription(words);
@@ -361,8 +416,12 @@ std::string ladder_window::csv() const { return has_run_ ? dz::ladder_csv(model-
 
 std::string ladder_window::shown_csv() const {
     const bool map_shown = views->currentWidget() == survival_page && survival_view->map();
-    if (map_shown) return dz::survival_csv(*survival_view->map());
+    if (map_shown) {
+        const std::optional<dz::survival_odds>& odds = survival_view->odds();
+        return dz::survival_csv(*survival_view->map(), odds ? &*odds : nullptr);
+    }
     if (views->currentWidget() == path_page && path_page->path()) return path_page->csv();
+    if (views->currentWidget() == odds_page && odds_page->odds()) return odds_page->csv();
     return csv();
 }
 
@@ -374,8 +433,10 @@ void ladder_window::export_csv() {
     if (!has_run_) return;
     const bool map_shown = views->currentWidget() == survival_page && survival_view->map();
     const bool path_shown = views->currentWidget() == path_page && path_page->path();
+    const bool odds_shown = views->currentWidget() == odds_page && odds_page->odds();
     const QString name = map_shown    ? QStringLiteral("DadavuZiri-survival.csv")
                          : path_shown ? QStringLiteral("DadavuZiri-path.csv")
+                         : odds_shown ? QStringLiteral("DadavuZiri-odds.csv")
                                       : QStringLiteral("DadavuZiri-ladder.csv");
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export CSV"), QDir::home().filePath(name),
                                                       QStringLiteral("CSV files (*.csv);;All files (*)"));

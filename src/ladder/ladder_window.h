@@ -15,12 +15,14 @@
 
 #include <optional>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class QTabWidget;
 class QSplitter;
+class odds_view;
 class path_view;
 class survival_map_view;
 class ladder_chart;
@@ -65,7 +67,11 @@ public:
     survival_map_view* survival_view;
     QLabel* survival_words;
     QPushButton* use_settings;
+    // How the map is coloured: by the pips survived, or by the odds of a
+    // stop-out (the Price path's and the Odds page's settings).
+    QComboBox* colour_by;
     path_view* path_page;
+    odds_view* odds_page;
     QLineEdit* balance;
     QLabel* answers;
     QPushButton* export_button;
@@ -87,6 +93,10 @@ private:
     std::optional<double> answer_balance();
     // The survival map of the shown run for the balance, or why there is none.
     void update_survival_map(std::optional<double> balance);
+    // The map's colouring by odds, again from the pages' settings; the
+    // words say why where there are none.
+    void update_map_odds();
+    QString survival_odds_why_;  // why the map is not coloured by odds, when asked to be
     void describe_selected_cell();
     // Until the user divides the room, the table takes what its rows need,
     // leaving the views the height they need; after a run the window may

@@ -5,6 +5,7 @@
 
 #include "analysis/ladder_table.h"
 #include "formats/path_text.h"
+#include "ladder/page_parts.h"
 #include "ladder/path_chart.h"
 
 #include <QBrush>
@@ -22,32 +23,17 @@ namespace {
 
 QString text_of(const std::string& s) { return QString::fromStdString(s); }
 
-// A field's text, or none for an empty field: the path's default then.
-std::optional<std::string> given(const QLineEdit* field) {
-    const QString text = field->text().trimmed();
-    return text.isEmpty() ? std::nullopt : std::optional<std::string>(field->text().toStdString());
-}
-
-QLineEdit* number_field(const QString& name, const QString& text, const QString& placeholder, QWidget* parent) {
-    auto* field = new QLineEdit(text, parent);
-    field->setObjectName(name);
-    field->setAccessibleName(name);
-    field->setPlaceholderText(placeholder);
-    field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 12);
-    return field;
-}
-
 const QString before_any_run = QStringLiteral(
     "Press Calculate in the main window first: this page shows the price path of the last completed run.");
 
 }  // namespace
 
 path_view::path_view(dz::money_settings money, QWidget* parent) : QWidget(parent), money_(std::move(money)) {
-    stop_out_level = number_field(QStringLiteral("stop_out_level"), QStringLiteral("50"), QStringLiteral("none"), this);
+    stop_out_level = figure_field(QStringLiteral("stop_out_level"), QStringLiteral("50"), QStringLiteral("none"), this);
     stop_out_level->setToolTip(QStringLiteral("The margin level, in percent, at which your broker closes the orders"));
-    spread = number_field(QStringLiteral("spread"), QStringLiteral("0"), QStringLiteral("0"), this);
+    spread = figure_field(QStringLiteral("spread"), QStringLiteral("0"), QStringLiteral("0"), this);
     spread->setToolTip(QStringLiteral("Each order opens this many pips worse (0 to 100)"));
-    commission = number_field(QStringLiteral("commission"), QStringLiteral("0"), QStringLiteral("0"), this);
+    commission = figure_field(QStringLiteral("commission"), QStringLiteral("0"), QStringLiteral("0"), this);
     commission->setToolTip(QStringLiteral("Paid per 1.0 lot and order, in the account's currency (0 to 1000)"));
     commission_per = new QComboBox(this);
     commission_per->setObjectName(QStringLiteral("commission_per"));
@@ -78,7 +64,7 @@ path_view::path_view(dz::money_settings money, QWidget* parent) : QWidget(parent
         row->addSpacing(8);
         return label;
     };
-    add(costs, QStringLiteral("stop-&out level"), stop_out_level, QStringLiteral("%"));
+    add(costs, QStringLiteral("s&top-out level"), stop_out_level, QStringLiteral("%"));
     add(costs, QStringLiteral("sprea&d"), spread, QStringLiteral("pips"));
     add(costs, QStringLiteral("commission per &lot"), commission, QString());
     add(model, QStringLiteral("c&harged"), commission_per, QString());
@@ -89,31 +75,18 @@ path_view::path_view(dz::money_settings money, QWidget* parent) : QWidget(parent
     fields->addLayout(costs);
     fields->addLayout(model);
 
-    table = new QTableWidget(this);
-    table->setObjectName(QStringLiteral("path_table"));
-    table->setAccessibleName(QStringLiteral("price path table"));
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->verticalHeader()->hide();
-    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table = figures_table(QStringLiteral("path_table"), QStringLiteral("price path table"), this);
     table->horizontalHeader()->setStretchLastSection(true);
-    table->setMinimumHeight(table->verticalHeader()->defaultSectionSize() * 3);
 
     chart = new path_chart(money_, this);
     chart->setObjectName(QStringLiteral("path_chart"));
     chart->setMinimumHeight(180);
-    chart_placeholder = new QLabel(before_any_run, this);
-    chart_placeholder->setObjectName(QStringLiteral("path_chart_placeholder"));
-    chart_placeholder->setWordWrap(true);
-    chart_placeholder->setAlignment(Qt::AlignCenter);
-    chart_placeholder->setMargin(24);
+    chart_placeholder = chart_placeholder_label(QStringLiteral("path_chart_placeholder"), before_any_run, this);
     chart_area = new QStackedWidget(this);
     chart_area->addWidget(chart_placeholder);
     chart_area->addWidget(chart);
 
-    words = new QLabel(this);
-    words->setObjectName(QStringLiteral("path_words"));
-    words->setWordWrap(true);
-    words->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    words = words_label(QStringLiteral("path_words"), this);
 
     auto* split = new QSplitter(Qt::Vertical, this);
     split->addWidget(table);
@@ -164,7 +137,13 @@ void path_view::update_when_shown() {
         update_path();
     } else {
         stale_ = true;
+        emit changed();
     }
+}
+
+const std::optional<dz::price_path>& path_view::current_path() {
+    if (stale_) update_path();
+    return path_;
 }
 
 void path_view::showEvent(QShowEvent* event) {
@@ -175,6 +154,11 @@ void path_view::showEvent(QShowEvent* event) {
 std::string path_view::csv() const { return path_ ? dz::path_csv(*path_) : std::string(); }
 
 void path_view::update_path() {
+    work_out_path();
+    emit changed();
+}
+
+void path_view::work_out_path() {
     stale_ = false;
     path_.reset();
     if (!has_run_) {
@@ -190,9 +174,9 @@ void path_view::update_path() {
     };
     dz::path_texts texts;
     // Without a balance there is no stop-out to find: the level waits for one.
-    if (balance_) texts.stop_out = given(stop_out_level);
-    texts.spread = given(spread);
-    texts.commission = given(commission);
+    if (balance_) texts.stop_out = field_text(stop_out_level);
+    texts.spread = field_text(spread);
+    texts.commission = field_text(commission);
     texts.level_orders = std::to_string(level_orders->currentData().toInt());
     texts.commission_per = commission_per->currentData().toString().toStdString();
     texts.side = side->currentText().toStdString();

@@ -38,6 +38,10 @@ public:
 
     // The path shown; none before a run or while a field is refused.
     const std::optional<dz::price_path>& path() const { return path_; }
+    // The path of the latest run, balance and fields, worked out now if the
+    // page waited for being shown.
+    const std::optional<dz::price_path>& current_path();
+    bool has_run() const { return has_run_; }
     // The shown path as dadavuziri-cli --path --format=csv writes it.
     std::string csv() const;
 
@@ -54,6 +58,11 @@ public:
     path_chart* chart;
     QLabel* words;
 
+signals:
+    // The run, the balance, the money format or a field changed: the path
+    // is new, or will be once worked out.
+    void changed();
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -62,6 +71,7 @@ private:
     // page waits until it is shown, so that a balance typed for the map
     // does not work out a path nobody sees.
     void update_path();
+    void work_out_path();
     void update_when_shown();
     void show_table();
 

@@ -55,6 +55,7 @@ survival_map_view::survival_map_view(dz::money_settings money, QWidget* parent)
 void survival_map_view::set_map(std::optional<dz::survival_map> map, std::optional<QPoint> run_cell,
                                 const QString& why_empty) {
     map_ = std::move(map);
+    odds_.reset();
     run_cell_ = run_cell;
     why_empty_ = why_empty;
     most_pips_ = 0;
@@ -66,6 +67,18 @@ void survival_map_view::set_map(std::optional<dz::survival_map> map, std::option
     setAccessibleDescription(map_ ? text_of(dz::survival_best_line(*map_, money_)) : why_empty_);
     update();
     emit selection_changed(selected_);
+}
+
+void survival_map_view::set_odds(std::optional<dz::survival_odds> odds) {
+    odds_ = map_ ? std::move(odds) : std::nullopt;
+    if (const std::optional<std::size_t> b = best()) selected_ = QPoint(map_->cells[*b].column, map_->cells[*b].row);
+    update();
+    emit selection_changed(selected_);
+}
+
+std::optional<std::size_t> survival_map_view::best() const {
+    if (!map_) return std::nullopt;
+    return odds_ ? odds_->best : map_->best;
 }
 
 void survival_map_view::select(QPoint cell) {
@@ -98,6 +111,11 @@ QString survival_map_view::cell_tip(QPoint cell) const {
                  .arg(text_of(dz::render_digits(dz::render_int(c.pips_survived), "", money_)));
     lines
         << QStringLiteral("total equity required: %1").arg(text_of(dz::render_money(*c.total_equity_required, money_)));
+    if (odds_) {
+        const auto index =
+            static_cast<std::size_t>(cell.x()) * dz::survival_pipstarters + static_cast<std::size_t>(cell.y());
+        lines << text_of(dz::survival_odds_cell_words(*map_, *odds_, index, money_));
+    }
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -128,8 +146,12 @@ std::optional<QPoint> survival_map_view::cell_at(QPointF position) const {
     return QPoint(std::min(column, dz::survival_boosters - 1), std::min(row, dz::survival_pipstarters - 1));
 }
 
-QColor survival_map_view::colour_of(const dz::survival_cell& cell) const {
-    return scale_colour(most_pips_ > 0 ? static_cast<double>(cell.pips_survived) / most_pips_ : 0);
+std::optional<QColor> survival_map_view::colour_of(const dz::survival_cell& cell) const {
+    if (cell.deepest_ladder == 0) return std::nullopt;
+    if (!odds_) return scale_colour(most_pips_ > 0 ? static_cast<double>(cell.pips_survived) / most_pips_ : 0);
+    const std::optional<double> shade = dz::survival_odds_shade(
+        *odds_, static_cast<std::size_t>(cell.column) * dz::survival_pipstarters + static_cast<std::size_t>(cell.row));
+    return shade ? std::optional<QColor>(scale_colour(*shade)) : std::nullopt;
 }
 
 QSize survival_map_view::sizeHint() const { return {760, 420}; }
@@ -175,12 +197,14 @@ void survival_map_view::paintEvent(QPaintEvent*) {
     p.setFont(mark_font);
     for (const dz::survival_cell& c : map_->cells) {
         const QRectF r = cell_rect(QPoint(c.column, c.row));
-        if (c.deepest_ladder == 0) {
+        const std::optional<QColor> colour = colour_of(c);
+        if (!colour) {
             p.fillRect(r, pal.color(QPalette::Base));
-            p.fillRect(r, QBrush(pal.color(QPalette::Mid), Qt::BDiagPattern));
+            p.fillRect(r,
+                       QBrush(pal.color(QPalette::Mid), c.deepest_ladder == 0 ? Qt::BDiagPattern : Qt::Dense6Pattern));
             continue;
         }
-        const QColor fill = colour_of(c);
+        const QColor fill = *colour;
         p.fillRect(r, fill);
         if (c.at_limit) {
             p.setPen(ink_on(fill));
@@ -195,13 +219,15 @@ void survival_map_view::paintEvent(QPaintEvent*) {
     if (run_cell_) {  // the run's own settings: a ring in the cell's ink
         const QRectF r = cell_rect(*run_cell_);
         const dz::survival_cell& c = map_->at(run_cell_->x(), run_cell_->y());
-        const QColor ink = c.deepest_ladder == 0 ? pal.color(QPalette::Text) : ink_on(colour_of(c));
+        const std::optional<QColor> fill = colour_of(c);
+        const QColor ink = fill ? ink_on(*fill) : pal.color(QPalette::Text);
         const qreal radius = std::min(r.width(), r.height()) * 0.3;
         p.setPen(QPen(ink, 1.5));
         p.drawEllipse(r.center(), radius, radius);
     }
-    if (map_->best) {  // the best: a thick outline in the text colour over a thin one of the base
-        const dz::survival_cell& b = map_->cells[*map_->best];
+    if (const std::optional<std::size_t> best_cell = best()) {
+        // The best: a thick outline in the text colour over a thin one of the base.
+        const dz::survival_cell& b = map_->cells[*best_cell];
         const QRectF r = cell_rect(QPoint(b.column, b.row));
         p.setPen(QPen(pal.color(QPalette::Base), 5));
         p.drawRect(r);
@@ -222,7 +248,7 @@ void survival_map_view::paint_legend(QPainter& p, const QRectF& area) const {
     const QFontMetricsF fm(font());
     p.setPen(pal.color(QPalette::Text));
     p.drawText(QRectF(area.left(), area.top(), area.width(), fm.height()), Qt::AlignLeft,
-               QStringLiteral("pips survived"));
+               odds_ ? QStringLiteral("stop-outs per basket") : QStringLiteral("pips survived"));
     qreal y = area.top() + fm.height() + gap;
     const auto swatch_row = [&](const QString& text, auto draw_swatch) {
         const QRectF swatch(area.left(), y, 16, 16);
@@ -241,7 +267,9 @@ void survival_map_view::paint_legend(QPainter& p, const QRectF& area) const {
     };
     if (!legend_has_scale()) {
         // No cell carries an order: a scale from 0 to 0 would say nothing.
-        swatch_row(QStringLiteral("none: no booster and pipstarter carry even 1 order"), not_even_one);
+        swatch_row(odds_ ? QStringLiteral("none: no cell has a stop-out to count")
+                         : QStringLiteral("none: no booster and pipstarter carry even 1 order"),
+                   not_even_one);
         return;
     }
     const qreal bar_top = y;
@@ -255,10 +283,13 @@ void survival_map_view::paint_legend(QPainter& p, const QRectF& area) const {
     p.drawRect(bar);
     p.setPen(pal.color(QPalette::Text));
     const auto pips = [&](std::int32_t n) { return text_of(dz::render_digits(dz::render_int(n), "", money_)); };
+    // By odds the top is the fewest stop-outs, the bottom the most, on a log scale.
+    const std::pair<std::string, std::string> ends =
+        odds_ ? dz::survival_odds_scale_ends(*odds_, money_) : std::pair<std::string, std::string>();
     p.drawText(QRectF(bar.right() + gap, bar.top() - fm.height() / 2, area.width(), fm.height()), Qt::AlignLeft,
-               pips(most_pips_));
+               odds_ ? text_of(ends.first) : pips(most_pips_));
     p.drawText(QRectF(bar.right() + gap, bar.bottom() - fm.height() / 2, area.width(), fm.height()), Qt::AlignLeft,
-               pips(0));
+               odds_ ? text_of(ends.second) : pips(0));
 
     // The marks, each with a swatch.
     y = bar.bottom() + fm.height() + gap;
@@ -268,6 +299,13 @@ void survival_map_view::paint_legend(QPainter& p, const QRectF& area) const {
         p.drawText(s, Qt::AlignCenter, QStringLiteral("+"));
     });
     swatch_row(QStringLiteral("not even 1 order"), not_even_one);
+    if (odds_) {
+        swatch_row(QStringLiteral("no stop-out comes"), [&](const QRectF& s) {
+            p.fillRect(s, QBrush(pal.color(QPalette::Mid), Qt::Dense6Pattern));
+            p.setPen(QPen(pal.color(QPalette::Mid), 1));
+            p.drawRect(s);
+        });
+    }
     swatch_row(QStringLiteral("best settings"), [&](const QRectF& s) {
         p.setPen(QPen(pal.color(QPalette::Text), 2.5));
         p.drawRect(s);
@@ -294,7 +332,7 @@ void survival_map_view::keyPressEvent(QKeyEvent* event) {
             next.ry() += 1;
             break;
         case Qt::Key_Home:
-            next = map_ && map_->best ? QPoint(map_->cells[*map_->best].column, map_->cells[*map_->best].row) : next;
+            if (const std::optional<std::size_t> b = best()) next = QPoint(map_->cells[*b].column, map_->cells[*b].row);
             break;
         case Qt::Key_Return:
         case Qt::Key_Enter:

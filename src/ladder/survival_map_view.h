@@ -10,6 +10,7 @@
 // chooses a cell.
 
 #include "analysis/survival_map.h"
+#include "analysis/survival_odds.h"
 #include "core/render.h"
 
 #include <QWidget>
@@ -25,6 +26,13 @@ public:
     // the run it was made for, when that run's settings lie on the map.
     void set_map(std::optional<dz::survival_map> map, std::optional<QPoint> run_cell, const QString& why_empty);
     const std::optional<dz::survival_map>& map() const { return map_; }
+    // The map's odds, to colour it by the chance of a stop-out (fewer
+    // better) rather than by the pips survived; none: by the pips. Set
+    // after the map it was made for.
+    void set_odds(std::optional<dz::survival_odds> odds);
+    const std::optional<dz::survival_odds>& odds() const { return odds_; }
+    // The best cell of the colouring shown.
+    std::optional<std::size_t> best() const;
     void set_money(dz::money_settings money) { money_ = std::move(money); }
     std::optional<QPoint> run_cell() const { return run_cell_; }
     // What the view says while it has no map.
@@ -35,7 +43,7 @@ public:
     QPoint selected() const { return selected_; }
     // Whether the legend shows a colour scale: only when some cell carries
     // at least one order, so that its ends differ.
-    bool legend_has_scale() const { return most_pips_ > 0; }
+    bool legend_has_scale() const { return odds_ ? odds_->least.has_value() : most_pips_ > 0; }
     void select(QPoint cell);
     // What a cell's tooltip says.
     QString cell_tip(QPoint cell) const;
@@ -59,7 +67,8 @@ protected:
 
 private:
     QRectF grid_rect() const;
-    QColor colour_of(const dz::survival_cell& cell) const;
+    // A cell's fill; none for one hatched: it carries nothing, or has no odds.
+    std::optional<QColor> colour_of(const dz::survival_cell& cell) const;
     void paint_legend(QPainter& p, const QRectF& area) const;
 
     dz::money_settings money_;
@@ -68,4 +77,5 @@ private:
     QString why_empty_;
     QPoint selected_;
     std::int32_t most_pips_ = 0;  // the top of the colour scale
+    std::optional<dz::survival_odds> odds_;
 };

@@ -6,8 +6,10 @@
 #include "analysis/affordability.h"
 #include "analysis/axis_scale.h"
 #include "analysis/ladder_table.h"
+#include "analysis/odds.h"
 #include "analysis/price_path.h"
 #include "analysis/survival_map.h"
+#include "analysis/survival_odds.h"
 #include "core/currency.h"
 #include "core/fields.h"
 #include "core/instrument.h"
@@ -19,6 +21,7 @@
 #include "core/run.h"
 #include "formats/ladder_csv.h"
 #include "formats/ladder_text.h"
+#include "formats/odds_text.h"
 #include "formats/path_text.h"
 #include "formats/survival_text.h"
 
@@ -79,7 +82,11 @@ struct page {
     std::string balance_refusal;
     std::optional<dz::price_path> path;
     std::string path_refusal;
-    std::optional<dz::survival_map> map;  // for the balance, once asked for
+    std::optional<dz::ladder_odds> odds;             // of that path
+    std::optional<dz::odds_settings> odds_settings;  // as read last
+    std::optional<dz::survival_odds> map_odds;       // the map by odds, once asked for
+    std::string odds_words;                          // the odds in words, or why there are none
+    std::optional<dz::survival_map> map;             // for the balance, once asked for
 };
 
 page& the_page() {
@@ -206,6 +213,7 @@ int dz_calculate() {
     dz::compute_per_pair(p.completed);
     p.rows = dz::ladder_rows(p.completed);
     p.map.reset();
+    p.map_odds.reset();
     return 0;
 }
 
@@ -258,6 +266,7 @@ int dz_set_balance(const char* text) {
     const int code = dz::read_balance(text, amount);
     p.balance = code == dz::field_ok ? std::optional<double>(amount) : std::nullopt;
     p.map.reset();
+    p.map_odds.reset();
     p.balance_refusal = code == dz::field_ok ? std::string() : dz::field_message(code, "balance");
     return code;
 }
@@ -347,6 +356,70 @@ const char* dz_path_marks() {
     return hand_out(std::move(text));
 }
 
+int dz_set_odds(const char* take_profit, const char* take_profit_kind, const char* volatility, const char* drift,
+                const char* swap) {
+    page& p = the_page();
+    p.odds.reset();
+    p.odds_settings.reset();
+    p.odds_words.clear();
+    if (!p.has_run) return 1;
+    if (!p.path) {
+        p.odds_words = "The price path's fields first: " + p.path_refusal;
+        return 1;
+    }
+    if (!p.path->settings.balance) {
+        p.odds_words = "Type a balance above: the odds are those of its stop-out.";
+        return 1;
+    }
+    if (!p.path->settings.stop_out_level) {
+        p.odds_words = "Give a stop-out level on the Price path tab: the odds are those of its stop-out.";
+        return 1;
+    }
+    const auto given = [](const char* text) {
+        return dz::trimmed(text).empty() ? std::nullopt : std::optional<std::string>(text);
+    };
+    dz::odds_texts texts;
+    (std::string_view(take_profit_kind) == "money" ? texts.take_profit_money : texts.take_profit) = given(take_profit);
+    texts.volatility = given(volatility);
+    texts.drift = given(drift);
+    texts.swap = given(swap);
+    std::optional<dz::path_refusal> refusal;
+    const std::optional<dz::odds_settings> settings = dz::read_odds_settings(texts, refusal);
+    if (!settings) {
+        p.odds_words = dz::odds_field_words(*refusal);
+        return 1;
+    }
+    p.odds_settings = settings;
+    const dz::odds_answer answer = dz::odds_of(*p.path, *settings);
+    if (!answer.odds) {
+        p.odds_words = dz::odds_refusal_line(*p.path, answer);
+        return 1;
+    }
+    p.odds = answer.odds;
+    p.odds_words = dz::odds_heading(*p.path, *settings, p.completed_money);
+    for (const std::string& line : dz::odds_summary_lines(*p.path, *p.odds, p.completed_money))
+        p.odds_words += '\n' + line;
+    return 0;
+}
+
+const char* dz_odds_table() {
+    const page& p = the_page();
+    if (!p.odds) return hand_out({});
+    const std::vector<dz::odds_column> columns = dz::shown_odds_columns(*p.path);
+    return hand_out(tab_separated_table(
+        p.odds->orders.size(), columns.size(), [&columns](std::size_t c) { return dz::odds_column_title(columns[c]); },
+        [&p, &columns](std::size_t r, std::size_t c) {
+            return dz::odds_cell(*p.path, p.odds->orders[r], columns[c], p.completed_money);
+        }));
+}
+
+const char* dz_odds_csv() {
+    const page& p = the_page();
+    return hand_out(p.odds ? dz::odds_csv(*p.path, *p.odds) : std::string());
+}
+
+const char* dz_odds_words() { return hand_out(the_page().odds_words); }
+
 const char* dz_survival() {
     page& p = the_page();
     const dz::survival_map* shown = survival_map_of(p);
@@ -378,11 +451,46 @@ const char* dz_survival_cell(int column, int row) {
     const page& p = the_page();
     if (!p.map || column < 0 || column >= dz::survival_boosters || row < 0 || row >= dz::survival_pipstarters)
         return hand_out({});
-    return hand_out(dz::survival_cell_words(p.map->at(column, row), p.completed_money));
+    std::string words = dz::survival_cell_words(p.map->at(column, row), p.completed_money);
+    if (p.map_odds) {
+        const auto index = static_cast<std::size_t>(column) * dz::survival_pipstarters + static_cast<std::size_t>(row);
+        words += "; " + dz::survival_odds_cell_words(*p.map, *p.map_odds, index, p.completed_money);
+    }
+    return hand_out(std::move(words));
 }
 
 const char* dz_survival_csv() {
-    const dz::survival_map* map = survival_map_of(the_page());
-    return hand_out(map != nullptr ? dz::survival_csv(*map) : std::string());
+    page& p = the_page();
+    const dz::survival_map* map = survival_map_of(p);
+    return hand_out(map != nullptr ? dz::survival_csv(*map, p.map_odds ? &*p.map_odds : nullptr) : std::string());
+}
+
+int dz_survival_by_odds(int on) {
+    page& p = the_page();
+    p.map_odds.reset();
+    if (on == 0) return 0;
+    const dz::survival_map* map = survival_map_of(p);
+    if (map == nullptr || !p.path || !p.path->settings.stop_out_level || !p.odds_settings) return 1;
+    p.map_odds = dz::survival_by_odds(*map, p.completed, p.path->settings, p.completed_traded, *p.odds_settings);
+    return 0;
+}
+
+const char* dz_survival_odds() {
+    page& p = the_page();
+    const dz::survival_map* map = survival_map_of(p);
+    if (map == nullptr || !p.map_odds) return hand_out({});
+    const dz::survival_odds& odds = *p.map_odds;
+    std::string text = "best";
+    if (odds.best)
+        text +=
+            '\t' + std::to_string(map->cells[*odds.best].column) + '\t' + std::to_string(map->cells[*odds.best].row);
+    text += '\n' + dz::survival_odds_line(*map, odds, p.completed_money);
+    const auto [top, bottom] = dz::survival_odds_scale_ends(odds, p.completed_money);
+    text += "\nends\t" + top + '\t' + bottom;
+    for (std::size_t i = 0; i < map->cells.size(); ++i) {
+        const std::optional<double> shade = dz::survival_odds_shade(odds, i);
+        text += '\n' + (shade ? plain_number(*shade) : std::string());
+    }
+    return hand_out(std::move(text));
 }
 }

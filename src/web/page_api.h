@@ -86,6 +86,18 @@ const char* dz_path_words();
 // stop-out"), a tab and, for one that does not open, why.
 const char* dz_path_marks();
 
+// The odds of that path (it needs a balance and a stop-out level) from
+// the texts of their fields as typed: the take-profit, its kind ("pips" or
+// "money"), the volatility, the drift and the swap. 0 when there are odds,
+// 1 when there are none or a text is refused; dz_odds_words() then says why.
+int dz_set_odds(const char* take_profit, const char* take_profit_kind, const char* volatility, const char* drift,
+                const char* swap);
+// Their table as dz_ladder_table() gives the ladder, their CSV as
+// dadavuziri-cli --odds --format csv writes it, and their lines in words.
+const char* dz_odds_table();
+const char* dz_odds_csv();
+const char* dz_odds_words();
+
 // The survival map of the latest completed run for the balance read last
 // (none without one): a line "best" with the best cell's column and row,
 // "run" with this run's cell (each only the word when there is none), the
@@ -97,6 +109,18 @@ const char* dz_survival();
 // One cell of that map in words (its booster, pipstarter, the orders and
 // pips it carries), as the window names the selected cell.
 const char* dz_survival_cell(int column, int row);
-// The map as dadavuziri-cli --survival --format csv writes it.
+// The map as dadavuziri-cli --survival --format csv writes it (with the
+// odds' column while the map is by odds).
 const char* dz_survival_csv();
+// The map by odds (on: 1) of the path and the odds' settings set last, or
+// by the pips survived (0). 1 when the odds are asked for but there is no
+// map, path, stop-out level or readable odds' settings.
+int dz_survival_by_odds(int on);
+// The map by odds: a line "best" with the cell with the fewest stop-outs
+// (only the word when there is none), that cell in words, "ends" with the
+// scale's top and bottom as the legend writes them, then a line per cell,
+// as dz_survival() orders them: its shade from 0 (the most stop-outs) to 1
+// (the fewest), empty for a cell without odds. Empty while the map is by
+// the pips.
+const char* dz_survival_odds();
 }

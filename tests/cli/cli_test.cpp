@@ -168,6 +168,74 @@ TEST(Cli, HostileLinesAreRefusedByName) {
     EXPECT_EQ(run_cli({"--safetynet", "."}).exit_code, 0);
 }
 
+// The odds' options: what each needs, and its range, refused by name
+// before anything is computed.
+TEST(Cli, OddsLinesAreRefusedByName) {
+    const std::vector<std::string> ready = {"--odds", "--balance", "2755.20", "--stop-out", "50"};
+    const auto with = [&ready](std::vector<std::string> more) {
+        more.insert(more.begin(), ready.begin(), ready.end());
+        return more;
+    };
+    const struct {
+        std::vector<std::string> args;
+        std::string reason;
+    } cases[] = {
+        {{"--take-profit", "10"}, "option '--take-profit' needs --odds"},
+        {{"--odds", "--take-profit", "10", "--stop-out", "50"}, "option '--odds' needs --balance and --stop-out"},
+        {{"--odds", "--take-profit", "10", "--balance", "100"},
+         "option '--odds' needs --stop-out: the odds are those of the broker's stop-out"},
+        {ready, "--odds needs --take-profit PIPS or --take-profit-money AMOUNT"},
+        {with({"--take-profit", "10", "--take-profit-money", "5"}),
+         "--take-profit-money: a take-profit in pips or in money, not both: --take-profit is given"},
+        {with({"--take-profit", "1000.01"}),
+         "--take-profit: '1000.01' is not a number of pips above 0 and at most 1000"},
+        {with({"--take-profit", "0"}), "--take-profit: '0' is not a number of pips above 0 and at most 1000"},
+        {with({"--take-profit-money", "abc"}),
+         "--take-profit-money: 'abc' is not an amount above 0 and at most 10000000"},
+        {with({"--take-profit", "10", "--volatility", "10001"}),
+         "--volatility: '10001' is not a number of pips above 0 and at most 10000"},
+        {with({"--take-profit", "10", "--drift", "5"}),
+         "--drift needs --volatility: a drift moves a walk of a given volatility"},
+        {with({"--take-profit", "10", "--volatility", "60", "--drift", "1e4"}),
+         "--drift: '1e4' is not a number of pips from -1000 to 1000"},
+        {with({"--take-profit", "10", "--swap", "1"}),
+         "--swap needs --volatility: the swap is paid by the day, and the days need it"},
+        {with({"--take-profit", "10", "--volatility", "60", "--swap", "-1000.5"}),
+         "--swap: '-1000.5' is not an amount from -1000 to 1000"},
+        {with({"--take-profit"}), "option '--take-profit' needs a PIPS"},
+        {with({"--odds"}), "option '--odds' is given twice"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        const process_result r = run_cli(c.args);
+        EXPECT_EQ(r.exit_code, 64);
+        EXPECT_EQ(r.out, "");
+        EXPECT_TRUE(r.err.starts_with("dadavuziri-cli: " + c.reason + "\n")) << r.err;
+    }
+}
+
+// After the report and the path, the odds in lines of their own; the
+// report's own lines are those of a run without them.
+TEST(Cli, OddsFollowTheReportAndThePath) {
+    const process_result plain = run_cli({"--balance", "2755.20", "--path", "--stop-out", "50"});
+    const process_result r = run_cli(
+        {"--balance", "2755.20", "--path", "--stop-out", "50", "--odds", "--take-profit", "10", "--volatility", "60"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    ASSERT_TRUE(r.out.starts_with(plain.out)) << r.out;
+    const std::string odds = r.out.substr(plain.out.size());
+    EXPECT_TRUE(odds.starts_with("\nodds, if price walks at random without drift")) << odds;
+    EXPECT_NE(odds.find("stopped out: 0.3310% of baskets, about 1 in 302.1, at 211.5 pips, with all 9 orders open, "
+                        "losing 2419.20\n"),
+              std::string::npos)
+        << odds;
+    EXPECT_NE(odds.find("before a stop-out: 301.1 baskets on average, earning 2419.20 together"), std::string::npos);
+    // Without --path the path's table is not shown, and the odds stay the same.
+    const process_result alone =
+        run_cli({"--balance", "2755.20", "--stop-out", "50", "--odds", "--take-profit", "10", "--volatility", "60"});
+    EXPECT_TRUE(alone.out.ends_with(odds)) << alone.out;
+    EXPECT_EQ(alone.out.find("price path, if price runs"), std::string::npos);
+}
+
 TEST(Cli, UsageErrors) {
     const struct {
         std::vector<std::string> args;

@@ -145,8 +145,9 @@ class Money:
         return self.contract * self.price(x) * self.rate
 
 
-def expected(args, doc):
-    """The rows and the stop-out the program must give, from the lots."""
+def expected(args, doc, inner=None):
+    """The rows and the stop-out the program must give, from the lots; with
+    `inner`, a dict, also what they were computed from."""
     lots = [Fraction(level["lot"]) for level in doc["levels"]]
     money = Money(args)
     p = int(args["pipstarter"])
@@ -250,6 +251,10 @@ def expected(args, doc):
             })
         row["status"] = status
         rows.append(row)
+    if inner is not None:
+        inner.update(money=money, loss=loss, break_even=break_even, held=held, opens=opens, stop_x=stop_x,
+                     open_count=open_count, spread=spread, commission=commission, closing=closing,
+                     decimals=decimals)
     return rows, stop, refused_from
 
 

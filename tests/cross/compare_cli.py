@@ -92,6 +92,18 @@ def random_case(rng):
             args.append("--level-orders=" + rng.choice(["1", "2", "3"]))
         if rng.random() < 0.3:
             args.append("--side=" + rng.choice(["buy", "sell", "short"]))
+    if "--balance" in args and rng.random() < 0.3:
+        args.append("--odds")
+        if not any(a.startswith("--stop-out=") for a in args):
+            args.append("--stop-out=" + random_text(rng, 1, 150, False))
+        kind = rng.choice(["--take-profit", "--take-profit-money"])
+        args.append(f"{kind}={random_text(rng, 0, 1000, False)}")
+        if rng.random() < 0.6:
+            args.append("--volatility=" + random_text(rng, 0, 500, False))
+            if rng.random() < 0.5:
+                args.append("--drift=" + random_text(rng, -100, 100, False))
+            if rng.random() < 0.5:
+                args.append("--swap=" + random_text(rng, -20, 20, False))
     return args
 
 

@@ -7,8 +7,10 @@
 
 #include "ladder/ladder_window.h"
 #include "analysis/affordability.h"
+#include "analysis/survival_odds.h"
 #include "formats/ladder_csv.h"
 #include "formats/ladder_text.h"
+#include "formats/odds_text.h"
 #include "formats/path_text.h"
 #include "formats/survival_text.h"
 #include "gui/Unit1.h"
@@ -17,6 +19,8 @@
 #include "ladder/ladder_chart.h"
 #include "ladder/ladder_model.h"
 #include "ladder/ladder_table_view.h"
+#include "ladder/odds_chart.h"
+#include "ladder/odds_view.h"
 #include "ladder/path_chart.h"
 #include "ladder/path_view.h"
 #include "ladder/survival_map_view.h"
@@ -689,6 +693,132 @@ TEST_F(PricePathPage, TheTableOpensShowingWhatItCanOfTheLadder) {
     const int last_shown = table->rowAt(table->viewport()->height() - 1);
     EXPECT_TRUE(last_shown == -1 || last_shown >= 8) << last_shown;  // -1: every row fits
     EXPECT_GE(ladder()->views->height(), ladder()->chart->minimumHeight());
+}
+
+// The odds page draws the core's odds of the path page's path: its
+// table, its chart, its words and its CSV; its refusals in its fields' words.
+class OddsPage : public PricePathPage {
+protected:
+    odds_view* odds() const { return ladder()->odds_page; }
+    void open_odds(const char* balance) {
+        open_page(balance);
+        ladder()->views->setCurrentWidget(odds());
+    }
+};
+
+TEST_F(OddsPage, DrawsTheCoresOddsOfThePath) {
+    open_odds("2755.20");
+    EXPECT_EQ(ladder()->views->tabText(ladder()->views->indexOf(odds())), "&Odds");
+    odds()->volatility->setText("60");
+    ASSERT_TRUE(odds()->odds());
+    dz::path_settings settings;
+    settings.balance = 2755.20;
+    settings.stop_out_level = 50;
+    const dz::price_path path = core_path(settings);
+    dz::odds_settings given;
+    given.take_profit = 10;
+    given.volatility = 60;
+    const dz::ladder_odds expected = *dz::odds_of(path, given).odds;
+    const dz::money_settings money = dz::money_settings_from_environment();
+    const std::vector<dz::odds_column> columns = dz::shown_odds_columns(path);
+    ASSERT_EQ(odds()->table->rowCount(), 9);
+    ASSERT_EQ(odds()->table->columnCount(), static_cast<int>(columns.size()));
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < odds()->table->columnCount(); ++c) {
+            EXPECT_EQ(odds()->table->item(r, c)->text().toStdString(),
+                      dz::odds_cell(path, expected.orders[static_cast<std::size_t>(r)],
+                                    columns[static_cast<std::size_t>(c)], money))
+                << r << "," << c;
+        }
+    }
+    for (const std::string& line : dz::odds_summary_lines(path, expected, money))
+        EXPECT_TRUE(odds()->words->text().contains(QString::fromStdString(line))) << line;
+    EXPECT_EQ(odds()->chart_area->currentWidget(), odds()->chart);
+    EXPECT_EQ(odds()->chart->categories().size(), 10);
+    EXPECT_EQ(odds()->chart->categories().back(), "S");
+    EXPECT_NEAR(odds()->chart->stop_out_bars().back(), 0.3309686, 1e-6);
+    EXPECT_NEAR(odds()->chart->take_profit_bars().front(), 67.7419355, 1e-6);
+
+    const fs::path out = dir.path() / "odds.csv";
+    EXPECT_EQ(ladder()->export_csv_to(QString::fromStdString(out.string())), std::nullopt);
+    EXPECT_EQ(dz::test::file_bytes(out), dz::odds_csv(path, expected));
+
+    // A money target, then the refusals in the fields' words.
+    odds()->take_profit_kind->setCurrentIndex(1);
+    odds()->take_profit->setText("5");
+    ASSERT_TRUE(odds()->odds());
+    EXPECT_EQ(dz::odds_plain_chance(odds()->odds()->stop_out.probability), "0.002062536");
+    odds()->take_profit->setText("abc");
+    EXPECT_FALSE(odds()->odds());
+    EXPECT_EQ(odds()->words->text(), "take-profit: 'abc' is not an amount above 0 and at most 10000000");
+    odds()->take_profit->setText("5");
+    odds()->volatility->clear();
+    odds()->drift->setText("3");
+    EXPECT_EQ(odds()->words->text(), "drift needs a volatility: a drift moves a walk of a given volatility");
+    odds()->drift->clear();
+    ASSERT_TRUE(odds()->odds());
+    // The path page's settings are the odds': a balance, then a stop-out level.
+    ladder()->balance->clear();
+    EXPECT_FALSE(odds()->odds());
+    EXPECT_TRUE(odds()->words->text().startsWith("Type a balance beneath")) << odds()->words->text().toStdString();
+    ladder()->balance->setText("2755.20");
+    ASSERT_TRUE(odds()->odds());
+    ladder()->views->setCurrentWidget(page());
+    page()->spread->setText("2");
+    ladder()->views->setCurrentWidget(odds());
+    ASSERT_TRUE(odds()->odds());
+    EXPECT_TRUE(odds()->odds()->expected_costs > 0);
+    ladder()->views->setCurrentWidget(page());
+    page()->stop_out_level->clear();
+    ladder()->views->setCurrentWidget(odds());
+    EXPECT_FALSE(odds()->odds());
+    EXPECT_TRUE(odds()->words->text().startsWith("Give a stop-out level on the Price path page"));
+}
+
+// Coloured by the odds, the map is the core's map by odds of the Price
+// path's and the Odds page's settings: its best cell, its tips, its CSV.
+TEST_F(OddsPage, ColoursTheSurvivalMapByTheOdds) {
+    open_odds("2755.20");
+    odds()->volatility->setText("60");
+    ladder()->views->setCurrentWidget(ladder()->survival_page);
+    EXPECT_FALSE(ladder()->survival_view->odds());
+    ladder()->colour_by->setCurrentIndex(1);
+    ASSERT_TRUE(ladder()->survival_view->odds());
+
+    dz::calc_state in;
+    core_inputs(in);
+    const dz::survival_map map = dz::survival(in, 2755.20);
+    dz::path_settings settings;
+    settings.balance = 2755.20;
+    settings.stop_out_level = 50;
+    dz::odds_settings given;
+    given.take_profit = 10;
+    given.volatility = 60;
+    const dz::survival_odds expected = dz::survival_by_odds(map, in, settings, std::nullopt, given);
+    ASSERT_TRUE(expected.best);
+    EXPECT_EQ(ladder()->survival_view->best(), expected.best);
+    const dz::survival_cell& best = map.cells[*expected.best];
+    EXPECT_EQ(ladder()->survival_view->selected(), QPoint(best.column, best.row));
+    const dz::money_settings money = dz::money_settings_from_environment();
+    EXPECT_TRUE(
+        ladder()->survival_words->text().contains(QString::fromStdString(dz::survival_odds_line(map, expected, money))))
+        << ladder()->survival_words->text().toStdString();
+    EXPECT_TRUE(
+        ladder()
+            ->survival_view->cell_tip(QPoint(best.column, best.row))
+            .endsWith(QString::fromStdString(dz::survival_odds_cell_words(map, expected, *expected.best, money))));
+    const fs::path out = dir.path() / "map.csv";
+    EXPECT_EQ(ladder()->export_csv_to(QString::fromStdString(out.string())), std::nullopt);
+    EXPECT_EQ(dz::test::file_bytes(out), dz::survival_csv(map, &expected));
+
+    // Without a stop-out level the map is coloured by the pips, and says why.
+    ladder()->views->setCurrentWidget(page());
+    page()->stop_out_level->clear();
+    ladder()->views->setCurrentWidget(ladder()->survival_page);
+    EXPECT_FALSE(ladder()->survival_view->odds());
+    EXPECT_TRUE(ladder()->survival_words->text().contains("Give a stop-out level on the Price path page"))
+        << ladder()->survival_words->text().toStdString();
+    EXPECT_EQ(ladder()->survival_view->best(), map.best);
 }
 
 TEST_F(SurvivalMap, LegendHasNoScaleWhenNoCellCarriesAnOrder) {

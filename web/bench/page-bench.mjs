@@ -152,6 +152,28 @@ try {
       if (i >= 10) balanceFrames[view].push(/** @type {number} */ (ms));
     }
   }
+  // A take-profit typed to the frame that paints the odds again (their table
+  // and words, with the price path read afresh), for a balance that the
+  // ladder's twenty orders of twenty pairs reach; two take-profits in turn.
+  await run.fill("#balance", "100000000");
+  await run.click("#tab-odds");
+  await run.fill("#volatility", "60");
+  await run.fill("#drift", "2");
+  /** @type {number[]} */ const oddsFrames = [];
+  for (let i = 0; i < turns + 10; ++i) {
+    const ms = await run.evaluate(
+      (pips) =>
+        new Promise((done) => {
+          const field = /** @type {HTMLInputElement} */ (document.getElementById("take-profit"));
+          const start = performance.now();
+          field.value = pips;
+          field.dispatchEvent(new Event("input", { bubbles: true }));
+          requestAnimationFrame(() => done(performance.now() - start));
+        }),
+      i % 2 === 0 ? "10" : "25",
+    );
+    if (i >= 10) oddsFrames.push(/** @type {number} */ (ms));
+  }
   const gzipped = gzipSync(readFileSync(pagePath), { level: 9 }).length;
 
   const [pq1, pm, pq3] = quartiles(pageTimes);
@@ -176,6 +198,7 @@ ${version}, headless, the page opened from \`file://\` on this machine; \`node w
 ${balanceRow("chart", "the chart")}
 ${balanceRow("survival", "the survival map, shown")}
 ${balanceRow("path", "the price path, shown")}
+| a take-profit typed to the frame that paints the odds (20 pairs, 20 orders, with a drift) (ms) | ${quartiles(oddsFrames)[1].toFixed(1)} | ${quartiles(oddsFrames)[0].toFixed(1)}–${quartiles(oddsFrames)[2].toFixed(1)} | one frame, 16 |
 
 The floor is the same file with every script removed and the banner written into the report area. The page's time is
 the later of its first contentful paint and the moment its script has put the core's banner in the report area.

@@ -43,9 +43,15 @@ interface CoreModule {
   _dz_path_csv(): number;
   _dz_path_words(): number;
   _dz_path_marks(): number;
+  _dz_set_odds(takeProfit: number, kind: number, volatility: number, drift: number, swap: number): number;
+  _dz_odds_table(): number;
+  _dz_odds_csv(): number;
+  _dz_odds_words(): number;
   _dz_survival(): number;
   _dz_survival_csv(): number;
   _dz_survival_cell(column: number, row: number): number;
+  _dz_survival_by_odds(on: number): number;
+  _dz_survival_odds(): number;
   _malloc(size: number): number;
   _free(pointer: number): void;
   HEAPU8: Uint8Array;
@@ -84,6 +90,17 @@ export interface SurvivalMap {
   boosters: string[];
   pipstarters: string[];
   cells: SurvivalCell[];  // booster then pipstarter ascending
+}
+
+// The survival map by odds: the cell with the fewest stop-outs, in words,
+// the scale's ends as the legend writes them, and each cell's shade from 0
+// (the most stop-outs) to 1 (the fewest), null for one without odds.
+export interface SurvivalOdds {
+  best: [number, number] | null;
+  bestLine: string;
+  top: string;
+  bottom: string;
+  shades: (number | null)[];  // booster then pipstarter ascending
 }
 
 // A chart axis from 0 up: its title and its ticks, labelled as money is written.
@@ -286,6 +303,28 @@ export class Calculator {
     return linesOf(this.module.UTF8ToString(this.module._dz_path_words()));
   }
 
+  // The odds of the path set last, from their fields' texts ("" for one
+  // left empty; `kind` "pips" or "money"); false when there are none or a
+  // text is refused, and oddsWords() says why.
+  setOdds(takeProfit: string, kind: string, volatility: string, drift: string, swap: string): boolean {
+    const code = this.withStrings([takeProfit, kind, volatility, drift, swap], ([t, k, v, d, s]) =>
+      this.module._dz_set_odds(t, k, v, d, s),
+    );
+    return code === 0;
+  }
+
+  oddsTable(): string[][] {
+    return cellsOf(this.module.UTF8ToString(this.module._dz_odds_table()));
+  }
+
+  oddsCsv(): string {
+    return this.module.UTF8ToString(this.module._dz_odds_csv());
+  }
+
+  oddsWords(): string[] {
+    return linesOf(this.module.UTF8ToString(this.module._dz_odds_words()));
+  }
+
   // The survival map for the balance read last; null without one.
   survival(): SurvivalMap | null {
     const text = this.module.UTF8ToString(this.module._dz_survival());
@@ -313,6 +352,27 @@ export class Calculator {
   // A cell of the map last asked for, in words.
   survivalCell(column: number, row: number): string {
     return this.module.UTF8ToString(this.module._dz_survival_cell(column, row));
+  }
+
+  // The map coloured by the odds of the path and odds set last (or by the
+  // pips again); false when the odds are asked for but cannot be had.
+  survivalByOdds(on: boolean): boolean {
+    return this.module._dz_survival_by_odds(on ? 1 : 0) === 0;
+  }
+
+  survivalOdds(): SurvivalOdds | null {
+    const text = this.module.UTF8ToString(this.module._dz_survival_odds());
+    if (text === "") return null;
+    const [best, bestLine, ends, ...shades] = text.split("\n");
+    const [, column, row] = best.split("\t");
+    const [, top, bottom] = ends.split("\t");
+    return {
+      best: column === undefined ? null : [Number(column), Number(row)],
+      bestLine,
+      top,
+      bottom,
+      shades: shades.map((shade) => (shade === "" ? null : Number(shade))),
+    };
   }
 
   survivalCsv(): string {

@@ -9,7 +9,7 @@
 // run's cell ringed. Arrows move the selection, Home goes to the best cell,
 // Enter (or Use these settings, or a double click) runs with the chosen cell.
 
-import type { Calculator, SurvivalCell, SurvivalMap } from "./core";
+import type { Calculator, SurvivalCell, SurvivalMap, SurvivalOdds } from "./core";
 
 const section = document.getElementById("survival") as HTMLElement;
 const body = document.getElementById("survival-body") as HTMLElement;
@@ -19,6 +19,10 @@ const words = document.getElementById("survival-words") as HTMLElement;
 const useButton = document.getElementById("use-settings") as HTMLButtonElement;
 const legendScale = document.getElementById("survival-scale") as HTMLElement;
 const legendTop = document.getElementById("survival-most") as HTMLElement;
+const legendPips = document.getElementById("survival-scale-pips") as HTMLElement;
+const legendOdds = document.getElementById("survival-scale-odds") as HTMLElement;
+const colourBy = document.getElementById("survival-colour") as HTMLSelectElement;
+const colourWhy = document.getElementById("survival-colour-why") as HTMLElement;
 
 const viridis = ["#440154", "#472d7b", "#3b528b", "#2c728e", "#21918c", "#28ae80", "#5ec962", "#addc30", "#fde725"];
 
@@ -43,12 +47,23 @@ const rows = 20;
 
 export class SurvivalView {
   private map: SurvivalMap | null = null;
+  private odds: SurvivalOdds | null = null;
   private selected: [number, number] = [0, 0];
 
+  // `readOdds` sets the price path's and the odds' fields in the core, for
+  // the map by odds.
   constructor(
     private readonly core: Calculator,
     private readonly useSettings: (booster: string, pipstarter: string) => void,
+    private readonly readOdds: () => void,
   ) {
+    colourBy.addEventListener("input", () => {
+      this.update();
+      const best = this.bestCell();
+      if (best) this.selected = best;
+      this.draw();
+      this.describe();
+    });
     canvas.addEventListener("keydown", (event) => this.key(event));
     canvas.addEventListener("click", (event) => this.pick(event));
     canvas.addEventListener("dblclick", (event) => {
@@ -63,6 +78,11 @@ export class SurvivalView {
     new ResizeObserver(() => this.draw()).observe(section);
   }
 
+  // Whether the map is coloured by odds, which follow the price path's and the odds' fields.
+  byOdds(): boolean {
+    return colourBy.value === "odds";
+  }
+
   // Whether there is a map to export: there is one for a balance.
   hasMap(): boolean {
     return this.map !== null;
@@ -75,11 +95,38 @@ export class SurvivalView {
     body.hidden = this.map === null;
     none.hidden = this.map !== null;
     if (this.map === null) return;
-    if (!keep) this.selected = this.map.best ?? [0, 0];
+    this.odds = null;
+    colourWhy.textContent = "";
+    if (colourBy.value === "odds") {
+      this.readOdds();
+      if (this.core.survivalByOdds(true)) {
+        this.odds = this.core.survivalOdds();
+      } else {
+        colourWhy.textContent = "The map by odds needs a stop-out level on the Price path tab and readable Odds fields.";
+      }
+    } else {
+      this.core.survivalByOdds(false);
+    }
+    if (!keep) this.selected = this.bestCell() ?? [0, 0];
     this.draw();
     this.describe();
     legendTop.textContent = this.map.mostPips;
-    legendScale.hidden = !this.map.cells.some((c) => c.pipsSurvived > 0);
+    legendPips.hidden = this.odds !== null;
+    legendOdds.hidden = this.odds === null;
+    if (this.odds) legendOdds.textContent = `stop-outs per basket: ${this.odds.bottom} (dark) to ${this.odds.top} (light)`;
+    legendScale.hidden = this.odds ? this.odds.shades.every((s) => s === null) : !this.map.cells.some((c) => c.pipsSurvived > 0);
+  }
+
+  // The best cell of the colouring shown.
+  private bestCell(): [number, number] | null {
+    return this.odds ? this.odds.best : (this.map?.best ?? null);
+  }
+
+  // A cell's place on the colour scale, or null for one hatched.
+  private shade(c: SurvivalCell, most: number): number | null {
+    if (c.deepestLadder === 0) return null;
+    if (this.odds) return this.odds.shades[c.column * rows + c.row];
+    return most > 0 ? c.pipsSurvived / most : 0;
   }
 
   private cell(column: number, row: number): SurvivalCell | undefined {
@@ -89,8 +136,9 @@ export class SurvivalView {
   private describe(): void {
     if (!this.map) return;
     const [column, row] = this.selected;
-    const best = this.map.best;
+    const best = this.bestCell();
     const lines = [`Best: ${this.map.bestLine}`];
+    if (this.odds) lines.push(`Best ${this.odds.bestLine}`);
     if (!best || best[0] !== column || best[1] !== row) lines.push(`Selected: ${this.core.survivalCell(column, row)}`);
     words.textContent = lines.join("\n");
   }
@@ -103,7 +151,7 @@ export class SurvivalView {
       case "ArrowRight": column += 1; break;
       case "ArrowUp": row -= 1; break;
       case "ArrowDown": row += 1; break;
-      case "Home": [column, row] = this.map.best ?? [column, row]; break;
+      case "Home": [column, row] = this.bestCell() ?? [column, row]; break;
       case "Enter": this.use(); event.preventDefault(); return;
       default: return;
     }
@@ -165,7 +213,8 @@ export class SurvivalView {
     for (const c of this.map.cells) {
       const x = g.left + c.column * w;
       const y = g.top + c.row * h;
-      if (c.deepestLadder === 0) {
+      const shade = this.shade(c, most);
+      if (shade === null) {
         context.strokeStyle = "rgba(128, 128, 128, 0.8)";
         context.strokeRect(x + 0.5, y + 0.5, w - 1, h - 1);
         context.beginPath();
@@ -174,7 +223,7 @@ export class SurvivalView {
         context.stroke();
         continue;
       }
-      const colour = scaleColour(most > 0 ? c.pipsSurvived / most : 0);
+      const colour = scaleColour(shade);
       context.fillStyle = colour.fill;
       context.fillRect(x, y, w, h);
       if (c.atLimit) {
@@ -191,14 +240,14 @@ export class SurvivalView {
     const ring = this.map.runCell;
     if (ring) {
       const under = this.cell(ring[0], ring[1]);
-      context.strokeStyle =
-        under && under.deepestLadder > 0 ? scaleColour(most > 0 ? under.pipsSurvived / most : 0).ink : text;
+      const shade = under ? this.shade(under, most) : null;
+      context.strokeStyle = shade !== null ? scaleColour(shade).ink : text;
       context.lineWidth = 1.5;
       context.beginPath();
       context.arc(g.left + (ring[0] + 0.5) * w, g.top + (ring[1] + 0.5) * h, Math.min(w, h) * 0.3, 0, 2 * Math.PI);
       context.stroke();
     }
-    const best = this.map.best;
+    const best = this.bestCell();
     if (best) {
       context.lineWidth = 3;
       context.strokeStyle = text;

@@ -2,17 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The ladder's views as tabs, as in the window: the chart, the survival map
-// and the price path, one shown at a time. The keys are a tab list's: the
+// the price path and its odds, one shown at a time. The keys are a tab list's: the
 // arrows, Home and End choose a tab, and Tab goes on into its view.
 
-export type View = "chart" | "survival" | "path";
+export type View = "chart" | "survival" | "path" | "odds";
 
 const tabs: Record<View, HTMLButtonElement> = {
   chart: document.getElementById("tab-chart") as HTMLButtonElement,
   survival: document.getElementById("tab-survival") as HTMLButtonElement,
   path: document.getElementById("tab-path") as HTMLButtonElement,
+  odds: document.getElementById("tab-odds") as HTMLButtonElement,
 };
-const order: View[] = ["chart", "survival", "path"];
+const order: View[] = ["chart", "survival", "path", "odds"];
 
 export class ViewTabs {
   private current: View = "chart";

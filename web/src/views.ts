@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The ladder's views below the report: the table, the balance and Export
-// CSV, and as tabs the chart, the survival map and the price path. A script
-// of their own, which the page starts once the banner shows: the chart's
-// library costs the first paint tens of milliseconds as it loads.
+// CSV, and as tabs the chart, the survival map, the price path and its
+// odds. A script of their own, which the page starts once the banner shows:
+// the chart's library costs the first paint tens of milliseconds as it loads.
 
 import type { Calculator } from "./core";
 import { LadderView } from "./ladder_view";
+import { OddsView } from "./odds_view";
 import { PathView } from "./path_view";
 import { SurvivalView } from "./survival_view";
 import { ViewTabs, type View } from "./view_tabs";
@@ -15,10 +16,19 @@ import type { UseSettings, Views } from "./views_api";
 
 window.dzSetUpViews = (core: Calculator, useSettings: UseSettings): Views => {
   const pathView = new PathView(core);
-  const survivalView = new SurvivalView(core, useSettings);
+  const oddsView = new OddsView(core, pathView);
+  const survivalView = new SurvivalView(core, useSettings, () => oddsView.update());
   // Only the view shown follows a change at once; the others when they are shown.
   let stale = new Set<View>();
   const follow = (view: View): void => {
+    // The odds read the path's fields, which may have changed since they were shown.
+    if (view === "odds") {
+      stale.delete(view);
+      oddsView.update();
+      return;
+    }
+    // So does the map by odds.
+    if (view === "survival" && survivalView.byOdds()) stale.add(view);
     if (!stale.delete(view)) return;
     if (view === "survival") survivalView.update();
     if (view === "path") pathView.update();
@@ -29,12 +39,13 @@ window.dzSetUpViews = (core: Calculator, useSettings: UseSettings): Views => {
     if (tabs.view() === "survival" && survivalView.hasMap())
       return { text: core.survivalCsv(), name: "DadavuZiri-survival.csv" };
     if (tabs.view() === "path" && pathView.hasPath()) return { text: core.pathCsv(), name: "DadavuZiri-path.csv" };
+    if (tabs.view() === "odds" && oddsView.hasOdds()) return { text: core.oddsCsv(), name: "DadavuZiri-odds.csv" };
     return { text: core.ladderCsv(), name: "DadavuZiri-ladder.csv" };
   };
   const ladderView = new LadderView(
     core,
     () => {
-      stale = new Set<View>(["survival", "path"]);
+      stale = new Set<View>(["survival", "path", "odds"]);
       follow(tabs.view());
     },
     shownCsv,

@@ -1,0 +1,299 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "analysis/odds.h"
+
+#include "core/fields.h"
+#include "math/exponential.h"
+#include "math/flmath.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+namespace dz {
+namespace {
+
+std::string quoted(const std::string& text) { return "'" + text + "'"; }
+
+// As the path's own figures: the decimal fields' syntax, with a digit.
+bool read_figure(const std::string& text, double& out, double lower, double upper) {
+    if (std::none_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+    return read_real_field(text, out, lower, upper) == field_ok;
+}
+
+// Chances below 2^-6000 (about 10^-1806) count as 0: their products then
+// stay within the extended type's range, and their digits can be written.
+ext flushed(const ext& chance) {
+    static const ext least = [] {
+        ext value = 1;
+        for (int i = 0; i < 6; ++i) value *= ext(std::ldexp(1.0, -1000));
+        return value;
+    }();
+    return chance < least ? ext(0) : chance;
+}
+
+// A walk with a drift toward the bound `b` away (theta = 2 drift / variance,
+// above 0) from its start, the other bound `a` away: the chances of either
+// bound first and the expected time to one, times the drift, each written
+// so that nothing cancels.
+walk_step toward_bound(const ext& a, const ext& b, const ext& theta) {
+    const ext c = a + b;
+    const ext x = theta * c;
+    // e^-(theta a) and e^-(theta b) with their complements; e^-(theta c)
+    // is their product, and 1 - e^-(theta c) = ga + gb - ga gb, while
+    // neither is so small that the product would leave the type's range.
+    const decay da = decay_of(theta * a);
+    const decay db = decay_of(theta * b);
+    const ext& ea = da.left;
+    const bool tiny = theta * a > 5000 || theta * b > 5000;
+    const ext ec = tiny ? exp_minus(x) : ea * db.left;
+    const ext whole = tiny ? 1 - ec : da.gone + db.gone - da.gone * db.gone;
+    const ext per_whole = 1 / whole;
+    walk_step step;
+    step.against = da.gone * per_whole;
+    step.with = ea * db.gone * per_whole;
+    // E[time] drift = c P(b first) - a = (b - c e^-(theta a) + a e^-(theta c)) / whole;
+    // for x up to 1 as its series theta^2 a b c sum (-theta)^n h_n / (n + 2)!,
+    // h_n = sum c^i a^(n - i) = c^n (1 + r + ... + r^n) with r = a / c.
+    if (x > 1) {
+        step.days = (b - c * ea + a * ec) * per_whole;
+        return step;
+    }
+    // 1 / (n + 3) at [n], worked out once.
+    constexpr std::size_t terms = 30;
+    static const std::array<ext, terms> reciprocal = [] {
+        std::array<ext, terms> table{};
+        for (std::size_t n = 0; n < terms; ++n) table[n] = ext(1) / ext(static_cast<double>(n + 3));
+        return table;
+    }();
+    const ext r = a / c;
+    ext sum = 0;
+    ext h = 1;
+    ext term = ext(1) / 2;                                      // (-x)^n / (n + 2)!
+    const ext last_bit = ext(1) / ext(18446744073709551616.0);  // 2^-64
+    for (std::size_t n = 0; n < terms; ++n) {
+        const ext add = term * h;
+        sum += add;
+        if ((add < 0 ? -add : add) <= sum * last_bit) break;
+        h = 1 + r * h;
+        term = term * -x * reciprocal[n];
+    }
+    step.days = theta * theta * a * b * c * sum * per_whole;
+    return step;
+}
+
+}  // namespace
+
+namespace {
+
+// The walk's figures as the steps use them, read once for all of them.
+struct walk_model {
+    std::optional<ext> variance;  // a day's, with a volatility
+    ext drift = 0;                // 0: none
+    ext theta = 0;                // 2 drift / variance
+};
+
+walk_model model_of(std::optional<double> volatility, std::optional<double> drift) {
+    walk_model m;
+    if (!volatility) return m;
+    const ext sigma = typed_decimal(*volatility);
+    m.variance = sigma * sigma;
+    if (drift && *drift != 0) {
+        m.drift = typed_decimal(*drift);
+        m.theta = 2 * m.drift / *m.variance;
+    }
+    return m;
+}
+
+walk_step step_in(const walk_model& m, const ext& a, const ext& b) {
+    walk_step step;
+    if (b == 0) {  // the bound is where the walk starts
+        step.against = 1;
+        step.with = 0;
+        if (m.variance) step.days = ext(0);
+        return step;
+    }
+    if (m.drift == 0) {
+        const ext c = a + b;
+        step.against = a / c;
+        step.with = b / c;
+        if (m.variance) step.days = a * b / *m.variance;
+        return step;
+    }
+    if (m.theta > 0) {
+        step = toward_bound(a, b, m.theta);
+        *step.days = *step.days / m.drift;
+    } else {
+        // A drift with the ladder is the mirror of one against it.
+        const walk_step mirrored = toward_bound(b, a, -m.theta);
+        step.against = mirrored.with;
+        step.with = mirrored.against;
+        step.days = *mirrored.days / -m.drift;
+    }
+    return step;
+}
+
+}  // namespace
+
+walk_step step_of(const ext& a, const ext& b, std::optional<double> volatility, std::optional<double> drift) {
+    return step_in(model_of(volatility, drift), a, b);
+}
+
+std::optional<odds_settings> read_odds_settings(const odds_texts& texts, std::optional<path_refusal>& refusal) {
+    refusal.reset();
+    const auto refuse = [&refusal](const char* option, std::string message) {
+        refusal = path_refusal{option, std::move(message)};
+        return std::optional<odds_settings>();
+    };
+    odds_settings settings;
+    if (texts.take_profit && texts.take_profit_money) {
+        return refuse("take-profit-money",
+                      "--take-profit-money: a take-profit in pips or in money, not both: --take-profit is given");
+    }
+    if (texts.take_profit) {
+        if (!read_figure(*texts.take_profit, settings.take_profit, 0, largest_take_profit_pips) ||
+            !(settings.take_profit > 0)) {
+            return refuse("take-profit", "--take-profit: " + quoted(*texts.take_profit) +
+                                             " is not a number of pips above 0 and at most 1000");
+        }
+        settings.kind = take_profit_kind::pips;
+    } else if (texts.take_profit_money) {
+        if (!read_figure(*texts.take_profit_money, settings.take_profit, 0, largest_take_profit_money) ||
+            !(settings.take_profit > 0)) {
+            return refuse("take-profit-money", "--take-profit-money: " + quoted(*texts.take_profit_money) +
+                                                   " is not an amount above 0 and at most 10000000");
+        }
+        settings.kind = take_profit_kind::money;
+    } else {
+        return refuse("take-profit", "--odds needs --take-profit PIPS or --take-profit-money AMOUNT");
+    }
+    double value = 0;
+    if (texts.volatility) {
+        if (!read_figure(*texts.volatility, value, 0, largest_volatility) || !(value > 0)) {
+            return refuse("volatility", "--volatility: " + quoted(*texts.volatility) +
+                                            " is not a number of pips above 0 and at most 10000");
+        }
+        settings.volatility = value;
+    }
+    if (texts.drift) {
+        if (!read_figure(*texts.drift, value, -largest_drift, largest_drift))
+            return refuse("drift", "--drift: " + quoted(*texts.drift) + " is not a number of pips from -1000 to 1000");
+        if (!settings.volatility)
+            return refuse("drift", "--drift needs --volatility: a drift moves a walk of a given volatility");
+        settings.drift = value;
+    }
+    if (texts.swap) {
+        if (!read_figure(*texts.swap, value, -largest_swap, largest_swap))
+            return refuse("swap", "--swap: " + quoted(*texts.swap) + " is not an amount from -1000 to 1000");
+        if (!settings.volatility)
+            return refuse("swap", "--swap needs --volatility: the swap is paid by the day, and the days need it");
+        settings.swap = value;
+    }
+    return settings;
+}
+
+std::string odds_field_words(const path_refusal& refusal) {
+    std::string words = refusal.message.rfind("--", 0) == 0 ? refusal.message.substr(2) : refusal.message;
+    if (refusal.message.find(" needs --volatility") != std::string::npos) {
+        return refusal.option + " needs a volatility: " + words.substr(words.find(": ") + 2);
+    }
+    if (refusal.message.rfind("--odds needs", 0) == 0) return "take-profit: give the pips or the amount to close at";
+    if (const std::size_t at = words.find(": a take-profit in pips"); at != std::string::npos)
+        return "take-profit: in pips or in money, not both";
+    if (words.rfind("take-profit-money:", 0) == 0) words.replace(0, 18, "take-profit:");
+    return words;
+}
+
+odds_answer odds_of(const price_path& path, const odds_settings& settings) {
+    odds_answer answer;
+    if (!path.stop_out) {
+        answer.why_not = no_odds::no_stop_out;
+        return answer;
+    }
+    const path_stop_out& stop = *path.stop_out;
+    const auto j = static_cast<std::size_t>(stop.orders_open);
+    ladder_odds odds;
+    odds.settings = settings;
+    const ext target = typed_decimal(settings.take_profit);
+    const ext spread = typed_decimal(path.settings.spread);
+    ext commission = typed_decimal(path.settings.commission);
+    if (path.settings.commission_per == commission_charge::per_side) commission *= 2;
+    const walk_model walk_of = model_of(settings.volatility, settings.drift);
+
+    ext reach = 1;
+    ext earned = 0;
+    ext costs = 0;
+    ext days = 0;
+    ext lot_days = 0;
+    for (std::size_t k = 1; k <= j; ++k) {
+        const path_order& o = path.orders[k - 1];
+        odds_order step;
+        step.order = o.order;
+        step.opens_at = o.opens_at;
+        const ext lots = orders_lots(path, k);
+        if (settings.kind == take_profit_kind::pips) {
+            // PIPS beyond the break-even earn PIPS pips of the lots open.
+            // Where a pip is converted at the price, that is with a pip of
+            // the first order's open, and the level is where the profit,
+            // converted at the closing price, reaches it.
+            step.profit = target * path.pip_value * lots;
+            step.take_profit_at = path.money.how == path_money::kind::base_account ? pips_earning(path, k, step.profit)
+                                                                                   : o.break_even - target;
+        } else {
+            step.take_profit_at = pips_earning(path, k, target);
+            step.profit = target;
+        }
+        if (path.quote) {
+            const ext price_pips = path.money.price_pips(step.take_profit_at);
+            if (!(price_pips > 0)) {
+                answer.why_not = no_odds::take_profit_at_zero;
+                answer.order = o.order;
+                return answer;
+            }
+            step.take_profit_price = price_pips / path.money.per_unit;
+        }
+        const ext opens = ext(o.opens_at);
+        const ext bound = k < j ? ext(path.orders[k].opens_at) : stop.pips;
+        const walk_step walk = step_in(walk_of, opens - step.take_profit_at, bound - opens);
+        step.reach = reach;
+        step.closes_here = flushed(reach * flushed(walk.with));
+        earned += step.closes_here * step.profit;
+        costs += reach * order_lots(path, k) * (spread * pip_value_at(path, opens) + commission);
+        if (walk.days) {
+            days += reach * *walk.days;
+            lot_days += reach * *walk.days * lots;
+        }
+        reach = flushed(reach * flushed(walk.against));
+        odds.orders.push_back(step);
+    }
+
+    odds_stop_out& out = odds.stop_out;
+    out.pips = stop.pips;
+    out.price = stop.price;
+    out.orders_open = stop.orders_open;
+    out.loss = floating_loss_at(path, stop.pips) + closing_commission(path, j);
+    out.probability = reach;
+    if (reach > 0) out.one_in = 1 / reach;
+    odds.take_profit_probability = 1 - reach;
+    odds.earned_at_take_profit = earned;
+    odds.expected_costs = costs;
+    odds.expected_result = earned - reach * out.loss;
+    if (settings.volatility) {
+        odds.expected_days = days;
+        odds.expected_lot_days = lot_days;
+        if (settings.swap) {
+            odds.expected_swap = typed_decimal(*settings.swap) * lot_days;
+            odds.expected_result -= *odds.expected_swap;
+        }
+    }
+    if (reach > 0) {
+        odds.baskets_before_stop_out = (1 - reach) / reach;
+        odds.earned_before_stop_out = earned / reach;
+    }
+    answer.odds = std::move(odds);
+    return answer;
+}
+
+}  // namespace dz

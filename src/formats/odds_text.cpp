@@ -1,0 +1,190 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "formats/odds_text.h"
+
+#include "formats/ladder_text.h"
+#include "formats/path_text.h"
+
+namespace dz {
+namespace {
+
+constexpr const char* titles[odds_columns] = {
+    "order", "opens at", "take-profit at", "take-profit price", "profit there", "reach", "closes here",
+};
+
+const money_settings plain{};
+
+std::string pips(const ext& value, const money_settings& money) { return render_places(value, 1, money) + " pips"; }
+std::string percent(const ext& chance, const money_settings& money) {
+    return render_places(chance * 100, 4, money) + "%";
+}
+std::string orders(std::int32_t n) { return render_int(n) + (n == 1 ? " order" : " orders"); }
+
+std::string cell(const price_path& path, const odds_order& o, odds_column column, const money_settings& money,
+                 bool for_people) {
+    switch (column) {
+        case odds_order_number:
+            return render_int(o.order);
+        case odds_opens_at:
+            return render_int(o.opens_at);
+        case odds_take_profit_at:
+            return render_places(o.take_profit_at, 1, money);
+        case odds_take_profit_price:
+            return o.take_profit_price ? render_places(*o.take_profit_price, path.quote->price_decimals(), money)
+                                       : std::string();
+        case odds_profit:
+            return for_people ? render_money(o.profit, money) : render_places(o.profit, 2, money);
+        case odds_reach:
+            return for_people ? percent(o.reach, money) : render_places(o.reach, 9, money);
+        case odds_closes_here:
+            return for_people ? percent(o.closes_here, money) : render_places(o.closes_here, 9, money);
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+std::vector<odds_column> shown_odds_columns(const price_path& path) {
+    std::vector<odds_column> columns;
+    for (int c = 0; c < odds_columns; ++c) {
+        const auto column = static_cast<odds_column>(c);
+        if (column == odds_take_profit_price && !path.quote) continue;
+        columns.push_back(column);
+    }
+    return columns;
+}
+
+const char* odds_column_title(odds_column column) {
+    static const char* const none = "";
+    return column >= 0 && column < odds_columns ? titles[column] : none;
+}
+
+std::string odds_cell(const price_path& path, const odds_order& o, odds_column column, const money_settings& money) {
+    return cell(path, o, column, money, true);
+}
+
+std::string odds_plain_cell(const price_path& path, const odds_order& o, odds_column column) {
+    return cell(path, o, column, plain, false);
+}
+
+std::string odds_plain_chance(const ext& chance) { return render_places(chance, 9, plain); }
+std::string odds_percent(const ext& chance, const money_settings& money) { return percent(chance, money); }
+std::string odds_plain_days(const ext& days) { return render_places(days, 2, plain); }
+std::string odds_plain_lot_days(const ext& lot_days) { return render_places(lot_days, 4, plain); }
+std::string odds_plain_count(const ext& count) { return render_places(count, 1, plain); }
+
+std::string odds_csv(const price_path& path, const ladder_odds& odds) {
+    std::string out = std::string(odds_csv_header) + "\n";
+    for (const odds_order& o : odds.orders) {
+        for (int c = 0; c < odds_columns; ++c) {
+            if (c > 0) out += ',';
+            out += odds_plain_cell(path, o, static_cast<odds_column>(c));
+        }
+        out += '\n';
+    }
+    const odds_stop_out& stop = odds.stop_out;
+    out += "stop-out," + path_plain_pips(stop.pips) + ",," + (stop.price ? path_plain_price(path, *stop.price) : "") +
+           "," + path_plain_money(-stop.loss) + "," + odds_plain_chance(stop.probability) + ",\n";
+    return out;
+}
+
+std::string odds_heading(const price_path& path, const odds_settings& s, const money_settings& money) {
+    std::string line = "odds, if price walks at random";
+    if (s.drift && *s.drift != 0) {
+        line += " with a drift of " + render_general(*s.drift < 0 ? -*s.drift : *s.drift, money) + " pips a day " +
+                (*s.drift < 0 ? "with the ladder" : "against the ladder");
+    } else {
+        line += " without drift";
+    }
+    line += " along the price path (real prices trend and gap: a guide, not a promise): take-profit ";
+    line += s.kind == take_profit_kind::pips
+                ? render_general(s.take_profit, money) + " pips beyond the break-even of the orders open"
+                : render_money(s.take_profit, money) + " earned by the orders open";
+    if (s.volatility) line += "; volatility " + render_general(*s.volatility, money) + " pips a day";
+    if (s.swap) line += "; swap " + render_money(*s.swap, money) + " per lot and day";
+    if (path.money.how == path_money::kind::base_account) {
+        line += "; a pip worth what the price makes it";
+        if (s.kind == take_profit_kind::pips) line += ", the take-profit's pips counted at the first order's open";
+    }
+    return line;
+}
+
+std::vector<std::string> odds_text_table(const price_path& path, const ladder_odds& odds, const money_settings& money) {
+    const std::vector<odds_column> columns = shown_odds_columns(path);
+    std::vector<std::vector<std::string>> cells(odds.orders.size() + 1);
+    for (const odds_column c : columns) cells[0].emplace_back(odds_column_title(c));
+    for (std::size_t r = 0; r < odds.orders.size(); ++r) {
+        for (const odds_column c : columns) cells[r + 1].push_back(odds_cell(path, odds.orders[r], c, money));
+    }
+    return right_aligned_lines(cells);
+}
+
+std::vector<std::string> odds_summary_lines(const price_path& path, const ladder_odds& odds,
+                                            const money_settings& money) {
+    std::vector<std::string> lines;
+    const odds_stop_out& stop = odds.stop_out;
+    lines.push_back("closed at a take-profit: " + percent(odds.take_profit_probability, money) +
+                    " of baskets; what they earn comes to " + render_money(odds.earned_at_take_profit, money) +
+                    " a basket on average");
+    std::string out = "stopped out: " + percent(stop.probability, money) + " of baskets";
+    if (stop.one_in) out += ", about 1 in " + render_places(*stop.one_in, 1, money);
+    out += ", at " + pips(stop.pips, money);
+    if (stop.price) out += " (at " + render_places(*stop.price, path.quote->price_decimals(), money) + ")";
+    const auto all = static_cast<std::int32_t>(path.orders.size());
+    out += stop.orders_open == all ? ", with all " + orders(all) + " open"
+                                   : ", with " + render_int(stop.orders_open) + " of " + orders(all) + " open";
+    out += ", losing " + render_money(stop.loss, money);
+    if (path.settings.commission_per == commission_charge::per_side && path.settings.commission > 0)
+        out += " with the commission of closing";
+    lines.push_back(std::move(out));
+
+    const bool walk_pays_nothing = !(odds.settings.drift && *odds.settings.drift != 0) && !odds.expected_swap &&
+                                   path.money.how != path_money::kind::base_account;
+    std::string result = "expected result per basket: " + render_money(odds.expected_result, money);
+    if (walk_pays_nothing) {
+        result += ", that is minus its expected costs of " + render_money(odds.expected_costs, money) +
+                  " (spread and commission): a walk without drift pays a ladder nothing on average, only the "
+                  "costs remain";
+    } else {
+        result += ", after expected costs of " + render_money(odds.expected_costs, money) + " (spread and commission)";
+        if (odds.expected_swap) result += " and a swap of " + render_money(*odds.expected_swap, money);
+    }
+    lines.push_back(std::move(result));
+    if (odds.baskets_before_stop_out) {
+        lines.push_back("before a stop-out: " + render_places(*odds.baskets_before_stop_out, 1, money) +
+                        " baskets on average, earning " + render_money(*odds.earned_before_stop_out, money) +
+                        " together, against the stop-out's loss of " + render_money(stop.loss, money));
+    } else {
+        lines.push_back("before a stop-out: so many baskets that the count does not fit in a number");
+    }
+    if (odds.expected_days) {
+        lines.push_back("a basket stays open " + render_places(*odds.expected_days, 2, money) + " days on average, " +
+                        render_places(*odds.expected_lot_days, 4, money) + " lot-days");
+    }
+    return lines;
+}
+
+std::string odds_refusal_line(const price_path& path, const odds_answer& answer) {
+    std::string line = "odds: none: ";
+    switch (answer.why_not) {
+        case no_odds::take_profit_at_zero:
+            return line + "the take-profit of order " + render_int(answer.order) + " would be at a price at or below 0";
+        case no_odds::no_stop_out:
+            break;
+        case no_odds::none:
+            return {};
+    }
+    if (!path.settings.stop_out_level) return line + "they need a stop-out level and a balance";
+    switch (path.without_stop_out) {
+        case no_stop_out::no_order:
+            return line + "not even the first order opens";
+        case no_stop_out::price_zero:
+            return line + "no stop-out comes, as the pair would reach a price of 0 first";
+        default:
+            return line + "no stop-out comes: the equity stays above the stop-out level however far price runs";
+    }
+}
+
+}  // namespace dz

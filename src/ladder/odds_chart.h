@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The odds as a chart: for each order that opens, the share of baskets
+// closed at its take-profit, and beside them the share the stop-out closes,
+// in red.
+
+#include "analysis/odds.h"
+#include "core/render.h"
+
+#include <QChartView>
+
+class QBarCategoryAxis;
+class QBarSet;
+class QCategoryAxis;
+class QStackedBarSeries;
+
+class odds_chart : public QChartView {
+    Q_OBJECT
+public:
+    explicit odds_chart(dz::money_settings money, QWidget* parent = nullptr);
+
+    void set_odds(const dz::ladder_odds& odds);
+    void set_money(dz::money_settings money);
+
+    // What the chart shows, for the tests: a bar per order and one for the
+    // stop-out, in percent.
+    QList<qreal> take_profit_bars() const;
+    QList<qreal> stop_out_bars() const;
+    QStringList categories() const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void apply_palette();
+
+    dz::money_settings money_;
+    QStackedBarSeries* bars_;
+    QBarSet* take_profit_;
+    QBarSet* stop_out_;
+    QBarCategoryAxis* orders_axis_;
+    QCategoryAxis* share_axis_;
+};

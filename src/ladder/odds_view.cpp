@@ -1,0 +1,216 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ladder/odds_view.h"
+
+#include "formats/odds_text.h"
+#include "ladder/odds_chart.h"
+#include "ladder/page_parts.h"
+#include "ladder/path_view.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString text_of(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+odds_view::odds_view(dz::money_settings money, path_view* path, QWidget* parent)
+    : QWidget(parent), money_(std::move(money)), path_page_(path) {
+    take_profit = figure_field(QStringLiteral("take_profit"), QStringLiteral("10"), QString(), this);
+    take_profit->setToolTip(
+        QStringLiteral("Where a basket closes: pips beyond the break-even of its open orders "
+                       "(above 0, at most 1000), or what they have earned (at most 10,000,000)"));
+    take_profit_kind = new QComboBox(this);
+    take_profit_kind->setObjectName(QStringLiteral("take_profit_kind"));
+    take_profit_kind->setAccessibleName(QStringLiteral("take-profit in"));
+    take_profit_kind->addItem(QStringLiteral("pips beyond the break-even"), QStringLiteral("pips"));
+    take_profit_kind->addItem(QStringLiteral("money earned"), QStringLiteral("money"));
+    volatility = figure_field(QStringLiteral("volatility"), QString(), QStringLiteral("none"), this);
+    volatility->setToolTip(QStringLiteral(
+        "The standard deviation of one day's price change, in pips (above 0, at most 10,000): for the days"));
+    drift = figure_field(QStringLiteral("drift"), QString(), QStringLiteral("none"), this);
+    drift->setToolTip(QStringLiteral("Pips a day price drifts against the ladder (-1000 to 1000; below 0: with it)"));
+    swap = figure_field(QStringLiteral("swap"), QString(), QStringLiteral("none"), this);
+    swap->setToolTip(
+        QStringLiteral("What holding 1.0 lot costs a day (-1000 to 1000; below 0: a credit), the triple day averaged"));
+
+    auto* fields = new QVBoxLayout;
+    auto* target = new QHBoxLayout;
+    auto* walk = new QHBoxLayout;
+    const auto add = [&](QHBoxLayout* row, const QString& label_text, QWidget* field, const QString& after) {
+        auto* label = new QLabel(label_text, this);
+        label->setBuddy(field);
+        row->addWidget(label);
+        row->addWidget(field);
+        if (!after.isEmpty()) row->addWidget(new QLabel(after, this));
+        row->addSpacing(8);
+    };
+    add(target, QStringLiteral("take-pro&fit"), take_profit, QString());
+    add(target, QStringLiteral("i&n"), take_profit_kind, QString());
+    add(walk, QStringLiteral("volatilit&y"), volatility, QStringLiteral("pips a day"));
+    add(walk, QStringLiteral("d&rift"), drift, QStringLiteral("pips a day"));
+    add(walk, QStringLiteral("s&wap"), swap, QStringLiteral("per lot and day"));
+    target->addStretch(1);
+    walk->addStretch(1);
+    fields->addLayout(target);
+    fields->addLayout(walk);
+
+    table = figures_table(QStringLiteral("odds_table"), QStringLiteral("odds table"), this);
+
+    chart = new odds_chart(money_, this);
+    chart->setObjectName(QStringLiteral("odds_chart"));
+    chart->setMinimumSize(280, 240);
+    chart_placeholder = chart_placeholder_label(QStringLiteral("odds_chart_placeholder"), QString(), this);
+    chart_area = new QStackedWidget(this);
+    chart_area->addWidget(chart_placeholder);
+    chart_area->addWidget(chart);
+
+    words = words_label(QStringLiteral("odds_words"), this);
+
+    // The table and the chart side by side: a few orders need few rows, and
+    // the chart keeps the height its axes' labels need to be read.
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    split->addWidget(table);
+    split->addWidget(chart_area);
+    split->setChildrenCollapsible(false);
+    split->setStretchFactor(0, 0);
+    split->setStretchFactor(1, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addWidget(split, 1);
+    layout->addWidget(words);
+
+    for (QLineEdit* field : {take_profit, volatility, drift, swap})
+        connect(field, &QLineEdit::textChanged, this, &odds_view::update_odds);
+    connect(take_profit_kind, &QComboBox::currentIndexChanged, this, &odds_view::update_odds);
+    // The path's run, balance and fields are this page's too.
+    connect(path_page_, &path_view::changed, this, &odds_view::update_when_shown);
+}
+
+void odds_view::set_money(const dz::money_settings& money) {
+    money_ = money;
+    chart->set_money(money);
+    update_when_shown();
+}
+
+void odds_view::update_when_shown() {
+    if (updating_) return;
+    if (isVisible()) {
+        update_odds();
+    } else {
+        stale_ = true;
+    }
+}
+
+void odds_view::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (stale_) update_odds();
+}
+
+std::string odds_view::csv() const {
+    const std::optional<dz::price_path>& path = path_page_->path();
+    return odds_ && path ? dz::odds_csv(*path, *odds_) : std::string();
+}
+
+std::optional<dz::odds_settings> odds_view::settings(QString& why) const {
+    dz::odds_texts texts;
+    (take_profit_kind->currentData().toString() == QStringLiteral("money") ? texts.take_profit_money
+                                                                           : texts.take_profit) =
+        field_text(take_profit);
+    texts.volatility = field_text(volatility);
+    texts.drift = field_text(drift);
+    texts.swap = field_text(swap);
+    std::optional<dz::path_refusal> refusal;
+    std::optional<dz::odds_settings> read = dz::read_odds_settings(texts, refusal);
+    if (!read) why = text_of(dz::odds_field_words(*refusal));
+    return read;
+}
+
+void odds_view::refuse(const QString& why) {
+    table->setRowCount(0);
+    chart_placeholder->setText(why);
+    chart_area->setCurrentWidget(chart_placeholder);
+    words->setText(why);
+}
+
+void odds_view::update_odds() {
+    stale_ = false;
+    odds_.reset();
+    updating_ = true;
+    const std::optional<dz::price_path>& path = path_page_->current_path();
+    updating_ = false;
+    if (!path_page_->has_run()) {
+        refuse(
+            QStringLiteral("Press Calculate in the main window first: this page shows the odds of the last "
+                           "completed run."));
+        return;
+    }
+    if (!path) {
+        refuse(QStringLiteral("The Price path page's fields first: ") + path_page_->words->text());
+        return;
+    }
+    if (!path->settings.balance) {
+        refuse(QStringLiteral("Type a balance beneath: the odds are those of its stop-out."));
+        return;
+    }
+    if (!path->settings.stop_out_level) {
+        refuse(QStringLiteral("Give a stop-out level on the Price path page: the odds are those of its stop-out."));
+        return;
+    }
+    QString why;
+    const std::optional<dz::odds_settings> given = settings(why);
+    if (!given) {
+        refuse(why);
+        return;
+    }
+    const dz::odds_answer answer = dz::odds_of(*path, *given);
+    if (!answer.odds) {
+        refuse(text_of(dz::odds_refusal_line(*path, answer)));
+        return;
+    }
+    odds_ = answer.odds;
+    show_table();
+    chart->set_odds(*odds_);
+    chart_area->setCurrentWidget(chart);
+    QStringList lines;
+    lines << text_of(dz::odds_heading(*path, *given, money_));
+    for (const std::string& line : dz::odds_summary_lines(*path, *odds_, money_)) lines << text_of(line);
+    lines << QStringLiteral(
+        "The stop-out level, spread, commission, orders a level and side are the Price path "
+        "page's.");
+    words->setText(lines.join(QLatin1Char('\n')));
+}
+
+void odds_view::show_table() {
+    const dz::price_path& path = *path_page_->path();
+    const std::vector<dz::odds_column> columns = dz::shown_odds_columns(path);
+    table->setColumnCount(static_cast<int>(columns.size()));
+    table->setRowCount(static_cast<int>(odds_->orders.size()));
+    QStringList titles;
+    for (const dz::odds_column c : columns) titles << QString::fromLatin1(dz::odds_column_title(c));
+    table->setHorizontalHeaderLabels(titles);
+    for (std::size_t r = 0; r < odds_->orders.size(); ++r) {
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            auto* item = new QTableWidgetItem(text_of(dz::odds_cell(path, odds_->orders[r], columns[c], money_)));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table->setItem(static_cast<int>(r), static_cast<int>(c), item);
+        }
+    }
+    table->resizeColumnsToContents();
+    // Every column shown whole; the chart takes the rest of the width.
+    int width = 2 * table->frameWidth() + table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
+    for (int c = 0; c < table->columnCount(); ++c) width += table->columnWidth(c);
+    table->setMinimumWidth(width);
+}

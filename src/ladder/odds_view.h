@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The ladder window's "Odds" page: how often a basket of the price path
+// closes at its take-profit and how often the stop-out closes it, if price
+// walks at random. The take-profit (pips beyond the break-even, or money),
+// the volatility, drift and swap are its own fields; the stop-out level,
+// costs, orders a level and side are the Price path page's. The steps as a
+// table, their chances as a chart, and the odds in words.
+
+#include "analysis/odds.h"
+#include "core/render.h"
+
+#include <QWidget>
+
+#include <optional>
+#include <string>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QStackedWidget;
+class QTableWidget;
+class odds_chart;
+class path_view;
+
+class odds_view : public QWidget {
+    Q_OBJECT
+public:
+    odds_view(dz::money_settings money, path_view* path, QWidget* parent = nullptr);
+
+    void set_money(const dz::money_settings& money);
+
+    // The odds shown; none before a run, while a field is refused, or where
+    // the path gives none.
+    const std::optional<dz::ladder_odds>& odds() const { return odds_; }
+    // The shown odds as dadavuziri-cli --odds --format=csv writes them.
+    std::string csv() const;
+    // The take-profit, volatility, drift and swap as the fields give them;
+    // none with `why` set when one is refused.
+    std::optional<dz::odds_settings> settings(QString& why) const;
+
+    QLineEdit* take_profit;
+    QComboBox* take_profit_kind;
+    QLineEdit* volatility;
+    QLineEdit* drift;
+    QLineEdit* swap;
+    QTableWidget* table;
+    QStackedWidget* chart_area;
+    QLabel* chart_placeholder;
+    odds_chart* chart;
+    QLabel* words;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void update_odds();
+    void update_when_shown();
+    void show_table();
+    void refuse(const QString& why);
+
+    dz::money_settings money_;
+    path_view* path_page_;
+    std::optional<dz::ladder_odds> odds_;
+    bool stale_ = true;
+    bool updating_ = false;
+};

@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ladder/page_parts.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+
+std::optional<std::string> field_text(const QLineEdit* field) {
+    const QString text = field->text().trimmed();
+    return text.isEmpty() ? std::nullopt : std::optional<std::string>(field->text().toStdString());
+}
+
+QLineEdit* figure_field(const QString& name, const QString& text, const QString& placeholder, QWidget* parent) {
+    auto* field = new QLineEdit(text, parent);
+    field->setObjectName(name);
+    field->setAccessibleName(name);
+    field->setPlaceholderText(placeholder);
+    field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 12);
+    return field;
+}
+
+QTableWidget* figures_table(const QString& name, const QString& accessible_name, QWidget* parent) {
+    auto* table = new QTableWidget(parent);
+    table->setObjectName(name);
+    table->setAccessibleName(accessible_name);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->setMinimumHeight(table->verticalHeader()->defaultSectionSize() * 3);
+    return table;
+}
+
+QLabel* words_label(const QString& name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+QLabel* chart_placeholder_label(const QString& name, const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    label->setMargin(24);
+    return label;
+}

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// What the ladder window's pages are made of alike: a narrow field for a
+// figure, its text as given, a table of figures, and the label that holds a
+// chart's place while there is nothing to draw.
+
+#include <QString>
+
+#include <optional>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+class QWidget;
+
+// A field's text, or none for an empty field: the page's default then.
+std::optional<std::string> field_text(const QLineEdit* field);
+
+// A field about ten digits wide, named for the tests and screen readers.
+QLineEdit* figure_field(const QString& name, const QString& text, const QString& placeholder, QWidget* parent);
+
+// A read-only table of figures, rows of the font's height, at least three shown.
+QTableWidget* figures_table(const QString& name, const QString& accessible_name, QWidget* parent);
+
+// A wrapped label for a page's words, which a user can select and copy.
+QLabel* words_label(const QString& name, QWidget* parent);
+
+// A centred, wrapped label in a chart's place.
+QLabel* chart_placeholder_label(const QString& name, const QString& text, QWidget* parent);

@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The odds, a view of the ladder: how often a basket of the price path
+// closes at its take-profit and how often the stop-out closes it, if price
+// walks at random. Its own fields (the take-profit and its kind, the
+// volatility, drift and swap), the steps as a table and the odds in words,
+// all from the core; the stop-out level, costs, orders a level and side are
+// the price path's fields, read afresh each time.
+
+import type { Calculator } from "./core";
+import { showTable } from "./ladder_view";
+import type { PathView } from "./path_view";
+
+const table = document.getElementById("odds-table") as HTMLTableElement;
+const words = document.getElementById("odds-words") as HTMLElement;
+const fields = ["take-profit", "take-profit-kind", "volatility", "drift", "swap"].map(
+  (id) => document.getElementById(id) as HTMLInputElement | HTMLSelectElement,
+);
+
+export class OddsView {
+  private shown = false;
+
+  constructor(
+    private readonly core: Calculator,
+    private readonly path: PathView,
+  ) {
+    for (const field of fields) field.addEventListener("input", () => this.update());
+  }
+
+  // Whether there are odds to export.
+  hasOdds(): boolean {
+    return this.shown;
+  }
+
+  update(): void {
+    this.path.update();
+    const [takeProfit, kind, volatility, drift, swap] = fields.map((f) => f.value);
+    this.shown = this.core.setOdds(takeProfit, kind, volatility, drift, swap);
+    showTable(table, this.shown ? this.core.oddsTable() : []);
+    words.textContent = this.core.oddsWords().join("\n");
+  }
+}
