@@ -31,6 +31,7 @@ std::vector<std::string> written_out(const options& o) {
     if (o.ladder) args.emplace_back("--ladder");
     if (o.survival) args.emplace_back("--survival");
     if (o.path) args.emplace_back("--path");
+    if (o.odds) args.emplace_back("--odds");
     if (o.balance_text) args.push_back("--balance=" + *o.balance_text);
     const std::pair<const char*, const std::optional<std::string>*> given[] = {
         {"pair", &o.instrument.pair},
@@ -44,6 +45,12 @@ std::vector<std::string> written_out(const options& o) {
         {"commission", &o.path_texts.commission},
         {"side", &o.path_texts.side},
         {"level-orders", &o.path_texts.level_orders},
+        {"commission-per", &o.path_texts.commission_per},
+        {"take-profit", &o.odds_texts.take_profit},
+        {"take-profit-money", &o.odds_texts.take_profit_money},
+        {"volatility", &o.odds_texts.volatility},
+        {"drift", &o.odds_texts.drift},
+        {"swap", &o.odds_texts.swap},
     };
     for (const auto& [name, text] : given) {
         if (*text) args.push_back(std::string("--") + name + "=" + **text);
@@ -58,11 +65,15 @@ bool same(const options& a, const options& b) {
     };
     const auto path = [](const options& o) {
         const dz::path_texts& p = o.path_texts;
-        return std::tie(p.stop_out, p.spread, p.commission, p.side, p.level_orders);
+        return std::tie(p.stop_out, p.spread, p.commission, p.side, p.level_orders, p.commission_per);
+    };
+    const auto odds = [](const options& o) {
+        const dz::odds_texts& t = o.odds_texts;
+        return std::tie(t.take_profit, t.take_profit_money, t.volatility, t.drift, t.swap);
     };
     return a.texts == b.texts && a.format == b.format && a.ladder == b.ladder && a.survival == b.survival &&
-           a.path == b.path && a.balance_text == b.balance_text && a.balance == b.balance &&
-           instrument(a) == instrument(b) && path(a) == path(b);
+           a.path == b.path && a.balance_text == b.balance_text && a.balance == b.balance && a.odds == b.odds &&
+           instrument(a) == instrument(b) && path(a) == path(b) && odds(a) == odds(b);
 }
 
 }  // namespace

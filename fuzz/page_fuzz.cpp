@@ -62,6 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (outcome == 0) {
         require(lines_of(table) + 1 == lines_of(csv), "the table and the CSV have a row per level");
         require(lines_of(dz_ladder_points()) + 1 == lines_of(table), "a chart point per level");
+        require(dz_several_pairs() == (notes.find("\nFor all currency pairs") != std::string::npos ? 1 : 0),
+                "the all-pairs line exactly with the report's all-pairs figures");
     }
 
     const std::string balance = input.next();
@@ -92,7 +94,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string odds_words = dz_odds_words();
     if (outcome == 0) require(!odds_words.empty(), "the odds in words, or why there are none");
     if (odds_code == 0) {
-        require(lines_of(odds_table) + 1 == lines_of(odds_csv), "an odds CSV row per table row and the stop-out's");
+        // The table: its titles and a line per order; the CSV: its header, a
+        // row per order and the stop-out's, each ending in a newline.
+        require(lines_of(odds_table) + 2 == lines_of(odds_csv), "an odds CSV row per table row and the stop-out's");
     } else {
         require(odds_table.empty() && odds_csv.empty(), "no odds, no table");
     }

@@ -100,7 +100,10 @@ void check_figures(const dz::price_path& path, const dz::calc_state& run) {
             require(*o.margin_level - expected <= slack && expected - *o.margin_level <= slack,
                     "margin level is equity over margin");
         }
-        if (k > 0 && path.orders[k - 1].has_figures())
+        // Where a pip is converted at the price (USDJPY in USD), the spread
+        // already paid is worth less as the price rises: at a price of a few
+        // pips a sell ladder's loss can fall. Elsewhere it only grows.
+        if (k > 0 && path.orders[k - 1].has_figures() && path.money.how != dz::path_money::kind::base_account)
             require(o.floating_loss >= path.orders[k - 1].floating_loss, "the loss grows order by order");
     }
     if (path.orders_opened < run.maxorders)
@@ -119,8 +122,8 @@ void check_figures(const dz::price_path& path, const dz::calc_state& run) {
             "the first loss is its costs");
 }
 
-// The curve rises in pips within [0, end] and its equity never rises; it
-// stops where the equity reaches 0.
+// The curve rises in pips within [0, end] and its equity never rises (but
+// where a pip is converted at the price); it stops where the equity reaches 0.
 void check_curve(const dz::price_path& path, double end) {
     const int between = 3;
     const std::vector<dz::path_point> curve = dz::path_curve(path, end, between);
@@ -134,7 +137,9 @@ void check_curve(const dz::price_path& path, double end) {
         require(p.pips >= 0 && (p.pips <= end || p.pips == 0), "points within the run");
         if (i > 0) {
             require(p.pips >= curve[i - 1].pips, "pips rise");
-            require(p.equity <= curve[i - 1].equity + std::abs(curve[i - 1].equity) * 1e-12, "equity never rises");
+            // As the loss, where a pip is converted at the price (see check_figures).
+            if (path.money.how != dz::path_money::kind::base_account)
+                require(p.equity <= curve[i - 1].equity + std::abs(curve[i - 1].equity) * 1e-12, "equity never rises");
         }
         if (i + 1 < curve.size()) require(p.equity > 0, "the curve stops at an equity of 0");
     }

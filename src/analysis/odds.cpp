@@ -52,8 +52,9 @@ walk_step toward_bound(const ext& a, const ext& b, const ext& theta) {
     const ext whole = tiny ? 1 - ec : da.gone + db.gone - da.gone * db.gone;
     const ext per_whole = 1 / whole;
     walk_step step;
-    step.against = da.gone * per_whole;
-    step.with = ea * db.gone * per_whole;
+    // Each at most 1, which the rounding of `whole` could otherwise pass by a unit in the last place.
+    step.against = std::min(ext(1), da.gone * per_whole);
+    step.with = std::min(ext(1), ea * db.gone * per_whole);
     // E[time] drift = c P(b first) - a = (b - c e^-(theta a) + a e^-(theta c)) / whole;
     // for x up to 1 as its series theta^2 a b c sum (-theta)^n h_n / (n + 2)!,
     // h_n = sum c^i a^(n - i) = c^n (1 + r + ... + r^n) with r = a / c.
@@ -245,6 +246,12 @@ odds_answer odds_of(const price_path& path, const odds_settings& settings) {
             step.take_profit_at = pips_earning(path, k, target);
             step.profit = target;
         }
+        const ext opens = ext(o.opens_at);
+        if (!(step.take_profit_at < opens)) {
+            answer.why_not = no_odds::take_profit_out_of_reach;
+            answer.order = o.order;
+            return answer;
+        }
         if (path.quote) {
             const ext price_pips = path.money.price_pips(step.take_profit_at);
             if (!(price_pips > 0)) {
@@ -254,7 +261,6 @@ odds_answer odds_of(const price_path& path, const odds_settings& settings) {
             }
             step.take_profit_price = price_pips / path.money.per_unit;
         }
-        const ext opens = ext(o.opens_at);
         const ext bound = k < j ? ext(path.orders[k].opens_at) : stop.pips;
         const walk_step walk = step_in(walk_of, opens - step.take_profit_at, bound - opens);
         step.reach = reach;

@@ -106,12 +106,15 @@ enum class no_odds {
     none,
     no_stop_out,          // no stop-out level, or none comes (the path's without_stop_out says why)
     take_profit_at_zero,  // a take-profit would be at a price at or below 0
+    // A take-profit no price reaches: where a pip is converted at the
+    // price, what the orders open can earn has a bound.
+    take_profit_out_of_reach,
 };
 
 struct odds_answer {
     std::optional<ladder_odds> odds;
     no_odds why_not = no_odds::none;
-    std::int32_t order = 0;  // the order whose take-profit is at or below 0
+    std::int32_t order = 0;  // the order whose take-profit is at or below 0, or out of reach
 };
 
 // The odds of a path with a stop-out (its balance and stop-out level).

@@ -176,10 +176,15 @@ struct open_orders {
     // The lots times the pips each stands behind its open, with the spread;
     // exact for whole pips.
     ext behind(const ext& pips) const {
-        const std::int64_t whole = static_cast<std::int64_t>(static_cast<double>(pips));
         const ext spread = lots() * typed_decimal(path.settings.spread);
-        if (ext(whole) == pips && whole >= 0 && whole < (std::int64_t{1} << 40))
-            return ext(path.lots_held[count - 1] * whole - path.lots_weighted[count - 1]) + spread;
+        // Only a pip count within 2^40 is taken as an integer: a far stop-out
+        // of a tiny pip value is beyond what an integer holds.
+        const double near = static_cast<double>(pips);
+        if (near >= 0 && near < 1099511627776.0) {  // 2^40
+            const auto whole = static_cast<std::int64_t>(near);
+            if (ext(whole) == pips)
+                return ext(path.lots_held[count - 1] * whole - path.lots_weighted[count - 1]) + spread;
+        }
         return lots() * pips - weighted() + spread;
     }
 
@@ -446,7 +451,12 @@ std::vector<path_point> path_curve(const price_path& path, double end, int betwe
     const ext balance = typed_decimal(*path.settings.balance);
     // The basket is closed at the stop-out: the curve ends there.
     if (path.stop_out) end = std::min(end, static_cast<double>(path.stop_out->pips));
+    // A falling price ends at 0, and a pip is worth nothing past it: the
+    // curve ends before a price of 0.
+    const bool falls_to_zero = path.quote && path.money.toward < 0;
+    if (falls_to_zero) end = std::min(end, static_cast<double>(path.money.first_pips));
     const auto point = [&](std::size_t count, double pips) {
+        if (falls_to_zero && !(path.money.price_pips(ext(pips)) > 0)) return false;
         const open_orders open{path, count};
         const ext equity = balance - open.loss(ext(pips));
         points.push_back(

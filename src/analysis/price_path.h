@@ -218,7 +218,7 @@ ext orders_lots(const price_path& path, std::size_t count);
 // from the first order's open to `end` pips: a point as each order opens,
 // just before it and just after (where the loss and margin step), and
 // `between` more between two opens. Needs a balance; stops at the stop-out,
-// or where the equity reaches 0.
+// where the equity reaches 0, or before a falling price reaches 0.
 struct path_point {
     double pips = 0;
     double equity = 0;

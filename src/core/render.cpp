@@ -84,6 +84,9 @@ std::string non_finite(ext value) {
 // the decimal separator and exactly `decimals` digits.
 std::string fixed(ext value, int decimals, const std::string& thousands, const std::string& point) {
     if (!is_finite(value)) return non_finite(value);
+    // Far below any decimal shown (a chance of a chance, say) a figure is 0:
+    // its digits need not, and past the type's range could not, be worked out.
+    if (value != 0 && decimals < 300 && binary_exponent(value) < -1100) value = 0;
     const expansion e = expand(value);
     std::string digits = scaled_digits(e, decimals);
     const std::size_t width = static_cast<std::size_t>(decimals) + 1;

@@ -171,6 +171,9 @@ std::string odds_refusal_line(const price_path& path, const odds_answer& answer)
     switch (answer.why_not) {
         case no_odds::take_profit_at_zero:
             return line + "the take-profit of order " + render_int(answer.order) + " would be at a price at or below 0";
+        case no_odds::take_profit_out_of_reach:
+            return line + "the take-profit of order " + render_int(answer.order) +
+                   " is out of reach: converted at the price, the orders open never earn it";
         case no_odds::no_stop_out:
             break;
         case no_odds::none:

@@ -164,6 +164,15 @@ std::string path_heading(const price_path& path, const money_settings& money) {
     return line;
 }
 
+std::string path_pips_note(const price_path& path, const money_settings& money) {
+    if (path.orders.empty()) return {};
+    const std::int32_t counted = 2 * path.pipstarter * static_cast<std::int32_t>(path.orders.size());
+    return "the report's negative pips (" + render_digits(render_int(counted), "", money) +
+           ") count each level's pipstarter twice; the path runs price once through the ladder, its last order "
+           "opening " +
+           render_digits(render_int(path.orders.back().opens_at), "", money) + " pips against the first";
+}
+
 std::vector<std::string> path_text_table(const price_path& path, const money_settings& money) {
     const std::vector<path_column> columns = shown_path_columns(path);
     std::vector<std::vector<std::string>> cells(path.orders.size() + 1);

@@ -56,6 +56,9 @@ std::string path_row_note(const price_path& path, const path_order& order, const
 
 // What the path assumes, in one line.
 std::string path_heading(const price_path& path, const money_settings& money);
+// Why the report's negative pips and the path's pips differ, in one
+// sentence; empty for a path without orders.
+std::string path_pips_note(const price_path& path, const money_settings& money);
 // The table's lines, each column right-aligned.
 std::vector<std::string> path_text_table(const price_path& path, const money_settings& money);
 // The refused order, the break-even of the orders that open and, with a

@@ -355,12 +355,15 @@ void TForm1::show_ladder_window() {
                                  QStringLiteral("The ladder window could not be opened: %1").arg(failure));
             return;
         }
-        // The survival map's "Use these settings": typed into the fields, then Calculate.
-        ladder_->set_settings_handler([this](const QString& booster_text, const QString& pipstarter_text) {
-            booster->setText(booster_text);
-            pipstarter->setText(pipstarter_text);
-            calculate->click();
-        });
+        // The survival map's "Use these settings": typed into the fields, then
+        // Calculate; max orders too, so that the run is the ladder the cell describes.
+        ladder_->set_settings_handler(
+            [this](const QString& booster_text, const QString& pipstarter_text, const QString& maxorders_text) {
+                booster->setText(booster_text);
+                pipstarter->setText(pipstarter_text);
+                maxorders->setText(maxorders_text);
+                calculate->click();
+            });
         ladder_->set_money(run_->money());
         if (has_completed_run_) {
             ladder_->set_traded(last_traded_);

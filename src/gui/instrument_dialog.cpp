@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -19,6 +20,10 @@
 namespace {
 
 QString text_of(const std::string& s) { return QString::fromStdString(s); }
+
+// A figure as the shortest decimal that reads back as it: 163.45, not the
+// double's 163.44999999999999.
+QString shortest(double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); }
 
 template <std::size_t N>
 QComboBox* code_box(const std::array<const char*, N>& offered, QWidget* parent) {
@@ -115,10 +120,10 @@ instrument_dialog::instrument_dialog(const std::optional<dz::instrument>& curren
 void instrument_dialog::fill_from(const dz::instrument& i) {
     if (i.pair) pair->setCurrentText(text_of(i.pair->name()));
     account_currency->setCurrentText(text_of(i.account_currency));
-    if (i.price) price->setText(QString::number(*i.price, 'g', 17));
-    if (i.rate) rate->setText(QString::number(i.rate->price, 'g', 17));
-    if (i.broker_pip_value) pip_value->setText(QString::number(*i.broker_pip_value, 'g', 17));
-    if (i.broker_lot_margin) lot_margin->setText(QString::number(*i.broker_lot_margin, 'g', 17));
+    if (i.price) price->setText(shortest(*i.price));
+    if (i.rate) rate->setText(shortest(i.rate->price));
+    if (i.broker_pip_value) pip_value->setText(shortest(*i.broker_pip_value));
+    if (i.broker_lot_margin) lot_margin->setText(shortest(*i.broker_lot_margin));
     if (i.rate) {
         rate_pair->addItem(text_of(i.rate->pair.name()));
         rate_pair->setCurrentIndex(0);

@@ -97,7 +97,8 @@ ladder_window::ladder_window(dz::money_settings money, QWidget* parent)
     use_settings->setObjectName(QStringLiteral("use_settings"));
     use_settings->setAutoDefault(false);
     use_settings->setToolTip(
-        QStringLiteral("Runs the main window with this booster and pipstarter (Enter on the map)"));
+        QStringLiteral("Runs the main window with this booster, this pipstarter and the orders the balance carries "
+                       "there as max orders (Enter on the map)"));
     colour_by = new QComboBox(survival_page);
     colour_by->setObjectName(QStringLiteral("colour_by"));
     colour_by->addItem(QStringLiteral("pips survived"));
@@ -362,7 +363,9 @@ void ladder_window::update_map_odds() {
 
 void ladder_window::describe_selected_cell() {
     const std::optional<dz::survival_map>& map = survival_view->map();
-    use_settings->setEnabled(map.has_value());
+    // A run needs 2 orders at least: a cell that carries fewer offers none.
+    use_settings->setEnabled(map.has_value() &&
+                             map->at(survival_view->selected().x(), survival_view->selected().y()).deepest_ladder >= 2);
     if (!map) {
         survival_words->clear();
         return;
@@ -388,8 +391,10 @@ void ladder_window::describe_selected_cell() {
 void ladder_window::use_selected_settings() {
     if (!survival_view->map() || !settings_handler_) return;
     const QPoint selected = survival_view->selected();
+    const std::int32_t depth = survival_view->map()->at(selected.x(), selected.y()).deepest_ladder;
+    if (depth < 2) return;
     settings_handler_(text_of(dz::survival_booster_text(selected.x())),
-                      QString::number(dz::survival_pipstarter(selected.y())));
+                      QString::number(dz::survival_pipstarter(selected.y())), QString::number(depth));
 }
 
 std::optional<double> ladder_window::answer_balance() {

@@ -30,9 +30,10 @@ public:
     virtual void show_unfinished_run(const QString& why) = 0;
     // The money format of the runs to come: the account's currency.
     virtual void set_money(const dz::money_settings& money) = 0;
-    // Called with a booster and a pipstarter, as they would be typed, when
-    // the user asks to run with them.
-    using settings_handler = std::function<void(const QString& booster, const QString& pipstarter)>;
+    // Called with a booster, a pipstarter and max orders, as they would be
+    // typed, when the user asks to run with them.
+    using settings_handler =
+        std::function<void(const QString& booster, const QString& pipstarter, const QString& maxorders)>;
     virtual void set_settings_handler(settings_handler handler) = 0;
 };
 

@@ -196,6 +196,7 @@ void path_view::work_out_path() {
     QStringList lines;
     lines << text_of(dz::path_heading(*path_, money_));
     for (const std::string& line : dz::path_summary_lines(*path_, money_)) lines << text_of(line);
+    lines << text_of(dz::path_pips_note(*path_, money_));
     if (!balance_) {
         const QString why =
             QStringLiteral("Type a balance beneath: the margin level, the stop-out and the chart follow it.");

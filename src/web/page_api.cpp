@@ -252,6 +252,11 @@ const char* dz_ladder_points() {
     return hand_out(std::move(text));
 }
 
+int dz_several_pairs() {
+    const page& p = the_page();
+    return p.has_run && p.completed.numpairs > 1 ? 1 : 0;
+}
+
 const char* dz_axis(double highest, const char* title) {
     const dz::axis_scale scale = dz::axis_scale_for(highest, the_page().completed_money);
     std::string text = dz::axis_title(title, scale);

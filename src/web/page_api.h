@@ -60,6 +60,9 @@ const char* dz_ladder_points();
 // thousands) on the first line, then a line per tick: its value, a tab and
 // its label in the runs' number format.
 const char* dz_axis(double highest, const char* title);
+// Whether the latest completed run has several pairs: its report then has
+// the all-pairs figures, and its chart their line.
+int dz_several_pairs();
 // Reads a balance for the latest completed run: 0 when it is read, or the
 // field result code; dz_balance_answers() then says what it carries, or
 // why it cannot be read.

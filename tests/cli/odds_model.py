@@ -115,6 +115,8 @@ def expected_odds(args, doc):
         else:
             profit = Fraction(args["take-profit-money"])
             u = earning(k, profit)
+        if u >= d:
+            return None  # a take-profit no price reaches: no odds
         if money.pair and money.first + money.sign * u <= 0:
             return None  # a take-profit at a price at or below 0: no odds
         bound = Fraction(opens[k]) if k < j else stop_x

@@ -8,6 +8,7 @@
 
 #include "analysis/odds.h"
 #include "analysis/ladder_table.h"
+#include "core/instrument.h"
 #include "core/run.h"
 #include "formats/odds_text.h"
 #include "formats/path_text.h"
@@ -234,6 +235,35 @@ TEST(Odds, ADriftingStepMeetsItsLimits) {
         EXPECT_NEAR(static_cast<double>(step.against + step.with), 1, 1e-18) << c.drift;
         EXPECT_NEAR(static_cast<double>(*step.days), c.days, 1e-9 * c.days + 1e-6) << c.drift;
     }
+}
+
+// Where a pip is converted at the price (USDJPY in a USD account), a buy
+// ladder's profit has a bound as the price rises: a take-profit past it is
+// none that any price reaches, and there are no odds rather than a take-profit
+// on the wrong side of the open.
+TEST(Odds, ATakeProfitOutOfReachGivesNone) {
+    const calc_state run = run_of({{"maxorders", "5"}, {"pipstarter", "10"}});
+    instrument_texts pair;
+    pair.pair = "USDJPY";
+    pair.account_currency = "USD";
+    pair.price = "2.00";
+    std::optional<instrument_refusal> refused;
+    const std::optional<instrument> traded = read_instrument(pair, "", refused);
+    ASSERT_TRUE(traded);
+    path_settings settings;
+    settings.balance = 1e6;
+    settings.stop_out_level = 50;
+    const price_path path = path_of(run, settings, traded);
+    ASSERT_TRUE(path.stop_out);
+    const odds_answer far = odds_of(path, take_profit(take_profit_kind::pips, 1000));
+    EXPECT_FALSE(far.odds);
+    EXPECT_EQ(far.why_not, no_odds::take_profit_out_of_reach);
+    EXPECT_EQ(odds_refusal_line(path, far),
+              "odds: none: the take-profit of order 1 is out of reach: converted at the price, the orders open never "
+              "earn it");
+    const odds_answer near = odds_of(path, take_profit(take_profit_kind::pips, 10));
+    ASSERT_TRUE(near.odds);
+    for (const odds_order& o : near.odds->orders) EXPECT_LT(o.take_profit_at, o.opens_at) << o.order;
 }
 
 TEST(Odds, RefusedTexts) {

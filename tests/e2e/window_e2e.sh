@@ -197,7 +197,9 @@ grep -q $'^pipstarter 10\r$' "$report" || fail "the map's Enter did not run pips
 grep -q $'^20 currency pairs\r$' "$report" || fail "the other inputs changed with the map's settings"
 instrument=$'EURUSD 1,1, USD account: pip value 10,00 USD, lot margin 110.000,00 USD\r'
 [ "$(grep -c -x -F "$instrument" "$report")" = 2 ] || fail "no instrument in the echo and the report: $(head -n 20 "$report")"
-grep -q $'^margin required 23.068.650.000.000,00 USD\r$' "$report" || fail "margin not in the account's currency"
+# Max orders too: the 7 orders that balance carries in that cell, as the map says.
+grep -q $'^max orders 7\r$' "$report" || fail "the map's Enter did not run the 7 orders the cell carries"
+grep -q $'^margin required 2.794.000.000,00 USD\r$' "$report" || fail "margin not in the account's currency"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 app_pid=

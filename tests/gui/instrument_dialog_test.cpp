@@ -89,6 +89,26 @@ TEST(InstrumentDialog, SaysWhyUntilTheTextsGiveAnInstrument) {
               "Margin of 1.0 lot at leverage 1");
 }
 
+// Reopened, the dialog shows the figures it was given as they read, not as
+// the doubles they are stored in.
+TEST(InstrumentDialog, ReopensWithTheFiguresAsTheyRead) {
+    instrument_dialog first(std::nullopt, true, dz::test::us_money(), us_desktop);
+    type_into(first.pair, "EURJPY");
+    type_into(first.price, "163.45");
+    type_into(first.rate, "151.20");
+    ASSERT_TRUE(first.chosen().has_value()) << first.result->text().toStdString();
+    instrument_dialog again(first.chosen(), true, dz::test::us_money(), us_desktop);
+    EXPECT_EQ(again.price->text(), "163.45");
+    EXPECT_EQ(again.rate->text(), "151.2");
+    instrument_dialog broker(std::nullopt, true, dz::test::us_money(), us_desktop);
+    type_into(broker.pip_value, "9.137");
+    type_into(broker.lot_margin, "108101.85");
+    ASSERT_TRUE(broker.chosen().has_value());
+    instrument_dialog broker_again(broker.chosen(), true, dz::test::us_money(), us_desktop);
+    EXPECT_EQ(broker_again.pip_value->text(), "9.137");
+    EXPECT_EQ(broker_again.lot_margin->text(), "108101.85");
+}
+
 class InstrumentInTheWindow : public ::testing::Test {
 protected:
     dz::test::temp_dir dir;

@@ -50,6 +50,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -521,7 +522,10 @@ TEST_F(SurvivalMap, ArrowsAndEnterRunTheMainWindowWithTheChosenCell) {
 
     EXPECT_EQ(form->booster->text(), "1.15");
     EXPECT_EQ(form->pipstarter->text(), "100");
-    EXPECT_EQ(form->notes->lines()[6], "negative pips 1800");  // 100 pips, 9 orders, counted twice
+    // The run is the ladder the cell describes: the orders it carries, and
+    // the pips it survives (100 pips, 20 orders, counted twice).
+    EXPECT_EQ(form->maxorders->text(), "20");
+    EXPECT_EQ(form->notes->lines()[6], "negative pips 4000");
     EXPECT_TRUE(ladder()->inputs->text().contains("booster 1.15, pipstarter 100"))
         << ladder()->inputs->text().toStdString();
     EXPECT_EQ(view->run_cell(), QPoint(3, 9));
@@ -535,6 +539,18 @@ TEST_F(SurvivalMap, ArrowsAndEnterRunTheMainWindowWithTheChosenCell) {
     EXPECT_EQ(form->booster->text(), "1.05");
     EXPECT_EQ(form->pipstarter->text(), "30");
     EXPECT_TRUE(form->notes->lines().last().startsWith("total equity required"));
+
+    // A cell that carries fewer than 2 orders describes no ladder to run.
+    ladder()->balance->setText("20");
+    ASSERT_TRUE(view->map());
+    const auto thin = std::find_if(view->map()->cells.begin(), view->map()->cells.end(),
+                                   [](const dz::survival_cell& c) { return c.deepest_ladder < 2; });
+    ASSERT_NE(thin, view->map()->cells.end());
+    view->select(QPoint(thin->column, thin->row));
+    EXPECT_FALSE(ladder()->use_settings->isEnabled());
+    const QString before = form->booster->text();
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(form->booster->text(), before);
 }
 
 TEST_F(SurvivalMap, ExportWritesTheMapWhileItIsShown) {
@@ -609,6 +625,11 @@ TEST_F(PricePathPage, FollowsTheRunTheBalanceAndItsFields) {
     }
     EXPECT_EQ(cell(8, 5), "267.50%");
     EXPECT_TRUE(page()->words->text().contains("\nstop-out at 50% margin level: 211.5 pips against"))
+        << page()->words->text().toStdString();
+    // Why the report's 378 pips are not the path's.
+    EXPECT_TRUE(page()->words->text().contains(
+        "\nthe report's negative pips (378) count each level's pipstarter twice; the path runs price once through "
+        "the ladder, its last order opening 168 pips against the first"))
         << page()->words->text().toStdString();
     EXPECT_EQ(page()->chart_area->currentWidget(), page()->chart);
     ASSERT_TRUE(page()->chart->stop_out_pips());

@@ -27,6 +27,7 @@ interface CoreModule {
   _dz_ladder_table(): number;
   _dz_ladder_csv(): number;
   _dz_ladder_points(): number;
+  _dz_several_pairs(): number;
   _dz_axis(highest: number, title: number): number;
   _dz_set_balance(text: number): number;
   _dz_balance_answers(): number;
@@ -231,6 +232,12 @@ export class Calculator {
   // The ladder as dadavuziri-cli --format csv writes it.
   ladderCsv(): string {
     return this.module.UTF8ToString(this.module._dz_ladder_csv());
+  }
+
+  // Whether the latest completed run has several pairs, and so its report
+  // the all-pairs figures.
+  severalPairs(): boolean {
+    return this.module._dz_several_pairs() === 1;
   }
 
   ladderPoints(): LadderPoint[] {

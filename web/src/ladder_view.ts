@@ -92,7 +92,8 @@ export class LadderView {
   private drawChart(balance: number | null): void {
     const points = this.core.ladderPoints();
     if (points.length === 0) return;
-    const allPairs = points.some((p) => p.equityAllPairs !== p.equity);
+    // The all-pairs line exactly where the report has its all-pairs figures.
+    const allPairs = this.core.severalPairs();
     const top = Math.max(balance ?? 0, ...points.map((p) => (allPairs ? p.equityAllPairs : p.equity)));
     const topLot = Math.max(...points.map((p) => p.lot));
     this.chart.show({

@@ -78,10 +78,12 @@ function viewsOf(core: Calculator): Views {
     script.textContent = document.getElementById("views-script")?.textContent ?? "";
     document.body.append(script);  // runs it, there and then
     if (window.dzSetUpViews === undefined) throw new Error("the ladder's views did not load");
-    // "Use these settings": typed into the booster and pipstarter, then Calculate.
-    views = window.dzSetUpViews(core, (booster, pipstarter) => {
+    // "Use these settings": typed into the booster, pipstarter and max orders
+    // (the orders the cell carries, so that the run is the ladder it describes), then Calculate.
+    views = window.dzSetUpViews(core, (booster, pipstarter, maxorders) => {
       input("booster").value = booster;
       input("pipstarter").value = pipstarter;
+      input("maxorders").value = maxorders;
       calculateClick(core);
     });
   }

@@ -54,7 +54,7 @@ export class SurvivalView {
   // the map by odds.
   constructor(
     private readonly core: Calculator,
-    private readonly useSettings: (booster: string, pipstarter: string) => void,
+    private readonly useSettings: (booster: string, pipstarter: string, maxorders: string) => void,
     private readonly readOdds: () => void,
   ) {
     colourBy.addEventListener("input", () => {
@@ -141,6 +141,7 @@ export class SurvivalView {
     if (this.odds) lines.push(`Best ${this.odds.bestLine}`);
     if (!best || best[0] !== column || best[1] !== row) lines.push(`Selected: ${this.core.survivalCell(column, row)}`);
     words.textContent = lines.join("\n");
+    useButton.disabled = (this.cell(column, row)?.deepestLadder ?? 0) < 2;
   }
 
   private key(event: KeyboardEvent): void {
@@ -164,7 +165,9 @@ export class SurvivalView {
   private use(): void {
     if (!this.map) return;
     const [column, row] = this.selected;
-    this.useSettings(this.map.boosters[column], this.map.pipstarters[row]);
+    const depth = this.cell(column, row)?.deepestLadder ?? 0;
+    if (depth < 2) return;  // a run needs 2 orders at least
+    this.useSettings(this.map.boosters[column], this.map.pipstarters[row], String(depth));
   }
 
   // The grid's place on the canvas, in CSS pixels.

@@ -14,7 +14,7 @@ export interface Views {
 }
 
 // "Use these settings": the booster's and pipstarter's texts to run with.
-export type UseSettings = (booster: string, pipstarter: string) => void;
+export type UseSettings = (booster: string, pipstarter: string, maxorders: string) => void;
 
 declare global {
   interface Window {

@@ -121,3 +121,17 @@ test("axe-core finds no violation in the ladder view", async ({ page }) => {
   await page.fill("#balance", "10000");
   expect((await new AxeBuilder({ page }).include("#ladder").analyze()).violations).toEqual([]);
 });
+
+// The chart's all-pairs line stands exactly where the report has its
+// all-pairs figures: not for one pair whose rounded total differs from the
+// unrounded sum (the defaults at leverage 3), and for two pairs.
+test("the chart draws the all-pairs line only for several pairs", async ({ page }) => {
+  await openPage(page);
+  const legend = () =>
+    page.locator("#ladder-chart .u-legend .u-series th").evaluateAll((cells) => cells.map((c) => c.textContent ?? ""));
+  await calculate(page, { accountleverage: "3" });
+  await expect.poll(legend).toContain("total equity required, per pair");
+  expect(await legend()).not.toContain("total equity required, all pairs");
+  await calculate(page, { accountleverage: "3", numpairs: "2" });
+  await expect.poll(legend).toContain("total equity required, all pairs");
+});

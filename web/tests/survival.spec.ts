@@ -63,7 +63,11 @@ test("a cell chosen by keys runs with its booster and pipstarter", async ({ page
   await settled(page);
   expect(await page.inputValue("#booster")).toBe("1.05");
   expect(await page.inputValue("#pipstarter")).toBe("200");
-  const cli = runCli({ booster: "1.05", pipstarter: "200" }, "en-US");
+  // Max orders too: the orders the balance carries in that cell, as the map has them.
+  const map = runCli({}, "en-US", ["--balance", "10000", "--survival", "--format", "csv"]);
+  const depth = (map.lines.find((l) => l.startsWith("1.05,200,")) ?? "").split(",")[2];
+  expect(await page.inputValue("#maxorders")).toBe(depth);
+  const cli = runCli({ booster: "1.05", pipstarter: "200", maxorders: depth }, "en-US");
   expect(asCliPrints(await notes(page))).toEqual(cli.lines);
   // The button does the same with the cell now selected.
   await page.focus("#survival-map");
@@ -73,6 +77,26 @@ test("a cell chosen by keys runs with its booster and pipstarter", async ({ page
   await settled(page);
   expect(await page.inputValue("#booster")).toBe("1.00");
   expect(await page.inputValue("#pipstarter")).toBe("200");  // the last row: down stays there
+});
+
+test("a cell that carries fewer than 2 orders offers no run", async ({ page }) => {
+  await openPage(page);
+  await calculate(page, {});
+  await page.click("#tab-survival");
+  await page.fill("#balance", "20");
+  const map = runCli({}, "en-US", ["--balance", "20", "--survival", "--format", "csv"]);
+  const thin = map.lines.slice(1).findIndex((l) => Number(l.split(",")[2]) < 2);
+  expect(thin).toBeGreaterThanOrEqual(0);
+  // Cells run booster by booster, 20 pipstarters each; the keys reach it from the top left.
+  await page.focus("#survival-map");
+  for (let i = 0; i < 25; ++i) await page.keyboard.press("ArrowLeft");
+  for (let i = 0; i < 25; ++i) await page.keyboard.press("ArrowUp");
+  for (let i = 0; i < Math.floor(thin / 20); ++i) await page.keyboard.press("ArrowRight");
+  for (let i = 0; i < thin % 20; ++i) await page.keyboard.press("ArrowDown");
+  await expect(page.locator("#use-settings")).toBeDisabled();
+  const before = await page.inputValue("#booster");
+  await page.keyboard.press("Enter");
+  expect(await page.inputValue("#booster")).toBe(before);
 });
 
 test("the legend has no scale when no cell carries an order", async ({ page }) => {
