@@ -102,7 +102,8 @@ TEST(Odds, AWalkWithoutDriftLeavesOnlyTheCosts) {
         const auto per = pick(0, 1) == 0 ? commission_charge::round_turn : commission_charge::per_side;
         const price_path path = path_for(run, balance, pick(1, 150), pick(0, 30) / 10.0, pick(0, 100) / 10.0, per);
         const auto kind = pick(0, 1) == 0 ? take_profit_kind::pips : take_profit_kind::money;
-        const odds_answer answer = odds_of(path, take_profit(kind, pick(1, 5000) / 10.0, pick(0, 1) ? 50.0 : 0.0));
+        const std::optional<double> volatility = pick(0, 1) != 0 ? std::optional<double>(50.0) : std::nullopt;
+        const odds_answer answer = odds_of(path, take_profit(kind, pick(1, 5000) / 10.0, volatility));
         if (!answer.odds) continue;
         const ladder_odds& odds = *answer.odds;
         const ext scale = odds.earned_at_take_profit + odds.stop_out.probability * odds.stop_out.loss + 1;
