@@ -9,8 +9,14 @@
 // is a text the script can take apart as the page does. Aborts on a
 // broken invariant.
 
+#include "analysis/affordability.h"
+#include "core/fields.h"
+#include "core/local_number.h"
+#include "core/parse.h"
 #include "fuzz_support.h"
 #include "web/page_api.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdint>
@@ -33,7 +39,11 @@ std::size_t lines_of(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     dz::fuzz::texts input(data, size);
     dz_create();
-    for (const char* control : controls) dz_set_text(control, input.next().c_str());
+    std::string texts[std::size(controls)];
+    for (std::size_t i = 0; i < std::size(controls); ++i) {
+        texts[i] = input.next();
+        dz_set_text(controls[i], texts[i].c_str());
+    }
     const dz::money_settings money = dz::fuzz::money_from(input.next());
     dz_set_money(money.currency_symbol.c_str(), money.layout, money.thousands_separator.c_str(),
                  money.decimal_separator.c_str(), money.currency_decimals);
@@ -54,6 +64,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(outcome == 0 || outcome == 1, "completed or refused");
     const std::string notes = dz_notes();
     require(notes.starts_with("Dadavu Ziri"), "the banner first");
+    require(std::strlen(dz_refused_control()) > 0 || outcome == 0, "a refused run names its field");
+    if (outcome == 0) require(std::strlen(dz_refused_control()) == 0, "a completed run refused no field");
+    for (const std::string& typed : {texts[0], texts[1]}) {  // the Yes/No choices
+        const std::string text = typed.c_str();              // as the page passes it
+        const bool plain = text == "Yes" || text == "No";
+        require(plain == (std::strlen(dz_yes_no_note(text.c_str())) == 0), "a note beneath any other text");
+    }
     if (dz_report_file_written() != 0)
         require(static_cast<std::size_t>(dz_report_file_size()) == std::strlen(dz_report_file()), "the file's size");
 
@@ -67,6 +84,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const std::string balance = input.next();
+    // Read in the money format, the text has one reading: no grouping left
+    // where the format groups with anything but a point, and read again in
+    // the readers' own syntax it stays as it is. A text of digits alone is taken as typed.
+    const dz::local_number local = dz::read_local_number(balance, money, "balance");
+    const dz::money_settings plain{"$", dz::symbol_before, "", ".", 2};  // the readers' own syntax
+    const dz::local_number again = dz::read_local_number(local.text, plain, "balance");
+    require(again.text == local.text && again.words.empty(), "a reading is read alike");
+    // Grouping is gone, or the text is left as typed for the reader to refuse.
+    const std::string& g = money.thousands_separator;
+    double amount = 0;
+    if (!g.empty() && g != "." && g != money.decimal_separator && local.text.find(g) != std::string::npos)
+        require(local.text == dz::trimmed(balance) && dz::read_balance(local.text, amount) != dz::field_ok,
+                "a grouping left is refused");
+    if (!local.words.empty())
+        require(local.text != dz::trimmed(balance), "words only where the text was read otherwise");
+    if (!balance.empty() && std::all_of(balance.begin(), balance.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        require(local.text == balance && local.words.empty(), "digits are taken as typed");
     const int balance_code = dz_set_balance(balance.c_str());
     require(balance_code >= 0 && balance_code <= 2, "a field result code for the balance");
     const std::string answers = dz_balance_answers();
@@ -82,6 +116,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (path_code == 1) require(!words.empty(), "a refused path says why");
     const std::string marks = dz_path_marks();
     if (!path_csv.empty()) require(lines_of(marks) + 1 == lines_of(path_csv) - 1, "a mark per order");
+    // The path's chart: JSON the script parses, a curve running forward
+    // with its equity never below 0 and ending by the stop-out, and a label
+    // for every tick.
+    const std::string chart_text = dz_path_chart();
+    require(nlohmann::json::accept(chart_text), "the path's chart is JSON");
+    const nlohmann::json chart = nlohmann::json::parse(chart_text);
+    require(chart.is_null() == (path_code != 0 || path_csv.empty() || balance_code != 0),
+            "a chart with a path and a balance");
+    if (!chart.is_null()) {
+        double last = -1;
+        for (const auto& point : chart["equity"]) {
+            require(point[0].get<double>() >= last && point[1].get<double>() >= 0,
+                    "the equity runs forward, from 0 up");
+            last = point[0].get<double>();
+        }
+        if (!chart["stopOutPips"].is_null())
+            require(last <= chart["stopOutPips"].get<double>(), "the curve ends by the stop-out");
+        for (const char* axis : {"pips", "money", "levels"})
+            require(chart[axis]["ticks"].size() == chart[axis]["labels"].size(), "a label for every tick");
+    }
 
     std::string odds[5];
     for (std::string& text : odds) text = input.next();

@@ -6,15 +6,15 @@
 // styles, the region currencies, the core compiled to WebAssembly (the glue
 // with the module inside it), the page's own script and the script of the
 // ladder's views (kept as text until the page starts it), all inline.
-//   node build.mjs CORE_JS REGION_CURRENCIES_JSON OUT_HTML
+//   node build.mjs CORE_JS REGION_CURRENCIES_JSON OUT_HTML [VERSION]
 
 import { build, transform } from "esbuild";
 import { readFile, writeFile } from "node:fs/promises";
 import { fileURLToPath } from "node:url";
 
-const [coreFile, regionsFile, outFile] = process.argv.slice(2);
+const [coreFile, regionsFile, outFile, version = "unversioned"] = process.argv.slice(2);
 if (outFile === undefined) {
-  console.error("usage: node build.mjs CORE_JS REGION_CURRENCIES_JSON OUT_HTML");
+  console.error("usage: node build.mjs CORE_JS REGION_CURRENCIES_JSON OUT_HTML [VERSION]");
   process.exit(64);
 }
 /** @param {string} name */
@@ -59,6 +59,7 @@ const parts = {
   CORE: core.trim(),
   SCRIPT: script,
   VIEWS: views,
+  VERSION: version.replace(/[^0-9A-Za-z.+-]/g, ""),
 };
 for (const [name, text] of Object.entries(parts)) {
   // Inline text must not end its element early.

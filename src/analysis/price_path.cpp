@@ -472,7 +472,8 @@ std::vector<path_point> path_curve(const price_path& path, double end, int betwe
         const double to = k < opened ? std::min<double>(path.orders[k].opens_at, end) : end;
         const int steps = to > from ? between + 1 : 0;
         for (int step = 0; step <= steps; ++step) {
-            const double pips = steps == 0 ? from : from + (to - from) * step / steps;
+            // The last step lands on `to` itself: from + (to - from) may round past it.
+            const double pips = steps == 0 ? from : step == steps ? to : from + (to - from) * step / steps;
             if (!point(k, pips)) return points;
         }
     }

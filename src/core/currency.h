@@ -19,6 +19,8 @@ namespace dz {
 struct desktop_currency {
     std::string code;
     int layout = symbol_before_spaced;
+    // Where that currency comes from, in the words of the form's notes.
+    std::string named = "the desktop's currency";
 };
 
 // The decimals of a known code in capital letters; none for any other text.

@@ -37,4 +37,11 @@ std::string field_message(int code, std::string_view name) {
     }
 }
 
+bool reads_as_yes(std::string_view text) { return text == "Yes"; }
+
+std::string yes_no_note(std::string_view text) {
+    if (text == "Yes" || text == "No") return {};
+    return "reads as No: only Yes, with a capital Y, counts";
+}
+
 }  // namespace dz

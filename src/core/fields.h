@@ -24,4 +24,10 @@ int read_real_field(std::string_view text, double& out, double lower, double upp
 // "<name> is not a valid number"; empty for any other code.
 std::string field_message(int code, std::string_view name);
 
+// A Yes/No choice reads as Yes only for exactly "Yes". Beneath any text
+// other than "Yes" or "No", the note that says so, so that a lower-case
+// "yes" and its ten times smaller figures are no surprise; else empty.
+bool reads_as_yes(std::string_view text);
+std::string yes_no_note(std::string_view text);
+
 }  // namespace dz

@@ -3,6 +3,8 @@
 
 #include "core/instrument_form.h"
 
+#include "core/local_number.h"
+
 #include "core/parse.h"
 
 #include <cctype>
@@ -80,6 +82,11 @@ instrument_form read_instrument_form(const instrument_form_texts& texts, const d
     // In the form the broker's figures take the pair's place: its price
     // field stays as typed but is not read (the command line refuses both).
     if (!read.pip_value && !read.lot_margin) read.price = given(texts.price);
+    // The figures are typed in the money format's way ("163,45" in German).
+    std::string read_words;
+    read_local_given(read.price, desktop_money, "price", read_words);
+    read_local_given(read.pip_value, desktop_money, "pip value", read_words);
+    read_local_given(read.lot_margin, desktop_money, "lot margin", read_words);
 
     instrument_form form;
     // A rate only for a cross, and only when the broker's figures are not given.
@@ -91,7 +98,9 @@ instrument_form read_instrument_form(const instrument_form_texts& texts, const d
     if (!broker && pair && account && needs_rate(*pair, *account)) {
         form.rate_pairs = std::array<std::string, 2>{*account + pair->quote, pair->quote + *account};
         form.rate_pair = texts.rate_pair == (*form.rate_pairs)[1] ? (*form.rate_pairs)[1] : (*form.rate_pairs)[0];
-        if (const std::optional<std::string> rate = given(texts.rate)) read.rate = form.rate_pair + "=" + *rate;
+        std::optional<std::string> rate = given(texts.rate);
+        read_local_given(rate, desktop_money, "conversion rate", read_words);
+        if (rate) read.rate = form.rate_pair + "=" + *rate;
     }
 
     std::optional<instrument_refusal> refusal;
@@ -102,12 +111,13 @@ instrument_form read_instrument_form(const instrument_form_texts& texts, const d
         form.words = instrument_field_words(refusal->message);
     } else if (!form.chosen) {
         form.words = std::string("No instrument: a pip of 1.0 lot is worth ") + (standardlot ? "10" : "1") +
-                     " and 1.0 lot ties up " + (standardlot ? "100,000" : "10,000") +
-                     " at leverage 1, in the desktop's currency.";
+                     " and 1.0 lot ties up " + (standardlot ? "100,000" : "10,000") + " at leverage 1, in " +
+                     desktop.named + ".";
     } else {
         form.words = figures_words(*form.chosen, standardlot,
                                    account_money(desktop_money, desktop, form.chosen->account_currency));
     }
+    if (!read_words.empty()) form.words += "\n" + read_words;
     return form;
 }
 

@@ -65,12 +65,12 @@ void calc_run::err(int code, std::string_view name) {
 
 run_outcome calc_run::calculateClick() {
     calc_state& s = state_;
-    s.fileoutput = view_.control_text("fileoutput") == "Yes";
+    s.fileoutput = reads_as_yes(view_.control_text("fileoutput"));
     const file_guard guard(s.report_file);
     if (s.fileoutput) s.report_file.open();
 
     logo();
-    s.standardlot = view_.control_text("standardlot") == "Yes";
+    s.standardlot = reads_as_yes(view_.control_text("standardlot"));
     if (!read_inputs()) {
         s.report_file.close();
         return run_outcome::field_refused;
@@ -89,9 +89,11 @@ run_outcome calc_run::calculateClick() {
 // Reads the seven numeric fields in order and stops at the first refused
 // one; later fields keep what the previous run left in them.
 bool calc_run::read_inputs() {
+    refused_control_ = {};
     for (const numeric_field& field : numeric_fields) {
         const int code = read_field(field, view_.control_text(field.control), state_);
         if (code != field_ok) {
+            refused_control_ = field.control;
             err(code, field.name);
             return false;
         }

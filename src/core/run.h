@@ -56,6 +56,9 @@ public:
     void err(int code, std::string_view name);
 
     const calc_state& state() const { return state_; }
+    // The control whose text the last run refused ("booster", ...); empty
+    // after a run that read all its fields.
+    std::string_view refused_control() const { return refused_control_; }
 
     // What later runs trade, and in which currency their money is shown;
     // none for the account type's own figures in the desktop's currency.
@@ -78,6 +81,7 @@ private:
     std::optional<instrument> instrument_;
     std::optional<std::string> instrument_lines_[2];
     calc_state state_;
+    std::string_view refused_control_;
 };
 
 // The input echo of the report file: "Input values:", one line per input

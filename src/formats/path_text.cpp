@@ -19,6 +19,14 @@ std::string orders(std::int32_t n) { return render_int(n) + (n == 1 ? " order" :
 
 std::string pips(const ext& value, const money_settings& money) { return render_places(value, 1, money) + " pips"; }
 
+// A figure with `decimals` decimals, grouped as money is ("68,880.00").
+std::string grouped_places(const ext& value, int decimals, const money_settings& money) {
+    const std::string digits = render_places(value, decimals, plain);
+    const std::size_t point = digits.find('.');
+    if (digits.starts_with('-') || point == std::string::npos) return render_places(value, decimals, money);
+    return render_digits(digits.substr(0, point), digits.substr(point + 1), money);
+}
+
 std::string price_text(const price_path& path, const ext& price, const money_settings& money) {
     return render_places(price, path.quote->price_decimals(), money);
 }
@@ -73,7 +81,9 @@ std::string cell(const price_path& path, const path_order& o, path_column column
             return amount(o.margin);
         case path_margin_level:
             if (!o.margin_level) return {};
-            return render_places(*o.margin_level, 2, money) + (for_people ? "%" : "");
+            // People read a margin level grouped; the CSV keeps it plain.
+            return for_people ? grouped_places(*o.margin_level, 2, money) + "%"
+                              : render_places(*o.margin_level, 2, money);
         case path_break_even:
             return render_places(o.break_even, 1, money);
         case path_retrace:
@@ -181,6 +191,16 @@ std::vector<std::string> path_text_table(const price_path& path, const money_set
         for (const path_column c : columns) cells[r + 1].push_back(path_cell(path, path.orders[r], c, money));
     }
     return right_aligned_lines(cells);
+}
+
+std::string path_stop_out_row(const price_path& path, const money_settings& money) {
+    if (!path.stop_out || !path.settings.stop_out_level) return {};
+    const path_stop_out& stop = *path.stop_out;
+    std::string row = "stop-out at " + pips(stop.pips, money);
+    if (stop.price) row += " (at " + price_text(path, *stop.price, money) + ")";
+    row += ", margin level " + render_general(*path.settings.stop_out_level, money) + "%, with " +
+           orders(stop.orders_open) + " open";
+    return row;
 }
 
 std::vector<std::string> path_summary_lines(const price_path& path, const money_settings& money) {

@@ -64,5 +64,8 @@ std::vector<std::string> path_text_table(const price_path& path, const money_set
 // The refused order, the break-even of the orders that open and, with a
 // stop-out level, the stop-out.
 std::vector<std::string> path_summary_lines(const price_path& path, const money_settings& money);
+// The stop-out as a row of the orders' table marks it: "stop-out at 208.8
+// pips, margin level 50%, with 9 orders open"; empty without one.
+std::string path_stop_out_row(const price_path& path, const money_settings& money);
 
 }  // namespace dz

@@ -3,6 +3,8 @@
 
 #include "gui/Unit1.h"
 
+#include "gui/window_placement.h"
+
 #include "analysis/ladder_table.h"
 #include "core/app_title.h"
 #include "core/currency.h"
@@ -329,6 +331,7 @@ const dz::desktop_currency& TForm1::desktop_currency() {
 }
 
 void TForm1::set_instrument(std::optional<dz::instrument> traded) {
+    instrument_texts_.reset();
     const dz::money_settings money =
         dz::account_money(money_, desktop_currency(), traded ? traded->account_currency : std::string());
     run_->set_instrument(std::move(traded), money);
@@ -338,7 +341,11 @@ void TForm1::set_instrument(std::optional<dz::instrument> traded) {
 void TForm1::choose_instrument() {
     instrument_dialog dialog(run_->traded(), standardlot->currentText() == QLatin1String("Yes"), money_,
                              desktop_currency(), this);
-    if (dialog.exec() == QDialog::Accepted) set_instrument(dialog.chosen());
+    // The texts as they were typed, not the figures read from them again.
+    if (run_->traded() && instrument_texts_) dialog.show_texts(*instrument_texts_);
+    if (dialog.exec() != QDialog::Accepted) return;
+    set_instrument(dialog.chosen());
+    if (dialog.chosen()) instrument_texts_ = dialog.texts();
 }
 
 void TForm1::run_unfinished(const QString& why) {
@@ -372,6 +379,18 @@ void TForm1::show_ladder_window() {
         if (!unfinished_.isEmpty()) ladder_->show_unfinished_run(unfinished_);
     }
     QWidget* w = ladder_->widget();
+    if (!w->isVisible() && !ladder_placed_) {
+        // The first time: on the screen, beside the main window where it fits.
+        ladder_placed_ = true;
+        const QRect available = screen()->availableGeometry();
+        const QRect outer = frameGeometry();
+        const QRect inner = geometry();
+        const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                             outer.bottom() - inner.bottom());
+        const QRect placed = placed_beside(outer, w->size(), available, frame);
+        w->resize(placed.width() - frame.left() - frame.right(), placed.height() - frame.top() - frame.bottom());
+        w->move(placed.topLeft());
+    }
     w->show();
     w->raise();
     w->activateWindow();

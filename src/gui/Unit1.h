@@ -6,6 +6,7 @@
 // It only hands control texts to the calculation run, shows the lines the run
 // writes and shows the error box when the report file fails.
 
+#include "core/instrument_form.h"
 #include "core/run.h"
 #include "gui/ladder_module.h"
 #include "platform/posix/disk_report_file.h"
@@ -109,5 +110,8 @@ private:
     bool has_completed_run_ = false;
     dz::calc_state last_completed_;              // its inputs only
     std::optional<dz::instrument> last_traded_;  // what it traded
-    QString unfinished_;                         // why the latest run did not complete, if it did not
+    // The instrument dialog's texts as typed for what the runs trade.
+    std::optional<dz::instrument_form_texts> instrument_texts_;
+    bool ladder_placed_ = false;  // the ladder window was placed once; the user places it since
+    QString unfinished_;          // why the latest run did not complete, if it did not
 };

@@ -130,7 +130,7 @@ void instrument_dialog::fill_from(const dz::instrument& i) {
     }
 }
 
-void instrument_dialog::texts_changed() {
+dz::instrument_form_texts instrument_dialog::texts() const {
     dz::instrument_form_texts texts;
     texts.pair = pair->currentText().toStdString();
     texts.account_currency = account_currency->currentText().toStdString();
@@ -139,7 +139,24 @@ void instrument_dialog::texts_changed() {
     texts.rate = rate->text().toStdString();
     texts.pip_value = pip_value->text().toStdString();
     texts.lot_margin = lot_margin->text().toStdString();
-    const dz::instrument_form form = dz::read_instrument_form(texts, desktop_, desktop_money_, standardlot_);
+    return texts;
+}
+
+void instrument_dialog::show_texts(const dz::instrument_form_texts& texts) {
+    pair->setCurrentText(text_of(texts.pair));
+    account_currency->setCurrentText(text_of(texts.account_currency));
+    price->setText(text_of(texts.price));
+    pip_value->setText(text_of(texts.pip_value));
+    lot_margin->setText(text_of(texts.lot_margin));
+    if (!texts.rate_pair.empty() && rate_pair->findText(text_of(texts.rate_pair)) < 0)
+        rate_pair->addItem(text_of(texts.rate_pair));
+    rate_pair->setCurrentText(text_of(texts.rate_pair));
+    rate->setText(text_of(texts.rate));
+    texts_changed();
+}
+
+void instrument_dialog::texts_changed() {
+    const dz::instrument_form form = dz::read_instrument_form(texts(), desktop_, desktop_money_, standardlot_);
 
     // The rate's row only for a cross, offering its pair in both orders.
     if (form.rate_pairs) {

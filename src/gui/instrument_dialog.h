@@ -8,6 +8,7 @@
 // are typed; a text that cannot be used says why and OK waits for it.
 
 #include "core/instrument.h"
+#include "core/instrument_form.h"
 #include "core/render.h"
 #include "platform/posix/locale_money.h"
 
@@ -30,6 +31,10 @@ public:
 
     // What the texts give: none for no instrument. Valid while OK is enabled.
     const std::optional<dz::instrument>& chosen() const { return chosen_; }
+    // The texts as they are typed, and the texts to show again as they
+    // were typed when what they chose was taken.
+    dz::instrument_form_texts texts() const;
+    void show_texts(const dz::instrument_form_texts& texts);
 
     QComboBox* pair;
     QComboBox* account_currency;

@@ -8,6 +8,7 @@
 #include "analysis/survival_odds.h"
 #include "core/fields.h"
 #include "core/ladder.h"
+#include "core/local_number.h"
 #include "core/run.h"
 #include "formats/ladder_csv.h"
 #include "formats/ladder_text.h"
@@ -46,6 +47,9 @@ QString text_of(const std::string& s) { return QString::fromStdString(s); }
 
 const QString before_any_run =
     QStringLiteral("Press Calculate in the main window first: this window shows the ladder of the last completed run.");
+
+const QString changed_since_run = QStringLiteral(
+    "The instrument or the money format has changed since this run: it applies from the next Calculate.");
 
 }  // namespace
 
@@ -196,6 +200,7 @@ ladder_window::ladder_window(dz::money_settings money, QWidget* parent)
 ladder_window::~ladder_window() = default;
 
 void ladder_window::show_run(const dz::calc_state& in) {
+    if (pending_money_) apply_money(*pending_money_);
     has_run_ = true;
     dz::copy_inputs(in, run_);
     dz::compute_per_pair(run_);
@@ -293,6 +298,19 @@ void ladder_window::fit_columns(int screen_width) {
 }
 
 void ladder_window::set_money(const dz::money_settings& money) {
+    // A run shown keeps the money it was made in: the change applies from
+    // the next completed run, and the window says so.
+    if (has_run_) {
+        pending_money_ = money;
+        notice->setText(changed_since_run);
+        notice->show();
+        return;
+    }
+    apply_money(money);
+}
+
+void ladder_window::apply_money(const dz::money_settings& money) {
+    pending_money_.reset();
     money_ = money;
     model->set_money(money);
     chart->set_money(money);
@@ -342,7 +360,8 @@ void ladder_window::update_map_odds() {
     if (map && colour_by->currentIndex() == 1) {
         const std::optional<dz::price_path>& path = path_page->current_path();
         QString why;
-        const std::optional<dz::odds_settings> odds = odds_page->settings(why);
+        QString read_words;
+        const std::optional<dz::odds_settings> odds = odds_page->settings(why, read_words);
         if (!path) {
             survival_odds_why_ = QStringLiteral("The Price path page's fields first: ") + path_page->words->text();
         } else if (!path->settings.stop_out_level) {
@@ -398,7 +417,10 @@ void ladder_window::use_selected_settings() {
 }
 
 std::optional<double> ladder_window::answer_balance() {
-    const std::string text = balance->text().toStdString();
+    // Typed in the desktop's way: "2.755,20" in German.
+    std::string text = balance->text().toStdString();
+    std::string read_words;
+    dz::read_local_text(text, money_, "balance", read_words);
     double amount = 0;
     const int code = dz::read_balance(text, amount);
     if (balance->text().trimmed().isEmpty()) {
@@ -408,6 +430,7 @@ std::optional<double> ladder_window::answer_balance() {
         answers->setText(text_of(dz::field_message(code, "balance")));
     } else if (has_run_) {
         QStringList lines;
+        if (!read_words.empty()) lines << text_of(read_words);
         for (const std::string& line : dz::affordability_lines(dz::afford(run_, amount), run_, money_))
             lines << text_of(line);
         answers->setText(lines.join(QLatin1Char('\n')));

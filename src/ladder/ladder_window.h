@@ -89,6 +89,7 @@ private slots:
     void balance_edited();
 
 private:
+    void apply_money(const dz::money_settings& money);
     // Answers the balance field in words; the balance, when the field reads one.
     std::optional<double> answer_balance();
     // The survival map of the shown run for the balance, or why there is none.
@@ -104,6 +105,7 @@ private:
     void divide_room(bool may_grow);
 
     dz::money_settings money_;
+    std::optional<dz::money_settings> pending_money_;  // for the next run, set while one is shown
     bool has_run_ = false;
     int fitted_width_ = 0;  // the width this window last gave itself
     int fitted_height_ = 0;

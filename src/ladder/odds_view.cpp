@@ -3,6 +3,7 @@
 
 #include "ladder/odds_view.h"
 
+#include "core/local_number.h"
 #include "formats/odds_text.h"
 #include "ladder/odds_chart.h"
 #include "ladder/page_parts.h"
@@ -124,7 +125,7 @@ std::string odds_view::csv() const {
     return odds_ && path ? dz::odds_csv(*path, *odds_) : std::string();
 }
 
-std::optional<dz::odds_settings> odds_view::settings(QString& why) const {
+std::optional<dz::odds_settings> odds_view::settings(QString& why, QString& read_words_shown) const {
     dz::odds_texts texts;
     (take_profit_kind->currentData().toString() == QStringLiteral("money") ? texts.take_profit_money
                                                                            : texts.take_profit) =
@@ -132,6 +133,15 @@ std::optional<dz::odds_settings> odds_view::settings(QString& why) const {
     texts.volatility = field_text(volatility);
     texts.drift = field_text(drift);
     texts.swap = field_text(swap);
+    // The figures typed in the desktop's way ("10,5" in German).
+    std::string read_words;
+    for (const auto& [text, label] : {std::pair{&texts.take_profit, "take-profit"},
+                                      {&texts.take_profit_money, "take-profit"},
+                                      {&texts.volatility, "volatility"},
+                                      {&texts.drift, "drift"},
+                                      {&texts.swap, "swap"}})
+        dz::read_local_given(*text, money_, label, read_words);
+    read_words_shown = text_of(read_words);
     std::optional<dz::path_refusal> refusal;
     std::optional<dz::odds_settings> read = dz::read_odds_settings(texts, refusal);
     if (!read) why = text_of(dz::odds_field_words(*refusal));
@@ -170,7 +180,8 @@ void odds_view::update_odds() {
         return;
     }
     QString why;
-    const std::optional<dz::odds_settings> given = settings(why);
+    QString read_words;
+    const std::optional<dz::odds_settings> given = settings(why, read_words);
     if (!given) {
         refuse(why);
         return;
@@ -185,6 +196,7 @@ void odds_view::update_odds() {
     chart->set_odds(*odds_);
     chart_area->setCurrentWidget(chart);
     QStringList lines;
+    if (!read_words.isEmpty()) lines << read_words;
     lines << text_of(dz::odds_heading(*path, *given, money_));
     for (const std::string& line : dz::odds_summary_lines(*path, *odds_, money_)) lines << text_of(line);
     lines << QStringLiteral(

@@ -37,9 +37,10 @@ public:
     const std::optional<dz::ladder_odds>& odds() const { return odds_; }
     // The shown odds as dadavuziri-cli --odds --format=csv writes them.
     std::string csv() const;
-    // The take-profit, volatility, drift and swap as the fields give them;
-    // none with `why` set when one is refused.
-    std::optional<dz::odds_settings> settings(QString& why) const;
+    // The take-profit, volatility, drift and swap as the fields give them
+    // (in the desktop's number format, `read_words` saying how where that
+    // needs saying); none with `why` set when one is refused.
+    std::optional<dz::odds_settings> settings(QString& why, QString& read_words) const;
 
     QLineEdit* take_profit;
     QComboBox* take_profit_kind;

@@ -3,7 +3,7 @@
 
 #include "ladder/path_chart.h"
 
-#include "analysis/axis_scale.h"
+#include "analysis/path_chart_model.h"
 #include "ladder/axis_labels.h"
 
 #include <QCategoryAxis>
@@ -12,33 +12,8 @@
 #include <QLineSeries>
 #include <QScatterSeries>
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-#include <string>
-
-namespace {
-
-// How many points each step between two opens gets: the margin level is
-// drawn on a log axis, where a straight piece of it bends.
-constexpr int points_between_opens = 12;
-
-// "1%", "10%", "1,000%", "0.1%": 10^power as the user writes numbers.
-QString percent_label(int power, const dz::money_settings& money) {
-    // The digits of 10^|power|: a one and its zeros, read the other way round below 1.
-    std::string digits(static_cast<std::size_t>(power >= 0 ? power : -power), '0');
-    std::string text;
-    if (power >= 0) {
-        digits.insert(digits.begin(), '1');
-        text = dz::render_digits(digits, "", money);
-    } else {
-        digits.back() = '1';
-        text = dz::render_digits("0", digits, money);
-    }
-    return QString::fromStdString(text) + QLatin1Char('%');
-}
-
-}  // namespace
+#include <optional>
+#include <vector>
 
 path_chart::path_chart(dz::money_settings money, QWidget* parent)
     : QChartView(new QChart, parent),
@@ -90,72 +65,41 @@ path_chart::path_chart(dz::money_settings money, QWidget* parent)
 void path_chart::set_money(dz::money_settings money) { money_ = std::move(money); }
 
 void path_chart::set_path(const dz::price_path& path) {
-    if (!path.settings.balance || path.orders.empty()) return;
-    const double last_open = path.orders.back().opens_at;
-    double end = last_open + path.pipstarter;
-    if (path.stop_out) end = std::max(end, static_cast<double>(path.stop_out->pips) * 1.08 + 1);
-    const std::vector<dz::path_point> curve = dz::path_curve(path, end, points_between_opens);
+    const std::optional<dz::path_chart_model> model = dz::path_chart_of(path, money_);
+    if (!model) return;
+    const auto points = [](const std::vector<dz::chart_point>& from) {
+        QList<QPointF> list;
+        for (const dz::chart_point& p : from) list << QPointF(p.x, p.y);
+        return list;
+    };
+    equity_->replace(points(model->equity));
+    margin_level_->replace(points(model->margin_level));
+    opens_->replace(points(model->opens));
 
-    QList<QPointF> equity;
-    QList<QPointF> level;
-    double lowest_level = std::numeric_limits<double>::max();
-    double highest_level = 0;
-    for (const dz::path_point& p : curve) {
-        equity << QPointF(p.pips, std::max(0.0, p.equity));
-        if (p.margin_level > 0) {
-            level << QPointF(p.pips, std::log10(p.margin_level));
-            lowest_level = std::min(lowest_level, p.margin_level);
-            highest_level = std::max(highest_level, p.margin_level);
-        }
-    }
-    equity_->replace(equity);
-    margin_level_->replace(level);
+    label_ticks(money_axis_, model->money, "equity");
+    label_ticks(pips_axis_, model->pips, model->pips_title);
 
-    // Each order's open, on the equity once it has opened: the curve has
-    // the point just before an open first, then the one after it.
-    QList<QPointF> opens;
-    for (const dz::path_point& p : curve) {
-        const bool is_open = std::any_of(path.orders.begin(), path.orders.end(),
-                                         [&](const dz::path_order& o) { return o.opens_at == p.pips; });
-        if (!is_open) continue;
-        const QPointF point(p.pips, std::max(0.0, p.equity));
-        if (!opens.isEmpty() && opens.back().x() == p.pips) {
-            opens.back() = point;
-        } else {
-            opens << point;
-        }
-    }
-    opens_->replace(opens);
-
-    const double balance = *path.settings.balance;
-    const dz::axis_scale money_scale = dz::axis_scale_for(balance * 1.05, money_);
-    label_ticks(money_axis_, money_scale, "equity");
-    const dz::axis_scale pips_scale = dz::axis_scale_for(end, money_);
-    label_ticks(pips_axis_, pips_scale, "pips against the first order's open");
-
-    if (path.stop_out) {
-        const double at = static_cast<double>(path.stop_out->pips);
-        stop_out_->replace({QPointF(at, 0), QPointF(at, money_scale.top())});
-        const double kept = *path.settings.stop_out_level;
-        stop_out_level_->replace({QPointF(0, std::log10(kept)), QPointF(pips_scale.top(), std::log10(kept))});
-        lowest_level = std::min(lowest_level, kept);
-        highest_level = std::max(highest_level, kept);
+    const bool stop_out = model->stop_out_pips.has_value() && model->stop_out_level.has_value();
+    if (stop_out) {
+        const double at = *model->stop_out_pips;
+        stop_out_->replace({QPointF(at, 0), QPointF(at, model->money.top())});
+        const double kept = *model->stop_out_level;
+        stop_out_level_->replace({QPointF(0, kept), QPointF(model->pips.top(), kept)});
     } else {
         stop_out_->clear();
         stop_out_level_->clear();
     }
     for (QLineSeries* s : {stop_out_, stop_out_level_}) {
-        s->setVisible(path.stop_out.has_value());
-        for (QLegendMarker* m : chart()->legend()->markers(s)) m->setVisible(path.stop_out.has_value());
+        s->setVisible(stop_out);
+        for (QLegendMarker* m : chart()->legend()->markers(s)) m->setVisible(stop_out);
     }
 
-    // Whole powers of ten around the margin levels drawn.
-    const int low = highest_level > 0 ? static_cast<int>(std::floor(std::log10(lowest_level))) : 0;
-    const int high = highest_level > 0 ? std::max(low + 1, static_cast<int>(std::ceil(std::log10(highest_level)))) : 1;
     for (const QString& label : level_axis_->categoriesLabels()) level_axis_->remove(label);
-    level_axis_->setStartValue(low);
-    level_axis_->setRange(low, high);
-    for (int power = low; power <= high; ++power) level_axis_->append(percent_label(power, money_), power);
+    level_axis_->setStartValue(model->level_low);
+    level_axis_->setRange(model->level_low, model->level_high);
+    for (int power = model->level_low; power <= model->level_high; ++power)
+        level_axis_->append(
+            QString::fromStdString(model->level_labels[static_cast<std::size_t>(power - model->level_low)]), power);
 }
 
 QList<QPointF> path_chart::equity_points() const { return equity_->points(); }

@@ -4,6 +4,7 @@
 #include "ladder/path_view.h"
 
 #include "analysis/ladder_table.h"
+#include "core/local_number.h"
 #include "formats/path_text.h"
 #include "ladder/page_parts.h"
 #include "ladder/path_chart.h"
@@ -180,6 +181,11 @@ void path_view::work_out_path() {
     texts.level_orders = std::to_string(level_orders->currentData().toInt());
     texts.commission_per = commission_per->currentData().toString().toStdString();
     texts.side = side->currentText().toStdString();
+    // The figures typed in the desktop's way ("50,5" in German).
+    std::string read_words;
+    dz::read_local_given(texts.stop_out, money_, "stop-out level", read_words);
+    dz::read_local_given(texts.spread, money_, "spread", read_words);
+    dz::read_local_given(texts.commission, money_, "commission", read_words);
     std::optional<dz::path_refusal> refusal;
     const std::optional<dz::path_settings> settings = dz::read_path_settings(texts, balance_, refusal);
     if (!settings) {
@@ -194,6 +200,7 @@ void path_view::work_out_path() {
     show_table();
 
     QStringList lines;
+    if (!read_words.empty()) lines << text_of(read_words);
     lines << text_of(dz::path_heading(*path_, money_));
     for (const std::string& line : dz::path_summary_lines(*path_, money_)) lines << text_of(line);
     lines << text_of(dz::path_pips_note(*path_, money_));

@@ -7,6 +7,7 @@
 #include "analysis/axis_scale.h"
 #include "analysis/ladder_table.h"
 #include "analysis/odds.h"
+#include "analysis/path_chart_model.h"
 #include "analysis/price_path.h"
 #include "analysis/survival_map.h"
 #include "analysis/survival_odds.h"
@@ -15,6 +16,7 @@
 #include "core/instrument.h"
 #include "core/instrument_form.h"
 #include "core/ladder.h"
+#include "core/local_number.h"
 #include "core/memory_report_file.h"
 #include "core/parse.h"
 #include "core/render.h"
@@ -26,6 +28,7 @@
 #include "formats/survival_text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <string>
@@ -59,6 +62,9 @@ private:
     std::vector<std::string> notes_;
 };
 
+// The currency of the page's money format, as the instrument form names it.
+constexpr const char* page_currency = "the currency of this page's money format";
+
 // The browser saves the file among its downloads; the report says so.
 constexpr const char* in_the_downloads = "located in your browser's downloads";
 
@@ -66,7 +72,7 @@ struct page {
     page_view view;
     dz::memory_report_file report_file{in_the_downloads};
     dz::money_settings desktop_money{"$", dz::symbol_before, ",", ".", 2};
-    dz::desktop_currency desktop{"USD", dz::symbol_before_spaced};
+    dz::desktop_currency desktop{"USD", dz::symbol_before_spaced, page_currency};
     dz::calc_run run{view, desktop_money, report_file};
     dz::instrument_form form;  // the instrument form as read last
     std::string handed_out;    // the latest text handed to the script
@@ -80,8 +86,10 @@ struct page {
     std::vector<dz::ladder_row> rows;
     std::optional<double> balance;
     std::string balance_refusal;
+    std::string balance_words;  // how the balance's text was read
     std::optional<dz::price_path> path;
     std::string path_refusal;
+    std::string path_read_words;                     // how the path's texts were read
     std::optional<dz::ladder_odds> odds;             // of that path
     std::optional<dz::odds_settings> odds_settings;  // as read last
     std::optional<dz::survival_odds> map_odds;       // the map by odds, once asked for
@@ -133,11 +141,68 @@ std::string tab_separated_table(std::size_t rows, std::size_t columns, Title tit
     return text;
 }
 
+// A JSON string: the labels and titles are plain text, but a quote, a
+// backslash or a control character must not end it.
+std::string json_string(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            constexpr const char* hex = "0123456789abcdef";
+            out += "\\u00";
+            out += hex[(c >> 4) & 0xf];
+            out += hex[c & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    return out + '"';
+}
+
+// A finite number as JSON writes it; null for any other.
+std::string json_number(double value) { return std::isfinite(value) ? plain_number(value) : std::string("null"); }
+
+std::string json_points(const std::vector<dz::chart_point>& points) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < points.size(); ++i)
+        out += (i > 0 ? ",[" : "[") + json_number(points[i].x) + ',' + json_number(points[i].y) + ']';
+    return out + ']';
+}
+
+std::string json_axis(const dz::axis_scale& scale, std::string_view title) {
+    std::string out = "{\"title\":" + json_string(title) + ",\"ticks\":[";
+    for (std::size_t i = 0; i < scale.ticks.size(); ++i) out += (i > 0 ? "," : "") + json_number(scale.ticks[i]);
+    out += "],\"labels\":[";
+    for (std::size_t i = 0; i < scale.labels.size(); ++i) out += (i > 0 ? "," : "") + json_string(scale.labels[i]);
+    return out + "]}";
+}
+
+// Texts of the views' number fields, read in the page's money format
+// ("2.755,20" in German): what the core's readers take, with the words on
+// how they were read joined to `words`.
+std::string local_text(const char* typed, std::string_view label, std::string& words) {
+    std::string text = typed;
+    dz::read_local_text(text, the_page().desktop_money, label, words);
+    return text;
+}
+
 }  // namespace
 
 extern "C" {
 
-void dz_create() { the_page().run.on_create(); }
+void dz_create() {
+    page& p = the_page();
+    p.run.on_create();
+    // A window opened afresh has no run to show.
+    p.has_run = false;
+    p.rows.clear();
+    p.path.reset();
+    p.odds.reset();
+    p.map.reset();
+    p.map_odds.reset();
+}
 
 void dz_set_text(const char* control, const char* text) { the_page().view.set_text(control, text); }
 
@@ -160,7 +225,7 @@ void dz_set_money(const char* symbol, int layout, const char* thousands, const c
 
 void dz_set_desktop_currency(const char* code, int layout) {
     page& p = the_page();
-    p.desktop = dz::desktop_currency{code, layout};
+    p.desktop = dz::desktop_currency{code, layout, page_currency};
     trade(p, p.run.traded());
 }
 
@@ -219,6 +284,10 @@ int dz_calculate() {
 
 const char* dz_notes() { return hand_out(the_page().view.joined_notes()); }
 
+const char* dz_refused_control() { return hand_out(std::string(the_page().run.refused_control())); }
+
+const char* dz_yes_no_note(const char* text) { return hand_out(dz::yes_no_note(text)); }
+
 int dz_report_file_written() { return the_page().run.state().fileoutput ? 1 : 0; }
 
 const char* dz_report_file() { return the_page().file_bytes.c_str(); }
@@ -242,12 +311,15 @@ const char* dz_ladder_csv() {
 }
 
 const char* dz_ladder_points() {
+    const page& p = the_page();
     std::string text;
-    for (const dz::ladder_row& row : the_page().rows) {
+    for (const dz::ladder_row& row : p.rows) {
         if (!text.empty()) text += '\n';
-        text +=
-            tab_separated({std::to_string(row.level), plain_number(row.lot), plain_number(row.total_equity_required),
-                           plain_number(static_cast<double>(row.total_equity_all_pairs))});
+        // The figures, then the lot and the two totals as the table shows them.
+        text += tab_separated(
+            {std::to_string(row.level), plain_number(row.lot), plain_number(row.total_equity_required),
+             plain_number(static_cast<double>(row.total_equity_all_pairs)), dz::ladder_cell(row, 1, p.completed_money),
+             dz::ladder_cell(row, 7, p.completed_money), dz::ladder_cell(row, 8, p.completed_money)});
     }
     return hand_out(std::move(text));
 }
@@ -267,20 +339,27 @@ const char* dz_axis(double highest, const char* title) {
 
 int dz_set_balance(const char* text) {
     page& p = the_page();
-    double amount = 0;
-    const int code = dz::read_balance(text, amount);
-    p.balance = code == dz::field_ok ? std::optional<double>(amount) : std::nullopt;
     p.map.reset();
     p.map_odds.reset();
+    p.balance_words.clear();
+    const std::string local = local_text(text, "balance", p.balance_words);
+    double amount = 0;
+    const int code = dz::read_balance(local, amount);
+    p.balance = code == dz::field_ok ? std::optional<double>(amount) : std::nullopt;
     p.balance_refusal = code == dz::field_ok ? std::string() : dz::field_message(code, "balance");
     return code;
+}
+
+double dz_balance_read() {
+    const page& p = the_page();
+    return p.balance ? *p.balance : -1;
 }
 
 const char* dz_balance_answers() {
     const page& p = the_page();
     if (!p.balance) return hand_out(p.balance_refusal);
-    if (!p.has_run) return hand_out({});
-    std::string text;
+    if (!p.has_run) return hand_out(p.balance_words);
+    std::string text = p.balance_words;
     for (const std::string& line :
          dz::affordability_lines(dz::afford(p.completed, *p.balance), p.completed, p.completed_money)) {
         if (!text.empty()) text += '\n';
@@ -294,14 +373,16 @@ int dz_set_path(const char* stop_out, const char* spread, const char* commission
     page& p = the_page();
     p.path.reset();
     p.path_refusal.clear();
+    p.path_read_words.clear();
     if (!p.has_run) return 0;
-    const auto given = [](const char* text) {
+    const auto given = [](std::string_view text) {
         return dz::trimmed(text).empty() ? std::nullopt : std::optional<std::string>(text);
     };
+    std::string read_words;
     dz::path_texts texts;
-    if (p.balance) texts.stop_out = given(stop_out);
-    texts.spread = given(spread);
-    texts.commission = given(commission);
+    texts.stop_out = given(local_text(p.balance ? stop_out : "", "stop-out level", read_words));
+    texts.spread = given(local_text(spread, "spread", read_words));
+    texts.commission = given(local_text(commission, "commission", read_words));
     texts.commission_per = given(commission_per);
     texts.level_orders = given(level_orders);
     texts.side = given(side);
@@ -316,6 +397,7 @@ int dz_set_path(const char* stop_out, const char* spread, const char* commission
         return 1;
     }
     p.path = dz::path_of(p.completed, *settings, p.completed_traded);
+    p.path_read_words = std::move(read_words);
     return 0;
 }
 
@@ -343,7 +425,8 @@ const char* dz_path_csv() {
 const char* dz_path_words() {
     const page& p = the_page();
     if (!p.path) return hand_out(p.path_refusal);
-    std::string text = dz::path_heading(*p.path, p.completed_money);
+    std::string text = p.path_read_words.empty() ? std::string() : p.path_read_words + '\n';
+    text += dz::path_heading(*p.path, p.completed_money);
     for (const std::string& line : dz::path_summary_lines(*p.path, p.completed_money)) text += '\n' + line;
     return hand_out(std::move(text));
 }
@@ -359,6 +442,37 @@ const char* dz_path_marks() {
         }
     }
     return hand_out(std::move(text));
+}
+
+const char* dz_path_stop_out() {
+    const page& p = the_page();
+    if (!p.path || !p.path->stop_out) return hand_out({});
+    const std::string row = dz::path_stop_out_row(*p.path, p.completed_money);
+    return hand_out(row.empty() ? row : std::to_string(p.path->stop_out->orders_open) + '\t' + row);
+}
+
+const char* dz_path_chart() {
+    const page& p = the_page();
+    const std::optional<dz::path_chart_model> chart =
+        p.path ? dz::path_chart_of(*p.path, p.completed_money) : std::nullopt;
+    if (!chart) return hand_out("null");
+    std::string levels = "{\"title\":" + json_string(chart->level_title) + ",\"ticks\":[";
+    for (int power = chart->level_low; power <= chart->level_high; ++power)
+        levels += (power > chart->level_low ? "," : "") + std::to_string(power);
+    levels += "],\"labels\":[";
+    for (std::size_t i = 0; i < chart->level_labels.size(); ++i)
+        levels += (i > 0 ? "," : "") + json_string(chart->level_labels[i]);
+    levels += "]}";
+    const auto optional_number = [](const std::optional<double>& value) {
+        return value ? json_number(*value) : std::string("null");
+    };
+    return hand_out("{\"equity\":" + json_points(chart->equity) +
+                    ",\"marginLevel\":" + json_points(chart->margin_level) + ",\"opens\":" + json_points(chart->opens) +
+                    ",\"balance\":" + json_number(chart->balance) +
+                    ",\"stopOutPips\":" + optional_number(chart->stop_out_pips) +
+                    ",\"stopOutLevel\":" + optional_number(chart->stop_out_level) +
+                    ",\"pips\":" + json_axis(chart->pips, dz::axis_title(chart->pips_title, chart->pips)) +
+                    ",\"money\":" + json_axis(chart->money, chart->money_title) + ",\"levels\":" + levels + "}");
 }
 
 int dz_set_odds(const char* take_profit, const char* take_profit_kind, const char* volatility, const char* drift,
@@ -380,14 +494,16 @@ int dz_set_odds(const char* take_profit, const char* take_profit_kind, const cha
         p.odds_words = "Give a stop-out level on the Price path tab: the odds are those of its stop-out.";
         return 1;
     }
-    const auto given = [](const char* text) {
+    const auto given = [](std::string_view text) {
         return dz::trimmed(text).empty() ? std::nullopt : std::optional<std::string>(text);
     };
+    std::string read_words;
     dz::odds_texts texts;
-    (std::string_view(take_profit_kind) == "money" ? texts.take_profit_money : texts.take_profit) = given(take_profit);
-    texts.volatility = given(volatility);
-    texts.drift = given(drift);
-    texts.swap = given(swap);
+    (std::string_view(take_profit_kind) == "money" ? texts.take_profit_money : texts.take_profit) =
+        given(local_text(take_profit, "take-profit", read_words));
+    texts.volatility = given(local_text(volatility, "volatility", read_words));
+    texts.drift = given(local_text(drift, "drift", read_words));
+    texts.swap = given(local_text(swap, "swap", read_words));
     std::optional<dz::path_refusal> refusal;
     const std::optional<dz::odds_settings> settings = dz::read_odds_settings(texts, refusal);
     if (!settings) {
@@ -401,7 +517,8 @@ int dz_set_odds(const char* take_profit, const char* take_profit_kind, const cha
         return 1;
     }
     p.odds = answer.odds;
-    p.odds_words = dz::odds_heading(*p.path, *settings, p.completed_money);
+    p.odds_words = read_words.empty() ? std::string() : read_words + '\n';
+    p.odds_words += dz::odds_heading(*p.path, *settings, p.completed_money);
     for (const std::string& line : dz::odds_summary_lines(*p.path, *p.odds, p.completed_money))
         p.odds_words += '\n' + line;
     return 0;

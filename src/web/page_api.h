@@ -9,7 +9,8 @@
 
 extern "C" {
 
-// The window has just been opened: the banner in the report area.
+// The window has just been opened: the banner in the report area, and no
+// completed run for the views to show.
 void dz_create();
 // The text of a control by its name ("fileoutput", "numpairs", ...).
 void dz_set_text(const char* control, const char* text);
@@ -42,6 +43,11 @@ const char* dz_instrument_offers();
 int dz_calculate();
 // The report area's lines joined by line feeds.
 const char* dz_notes();
+// The control the last run refused ("booster", ...); empty after a run
+// that read all its fields.
+const char* dz_refused_control();
+// The note beneath a Yes/No field with this text; empty for "Yes" or "No".
+const char* dz_yes_no_note(const char* text);
 // Whether the latest run wrote the report file, and the file's bytes.
 int dz_report_file_written();
 const char* dz_report_file();
@@ -55,7 +61,7 @@ const char* dz_ladder_table();
 const char* dz_ladder_csv();
 // What the chart draws: a line per level with its lot, the total equity
 // required per pair and for all pairs, as plain numbers.
-const char* dz_ladder_points();
+const char* dz_ladder_points();  // then the lot and both totals as the table shows them
 // A chart axis from 0 past `highest`: its title (with the unit past
 // thousands) on the first line, then a line per tick: its value, a tab and
 // its label in the runs' number format.
@@ -68,6 +74,8 @@ int dz_several_pairs();
 // why it cannot be read.
 int dz_set_balance(const char* text);
 const char* dz_balance_answers();
+// The balance read last, for the chart's line; -1 for none.
+double dz_balance_read();
 
 // The price path of the latest completed run for the balance read last:
 // the texts of its fields as typed ("" for one left empty; the stop-out
@@ -88,6 +96,14 @@ const char* dz_path_words();
 // A line per order of that path: its status ("open", "refused", "after
 // stop-out"), a tab and, for one that does not open, why.
 const char* dz_path_marks();
+// The stop-out as the orders' table marks it: the orders open at it and
+// its row's words, tab-separated; empty without one.
+const char* dz_path_stop_out();
+// The path's chart as JSON: the equity, margin level (log10) and opens as
+// [pips, value] pairs, the balance, the stop-out's pips and level (log10,
+// or null), and the three axes' titles, ticks and labels; null without a
+// path with a balance.
+const char* dz_path_chart();
 
 // The odds of that path (it needs a balance and a stop-out level) from
 // the texts of their fields as typed: the take-profit, its kind ("pips" or

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "core/run.h"
+
+#include "core/fields.h"
 #include "platform/posix/disk_report_file.h"
 
 #include "support/fake_view.h"
@@ -95,7 +97,9 @@ TEST_F(Run, YesMustBeExact) {
         EXPECT_FALSE(run.state().standardlot);
         EXPECT_EQ(view.notes.at(8), "margin required $67.20");
         EXPECT_FALSE(wrote_a_file());
+        EXPECT_EQ(yes_no_note(text), "reads as No: only Yes, with a capital Y, counts");
     }
+    for (const char* text : {"Yes", "No"}) EXPECT_EQ(yes_no_note(text), "");
 }
 
 TEST_F(Run, RefusedFieldEndsTheRunWithOneLine) {
@@ -124,6 +128,10 @@ TEST_F(Run, RefusedFieldEndsTheRunWithOneLine) {
         v.texts[c.control] = c.text;
         EXPECT_EQ(r.calculateClick(), run_outcome::field_refused);
         EXPECT_EQ(v.notes, after_banner({c.line}));
+        EXPECT_EQ(r.refused_control(), c.control);  // the field a form marks
+        v.texts[c.control] = fake_view().texts[c.control];
+        EXPECT_EQ(r.calculateClick(), run_outcome::completed);
+        EXPECT_EQ(r.refused_control(), "");
     }
 }
 

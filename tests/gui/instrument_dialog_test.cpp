@@ -24,6 +24,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 const dz::desktop_currency us_desktop{"USD", dz::symbol_before_spaced};
@@ -181,6 +183,38 @@ TEST_F(InstrumentInTheWindow, TheLadderWindowShowsTheAccountsCurrency) {
     EXPECT_TRUE(
         ladder->answers->text().startsWith("balance JPY 400,000 covers this ladder, which requires JPY 342,720"))
         << ladder->answers->text().toStdString();
+}
+
+TEST_F(InstrumentInTheWindow, TheDialogReopensWithTheTextsAsTyped) {
+    // Each time Ctrl+I opens the dialog: what it shows, then `fill` and OK.
+    const auto open_dialog = [&](const std::function<void(instrument_dialog*)>& fill) {
+        QStringList shown;
+        QTimer filler;
+        filler.setSingleShot(true);
+        QObject::connect(&filler, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<instrument_dialog*>(QApplication::activeModalWidget());
+            if (d == nullptr) return;
+            shown = {d->price->text(), d->rate->text()};
+            fill(d);
+            d->ok->click();
+        });
+        filler.start(0);
+        QApplication::setActiveWindow(form.get());
+        form->numpairs->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form->numpairs, Qt::Key_I, Qt::ControlModifier);
+        return shown;
+    };
+    open_dialog([](instrument_dialog* d) {
+        type_into(d->pair, "EURJPY");
+        type_into(d->account_currency, "USD");
+        type_into(d->price, "163.450");
+        type_into(d->rate, "151.20");
+    });
+    ASSERT_TRUE(form->instrument().has_value());
+    EXPECT_EQ(open_dialog([](instrument_dialog*) {}), QStringList({"163.450", "151.20"}));
+    // An instrument set otherwise is shown by its figures.
+    form->set_instrument(form->instrument());
+    EXPECT_EQ(open_dialog([](instrument_dialog*) {}), QStringList({"163.45", "151.2"}));
 }
 
 }  // namespace

@@ -170,6 +170,11 @@ TEST_F(Ladder, BalanceAnswersInWordsOrSaysWhyNot) {
          "balance $3,000.00 covers this ladder, which requires $2,755.20\n"
          "deepest ladder it covers: 9 orders\nlargest starting lot it covers with 9 orders: 0.01"},
         {"12,5", "balance is not a valid number"},
+        // Grouping by three, as the desktop's format writes money, is taken.
+        {"3,000",
+         "balance \u201C3,000\u201D read as 3000\n"
+         "balance $3,000.00 covers this ladder, which requires $2,755.20\n"
+         "deepest ladder it covers: 9 orders\nlargest starting lot it covers with 9 orders: 0.01"},
         {"0", "balance is out of range"},
         {"", "Type a balance to see whether it covers this ladder."},
     };
@@ -597,6 +602,31 @@ protected:
         return dz::path_of(in, settings, form->instrument());
     }
 };
+
+TEST_F(PricePathPage, FieldsTakeTheDesktopsDecimalsAndGrouping) {
+    open_page("");
+    const dz::money_settings german{"\u20AC", dz::symbol_after_spaced, ".", ",", 2};
+    ladder()->set_money(german);
+    // The run shown keeps its money; the next one is shown in the new format.
+    EXPECT_EQ(ladder()->notice->text().toStdString(),
+              "The instrument or the money format has changed since this run: it applies from the next Calculate.");
+    EXPECT_FALSE(ladder()->notice->isHidden());
+    EXPECT_EQ(ladder()->model->data(ladder()->model->index(8, 7)).toString(), "$2,755.20");
+    form->calculate->click();
+    EXPECT_TRUE(ladder()->notice->isHidden());
+    EXPECT_EQ(ladder()->model->data(ladder()->model->index(8, 7)).toString(), "2.755,20 \u20AC");
+    ladder()->balance->setText("2.755,20");
+    page()->stop_out_level->setText("50,5");
+    page()->spread->setText("1,5");
+    ASSERT_TRUE(page()->path());
+    EXPECT_DOUBLE_EQ(*page()->path()->settings.balance, 2755.20);
+    EXPECT_DOUBLE_EQ(*page()->path()->settings.stop_out_level, 50.5);
+    EXPECT_DOUBLE_EQ(page()->path()->settings.spread, 1.5);
+    EXPECT_TRUE(ladder()->answers->text().startsWith("balance \u201C2.755,20\u201D read as 2755,20\nbalance 2.755,20"))
+        << ladder()->answers->text().toStdString();
+    EXPECT_TRUE(page()->words->text().contains("stop-out at 50,5% margin level"))
+        << page()->words->text().toStdString();
+}
 
 TEST_F(PricePathPage, FollowsTheRunTheBalanceAndItsFields) {
     open_page("");

@@ -21,6 +21,8 @@ interface CoreModule {
   _dz_instrument_offers(): number;
   _dz_calculate(): number;
   _dz_notes(): number;
+  _dz_refused_control(): number;
+  _dz_yes_no_note(text: number): number;
   _dz_report_file_written(): number;
   _dz_report_file(): number;
   _dz_report_file_size(): number;
@@ -31,6 +33,7 @@ interface CoreModule {
   _dz_axis(highest: number, title: number): number;
   _dz_set_balance(text: number): number;
   _dz_balance_answers(): number;
+  _dz_balance_read(): number;
   _dz_set_path(
     stopOut: number,
     spread: number,
@@ -44,6 +47,8 @@ interface CoreModule {
   _dz_path_csv(): number;
   _dz_path_words(): number;
   _dz_path_marks(): number;
+  _dz_path_chart(): number;
+  _dz_path_stop_out(): number;
   _dz_set_odds(takeProfit: number, kind: number, volatility: number, drift: number, swap: number): number;
   _dz_odds_table(): number;
   _dz_odds_csv(): number;
@@ -72,6 +77,10 @@ export interface LadderPoint {
   lot: number;
   equity: number;  // total equity required, per pair
   equityAllPairs: number;
+  // The lot and both totals as the table shows them, for a point's values on hover.
+  lotText: string;
+  equityText: string;
+  equityAllPairsText: string;
 }
 
 // One cell of the survival map: a booster (column) and a pipstarter (row).
@@ -109,6 +118,20 @@ export interface Axis {
   title: string;
   ticks: number[];
   labels: string[];
+}
+
+// The price path's chart as the core lays it out: [pips, value] points,
+// the margin level as its log10, and the axes with their ticks and labels.
+export interface PathChart {
+  equity: [number, number][];
+  marginLevel: [number, number][];
+  opens: [number, number][];
+  balance: number;
+  stopOutPips: number | null;
+  stopOutLevel: number | null;
+  pips: Axis;
+  money: Axis;
+  levels: Axis;
 }
 
 // The texts of the "Instrument and account" form's fields ("" for one left empty).
@@ -216,6 +239,17 @@ export class Calculator {
     return this.module.UTF8ToString(this.module._dz_notes()).split("\n");
   }
 
+  // The control the last run refused ("booster", ...); "" after a run that
+  // read all its fields.
+  refusedControl(): string {
+    return this.module.UTF8ToString(this.module._dz_refused_control());
+  }
+
+  // The note beneath a Yes/No field with this text; "" for "Yes" or "No".
+  yesNoNote(text: string): string {
+    return this.withStrings([text], ([t]) => this.module.UTF8ToString(this.module._dz_yes_no_note(t)));
+  }
+
   // The bytes of the report file the latest run wrote, if it wrote one.
   reportFile(): Uint8Array | null {
     if (this.module._dz_report_file_written() === 0) return null;
@@ -242,8 +276,9 @@ export class Calculator {
 
   ladderPoints(): LadderPoint[] {
     return cellsOf(this.module.UTF8ToString(this.module._dz_ladder_points())).map((cells) => {
-      const [level, lot, equity, equityAllPairs] = cells.map(Number);
-      return { level, lot, equity, equityAllPairs };
+      const [level, lot, equity, equityAllPairs] = cells.slice(0, 4).map(Number);
+      const [lotText, equityText, equityAllPairsText] = cells.slice(4);
+      return { level, lot, equity, equityAllPairs, lotText, equityText, equityAllPairsText };
     });
   }
 
@@ -261,6 +296,12 @@ export class Calculator {
   // carries, or why it is not one.
   setBalance(text: string): boolean {
     return this.withStrings([text], ([t]) => this.module._dz_set_balance(t)) === 0;
+  }
+
+  // The balance read last, for the chart's line; null for none.
+  balanceRead(): number | null {
+    const balance = this.module._dz_balance_read();
+    return balance < 0 ? null : balance;
   }
 
   balanceAnswers(): string[] {
@@ -290,6 +331,18 @@ export class Calculator {
       status: status ?? "",
       note: note ?? "",
     }));
+  }
+
+  // The stop-out as the orders' table marks it: the orders open at it and
+  // its row's words; null without one.
+  pathStopOut(): { ordersOpen: number; words: string } | null {
+    const [open, words] = cellsOf(this.module.UTF8ToString(this.module._dz_path_stop_out()))[0] ?? [];
+    return words === undefined ? null : { ordersOpen: Number(open), words };
+  }
+
+  // The path's chart; null without a path with a balance.
+  pathChart(): PathChart | null {
+    return JSON.parse(this.module.UTF8ToString(this.module._dz_path_chart())) as PathChart | null;
   }
 
   // Whether the latest completed run traded a pair with a price: the path

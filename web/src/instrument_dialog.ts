@@ -40,7 +40,11 @@ export class InstrumentDialog {
   // The texts of what the runs trade now, for a dialog closed without OK.
   private taken: InstrumentTexts = InstrumentDialog.emptyTexts();
 
-  constructor(private readonly core: Calculator) {
+  // `changed` is called when OK or No instrument changes what later runs trade.
+  constructor(
+    private readonly core: Calculator,
+    private readonly changed: () => void,
+  ) {
     const offers = core.instrumentOffers();
     fillList("pairs", offers.pairs);
     fillList("account-currencies", offers.currencies);
@@ -62,6 +66,7 @@ export class InstrumentDialog {
       this.taken = InstrumentDialog.emptyTexts();
       core.noInstrument();
       this.close();
+      this.changed();
     });
     // Escape cancels: the texts go back to what the runs trade.
     dialog.addEventListener("cancel", (event) => {
@@ -92,6 +97,27 @@ export class InstrumentDialog {
   desktopCurrencyChanged(code: string): void {
     fields.accountCurrency.placeholder = code;
     this.showTaken();
+  }
+
+  // What the runs trade, as its texts: kept and shared with the settings.
+  takenTexts(): InstrumentTexts {
+    return { ...this.taken };
+  }
+
+  // Takes these texts as OK would, without opening the dialog; the core's
+  // words when they cannot be taken ("" when they are).
+  restore(texts: InstrumentTexts): string {
+    this.fill(texts);
+    this.read();
+    const form = this.core.instrumentForm(this.texts(), this.standard());
+    if (!this.core.takeInstrument()) {
+      this.fill(this.taken);
+      this.read();
+      return form.words.join(" ");
+    }
+    this.taken = this.texts();
+    this.showTaken();
+    return "";
   }
 
   // The window starts afresh: no instrument.
@@ -142,6 +168,7 @@ export class InstrumentDialog {
     if (!this.core.takeInstrument()) return;
     this.taken = this.texts();
     this.close();
+    this.changed();
   }
 
   private close(): void {

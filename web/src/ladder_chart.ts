@@ -14,6 +14,7 @@ export interface ChartData {
   points: LadderPoint[];
   allPairs: boolean;
   balance: number | null;
+  balanceText: string;  // as typed, for the legend
   money: Axis;
   lots: Axis;
 }
@@ -50,13 +51,21 @@ export class LadderChart {
     }
     this.shape = shape;
     this.plot?.destroy();
-    const text = getComputedStyle(this.host).color;
-    const axisStyle = { stroke: text, grid: { stroke: "rgba(128, 128, 128, 0.25)" }, ticks: { stroke: text } };
+    const ink = getComputedStyle(this.host).color;
+    const axisStyle = { stroke: ink, grid: { stroke: "rgba(128, 128, 128, 0.25)" }, ticks: { stroke: ink } };
     const shown = (): ChartData => this.shown ?? data;
+    // A series' value at the level pointed at, in the table's words; nothing between levels.
+    const text =
+      (of: (p: LadderPoint) => string) =>
+      (_u: uPlot, _v: number | null, _s: number, idx: number | null): string => {
+        const point = idx === null ? undefined : shown().points[idx];
+        return point === undefined ? "" : of(point);
+      };
     const options: uPlot.Options = {
       width: this.width(),
       height: 300,
-      legend: { show: true, live: false },
+      // Pointing at a level shows its figures in the legend, as the table writes them.
+      legend: { show: true, live: true },
       cursor: { drag: { x: false, y: false } },
       scales: {
         x: { time: false, range: () => [0.5, shown().points.length + 0.5] },
@@ -64,8 +73,15 @@ export class LadderChart {
         lot: { range: () => [0, topOf(shown().lots)] },
       },
       axes: [
-        { ...axisStyle, label: "level", splits: () => shown().points.map((p) => p.level),
-          values: (_u, splits) => splits.map(String) },
+        // Every level where there is room, every second or third on a phone:
+        // labels never run together.
+        { ...axisStyle, label: "level", values: (_u, splits) => splits.map(String),
+          splits: (u) => {
+            const levels = shown().points.map((p) => p.level);
+            const room = Math.max(1, u.bbox.width / devicePixelRatio);
+            const step = Math.max(1, Math.ceil((levels.length * 28) / room));
+            return levels.filter((_level, i) => i % step === 0);
+          } },
         { ...axisStyle, scale: "money", label: data.money.title, splits: () => shown().money.ticks,
           values: (_u, splits) => labelsOf(shown().money, splits), size: 64 },
         { ...axisStyle, scale: "lot", side: 1, label: data.lots.title, splits: () => shown().lots.ticks,
@@ -73,22 +89,31 @@ export class LadderChart {
       ],
       series: [
         { label: "level" },
-        { label: "lot of the level", scale: "lot", stroke: "rgba(128, 128, 128, 0.8)",
+        { label: "lot of the level", scale: "lot", stroke: "rgba(128, 128, 128, 0.8)", value: text((p) => p.lotText),
           fill: "rgba(128, 128, 128, 0.3)", paths: uPlot.paths.bars?.({ size: [0.6, 40] }), points: { show: false } },
         { label: "total equity required, per pair", scale: "money", stroke: "#1f6fd1", width: 2,
+          value: text((p) => p.equityText),
           points: { show: true, size: 6 } },
       ],
     };
     // Only the lines there are: a series switched off would still stand, greyed, in the legend.
     if (data.allPairs) {
-      options.series.push({ label: "total equity required, all pairs", scale: "money", stroke: text, width: 2,
-        dash: [6, 4] });
+      options.series.push({ label: "total equity required, all pairs", scale: "money", stroke: ink, width: 2,
+        dash: [6, 4], value: text((p) => p.equityAllPairsText) });
     }
     if (data.balance !== null) {
       options.series.push({ label: "balance", scale: "money", stroke: "#d03030", width: 2, dash: [2, 3],
-        points: { show: false } });
+        points: { show: false }, value: () => this.shown?.balanceText ?? "" });
     }
     this.plot = new uPlot(options, columns as uPlot.AlignedData, this.host);
+  }
+
+  // No run to draw.
+  clear(): void {
+    this.plot?.destroy();
+    this.plot = null;
+    this.shown = null;
+    this.shape = "";
   }
 
   private width(): number {

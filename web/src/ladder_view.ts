@@ -68,6 +68,17 @@ export class LadderView {
     this.answer();
   }
 
+  // The window opened afresh (Cancel): no run to show.
+  clear(): void {
+    this.hasRun = false;
+    section.hidden = true;
+    notice.textContent = "";
+    notice.hidden = true;
+    showTable(table, []);
+    this.chart.clear();
+    answers.textContent = "";
+  }
+
   // A run was refused: the view keeps the last completed run and says so.
   showUnfinishedRun(why: string): void {
     if (!this.hasRun) return;
@@ -84,8 +95,7 @@ export class LadderView {
     } else {
       answers.textContent = this.core.balanceAnswers().join("\n");
     }
-    // The core read it, so the text is a plain decimal number the chart can place.
-    this.drawChart(read && text.trim() !== "" ? Number(text.trim()) : null);
+    this.drawChart(read ? this.core.balanceRead() : null);
     this.changed();
   }
 
@@ -100,6 +110,7 @@ export class LadderView {
       points,
       allPairs,
       balance,
+      balanceText: balanceField.value.trim(),
       money: this.core.axis(top * 1.05, "total equity required"),
       lots: this.core.axis(topLot * 1.1, "lot"),
     });

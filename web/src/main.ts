@@ -11,6 +11,16 @@ import { InstrumentDialog } from "./instrument_dialog";
 import type { Views } from "./views_api";
 import { setUpMoneyControl } from "./money_control";
 import { completeAsTyped } from "./yes_no";
+import {
+  applyDefaults,
+  applySettings,
+  currentSettings,
+  forget,
+  keep,
+  keptSettings,
+  linkedSettings,
+  linkPart,
+} from "./kept_settings";
 
 // The window's controls, in the order a run reads them.
 const controls = [
@@ -36,6 +46,8 @@ function input(id: string): HTMLInputElement {
 
 function show(lines: string[]): void {
   notes.value = lines.join("\n");
+  // The whole report shows, without scrolling inside the area.
+  notes.rows = Math.max(lines.length, 5);
   // The caret after the last line, and the view following it.
   notes.setSelectionRange(notes.value.length, notes.value.length);
   notes.scrollTop = notes.scrollHeight;
@@ -52,6 +64,39 @@ function announce(text: string): void {
 completeAsTyped(input("fileoutput"));
 completeAsTyped(input("standardlot"));
 
+// Beneath a Yes/No field whose text is neither Yes nor No, the core's note
+// that it reads as No. The form's buttons keep their row below the fields.
+const form = document.querySelector(".form") as HTMLElement;
+function showYesNoNotes(core: Calculator): void {
+  let shown = 0;
+  for (const id of ["fileoutput", "standardlot"]) {
+    const hint = document.getElementById(`${id}-hint`) as HTMLElement;
+    hint.textContent = core.yesNoNote(input(id).value);
+    hint.hidden = hint.textContent === "";
+    if (!hint.hidden) shown += 1;
+  }
+  form.dataset.hints = String(shown);
+}
+
+// After a refused run the refused field is marked and has the focus; the
+// next run clears the mark.
+function markRefused(control: string): void {
+  for (const id of controls) input(id).removeAttribute("aria-invalid");
+  if (control === "") return;
+  const field = input(control);
+  field.setAttribute("aria-invalid", "true");
+  field.focus();
+  field.select();
+}
+
+// A change of the instrument or the money format applies from the next
+// Calculate: the report and the views keep the run as it was made.
+const changeNotices = [...document.querySelectorAll<HTMLElement>(".change-notice")];
+let runShown = false;
+function showChangePending(pending: boolean): void {
+  for (const notice of changeNotices) notice.hidden = !pending;
+}
+
 // The money format of the runs (Intl's data and the currency list), set up
 // once: in the task after the banner, or by the first press of a button if
 // that comes sooner.
@@ -63,6 +108,7 @@ function setUpMoney(core: Calculator): void {
   setUpMoneyControl((settings) => {
     core.setMoney(settings);
     instrumentDialog?.desktopCurrencyChanged(settings.code);
+    if (runShown) showChangePending(true);
     return core.moneySample();
   });
 }
@@ -98,11 +144,19 @@ const calculator = Calculator.load().then((core) => {
   const first = input("fileoutput");
   if (document.activeElement === first) first.select();
   performance.mark("dz-banner");  // for the page's benchmark
-  instrumentDialog = new InstrumentDialog(core);
+  instrumentDialog = new InstrumentDialog(core, () => {
+    if (runShown) showChangePending(true);
+    keepSettings();
+  });
+  const runFromLink = restoreSettings(core, instrumentDialog);
+  for (const id of ["fileoutput", "standardlot"]) input(id).addEventListener("input", () => showYesNoNotes(core));
+  showYesNoNotes(core);
   setTimeout(() => {
     setUpMoney(core);
     setTimeout(() => {
       viewsOf(core);
+      // A link's settings run at once, as if Calculate were pressed.
+      if (runFromLink) calculateClick(core);
       document.documentElement.dataset.ready = "true";
     }, 0);
   }, 0);
@@ -119,6 +173,12 @@ function calculateClick(core: Calculator): void {
   if (file !== null) download(file, "DadavuZiri.txt");
   const last = outcome === "refused" ? lines[lines.length - 1] : lines.filter((l) => l.startsWith("total equity")).pop();
   announce(last ?? "");
+  markRefused(outcome === "refused" ? core.refusedControl() : "");
+  showYesNoNotes(core);
+  if (outcome === "completed") {
+    runShown = true;
+    showChangePending(false);
+  }
   // The ladder view after the frame that paints the report, so that the
   // report shows at once; the page is marked busy until then.
   document.documentElement.dataset.busy = "true";
@@ -143,8 +203,68 @@ function cancelClick(core: Calculator): void {
   core.create();
   show(core.notes());
   announce("");
+  markRefused("");
+  showYesNoNotes(core);
+  runShown = false;
+  showChangePending(false);
+  views?.clear();
+  keepSettings();
   input("fileoutput").focus();
 }
+
+// The settings as they change, kept in this browser; a link's settings
+// (opened with "#v=1&...") in place of them, each as if typed.
+const settingsStatus = document.getElementById("settings-status") as HTMLElement;
+function keepSettings(): void {
+  if (instrumentDialog !== null) keep(currentSettings(instrumentDialog.takenTexts()));
+}
+for (const event of ["input", "change"]) document.addEventListener(event, keepSettings);
+window.addEventListener("pagehide", keepSettings);
+
+// True when the page opened with a link's settings, which then run.
+function restoreSettings(core: Calculator, dialog: InstrumentDialog): boolean {
+  const linked = linkedSettings(window.location.hash);
+  if (linked instanceof Error) {
+    settingsStatus.textContent = linked.message;
+    return false;
+  }
+  const settings = linked ?? keptSettings();
+  if (settings === null) return false;
+  applySettings(settings);
+  if (settings.instrument !== null) {
+    const why = dialog.restore(settings.instrument);
+    if (why !== "") settingsStatus.textContent = `The instrument is not taken: ${why}`;
+  }
+  showYesNoNotes(core);
+  return linked !== null;
+}
+
+// Share: the settings into the page's address, and the address copied.
+function shareClick(): void {
+  if (instrumentDialog === null) return;
+  const url = new URL(window.location.href);
+  url.hash = linkPart(currentSettings(instrumentDialog.takenTexts()));
+  window.history.replaceState(null, "", url.href);
+  const copied = navigator.clipboard?.writeText(url.href) ?? Promise.reject(new Error("no clipboard"));
+  copied.then(
+    () => (settingsStatus.textContent = "The link to these settings is copied: paste it to share them."),
+    () => (settingsStatus.textContent = "The link to these settings is in the address bar: copy it from there."),
+  );
+}
+
+// Reset: the window's defaults everywhere, no instrument, nothing kept.
+function resetClick(core: Calculator): void {
+  applyDefaults();
+  forget();
+  const url = new URL(window.location.href);
+  url.hash = "";
+  window.history.replaceState(null, "", url.href.replace(/#$/, ""));
+  cancelClick(core);
+  forget();
+  settingsStatus.textContent = "Every setting is back to its default, and none is kept.";
+}
+document.getElementById("share")?.addEventListener("click", shareClick);
+document.getElementById("reset")?.addEventListener("click", () => void calculator.then(resetClick));
 
 calculateButton.addEventListener("click", () => void calculator.then(calculateClick));
 // The report area's lines as a text file among the downloads.
@@ -152,6 +272,28 @@ document.getElementById("save-report")?.addEventListener("click", () => {
   download(new TextEncoder().encode(notes.value + "\n"), "DadavuZiri-report.txt");
 });
 cancelButton.addEventListener("click", () => void calculator.then(cancelClick));
+
+// Enter in a field of the form or the views runs Calculate, as a web form
+// does (the dialog's fields take their own Enter; the money format's field
+// applies it).
+const enterRuns = [
+  ...controls,
+  "balance",
+  "stop-out",
+  "spread",
+  "commission",
+  "take-profit",
+  "volatility",
+  "drift",
+  "swap",
+];
+for (const id of enterRuns) {
+  input(id).addEventListener("keydown", (event) => {
+    if (event.key !== "Enter" || event.isComposing || event.altKey || event.ctrlKey || event.metaKey) return;
+    event.preventDefault();
+    void calculator.then(calculateClick);
+  });
+}
 
 // Nothing should fail here; if something does, it is said beside the
 // report, which keeps its lines. Only a fault of the page's own script

@@ -10,6 +10,7 @@
 
 import type { Calculator } from "./core";
 import { showTable } from "./ladder_view";
+import { PathChartView } from "./path_chart";
 
 const table = document.getElementById("path-table") as HTMLTableElement;
 const words = document.getElementById("path-words") as HTMLElement;
@@ -21,6 +22,7 @@ const sideLabel = document.querySelector('label[for="side"]') as HTMLLabelElemen
 
 export class PathView {
   private read = false;
+  private readonly chart = new PathChartView(document.getElementById("path-chart") as HTMLElement);
 
   constructor(private readonly core: Calculator) {
     for (const field of fields) field.addEventListener("input", () => this.update());
@@ -50,10 +52,21 @@ export class PathView {
       row.dataset.status = mark.status;
       if (mark.note) row.title = mark.note;
     });
+    this.showStopOut(read);
+    this.chart.show(read ? this.core.pathChart() : null);
     const lines = this.core.pathWords();
     // Without a balance the table has no margin level, and there is no stop-out.
     if (read && !rows[0]?.includes("margin level"))
       lines.push("Type a balance above: the margin level and the stop-out follow it.");
     words.textContent = lines.join("\n");
+  }
+
+  // The stop-out in the table: a red line beneath the last order open at
+  // it, and its words beneath the table, as its caption.
+  private showStopOut(read: boolean): void {
+    const stopOut = read ? this.core.pathStopOut() : null;
+    if (stopOut === null || table.tBodies.length === 0) return;
+    table.tBodies[0].rows[stopOut.ordersOpen - 1]?.setAttribute("data-stop-out-after", "true");
+    table.createCaption().textContent = stopOut.words;
   }
 }

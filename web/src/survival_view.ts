@@ -23,6 +23,7 @@ const legendPips = document.getElementById("survival-scale-pips") as HTMLElement
 const legendOdds = document.getElementById("survival-scale-odds") as HTMLElement;
 const colourBy = document.getElementById("survival-colour") as HTMLSelectElement;
 const colourWhy = document.getElementById("survival-colour-why") as HTMLElement;
+const ringLegend = document.getElementById("survival-ring-legend") as HTMLElement;
 
 const viridis = ["#440154", "#472d7b", "#3b528b", "#2c728e", "#21918c", "#28ae80", "#5ec962", "#addc30", "#fde725"];
 
@@ -172,8 +173,9 @@ export class SurvivalView {
 
   // The grid's place on the canvas, in CSS pixels.
   private layout(): { left: number; top: number; width: number; height: number } {
-    const left = 40;
-    const top = 22;
+    // Room for the axes' titles and labels above and to the left.
+    const left = 56;
+    const top = 38;
     const width = canvas.clientWidth - left - 4;
     return { left, top, width, height: Math.min(width * 0.8, rows * 24) };
   }
@@ -235,12 +237,23 @@ export class SurvivalView {
       }
     }
     context.fillStyle = text;
+    // The axes' titles: booster across, pipstarter down.
+    context.save();
+    context.font = `600 12px ${style.fontFamily}`;
+    context.textAlign = "left";
+    context.fillText("booster \u2192", g.left, 10);
+    context.translate(10, g.top);
+    context.rotate(Math.PI / 2);
+    context.fillText("pipstarter \u2192", 0, 0);
+    context.restore();
     for (let column = 0; column < columns; column += 2)
       context.fillText(this.map.boosters[column], g.left + (column + 0.5) * w, g.top - 10);
     context.textAlign = "right";
     for (let row = 1; row < rows; row += 2)
       context.fillText(this.map.pipstarters[row], g.left - 4, g.top + (row + 0.5) * h);
     const ring = this.map.runCell;
+    // The legend lists the run's ring only where the map draws it.
+    ringLegend.hidden = ring === null;
     if (ring) {
       const under = this.cell(ring[0], ring[1]);
       const shade = under ? this.shade(under, most) : null;

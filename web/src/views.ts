@@ -50,8 +50,22 @@ window.dzSetUpViews = (core: Calculator, useSettings: UseSettings): Views => {
     },
     shownCsv,
   );
+  // On paper the price path shows beside the view shown: it is brought up to date first.
+  const forPaper = (): void => {
+    if (tabs.view() !== "path") pathView.update();
+  };
+  window.addEventListener("beforeprint", forPaper);
+  window.matchMedia("print").addEventListener("change", (event) => {
+    if (event.matches) forPaper();
+  });
   return {
     showRun: () => ladderView.showRun(),
     showUnfinishedRun: (why) => ladderView.showUnfinishedRun(why),
+    clear: () => {
+      ladderView.clear();
+      pathView.update();
+      oddsView.update();
+      survivalView.update();
+    },
   };
 };

@@ -11,6 +11,8 @@ export interface Views {
   showRun(): void;
   // A run was refused: the views keep the last completed run and say so.
   showUnfinishedRun(why: string): void;
+  // The window opened afresh (Cancel): the views' empty state.
+  clear(): void;
 }
 
 // "Use these settings": the booster's and pipstarter's texts to run with.

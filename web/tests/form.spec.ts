@@ -65,12 +65,13 @@ test("a lower-case y completes to 'yes', which writes no file", async ({ page })
   expect(downloads).toEqual([]);
 });
 
-test("Enter presses the focused button and does nothing in a field", async ({ page }) => {
+test("Enter presses the focused button, and in a field runs Calculate as a web form does", async ({ page }) => {
   await openPage(page);
+  await page.fill("#maxorders", "3");
   await page.focus("#maxorders");
   await page.keyboard.press("Enter");
-  await page.keyboard.press("Escape");
-  expect(await notes(page)).toEqual(banner);
+  expect((await notes(page)).at(-1)).toBe("total equity required $98.40");
+  await page.fill("#maxorders", "9");
   await page.focus("#calculate");
   await page.keyboard.press("Enter");
   expect((await notes(page)).at(-1)).toBe("total equity required $2,755.20");

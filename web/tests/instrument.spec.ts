@@ -7,7 +7,7 @@
 
 import AxeBuilder from "@axe-core/playwright";
 import { test, type Page } from "@playwright/test";
-import { asCliPrints, calculate, expect, openPage, runCli, type Texts } from "./support";
+import { asCliPrints, asTyped, calculate, expect, fillNumber, openPage, runCli, type Texts } from "./support";
 
 // The instrument's fields by the command-line option each one is.
 interface Instrument {
@@ -23,6 +23,9 @@ function options(i: Instrument): string[] {
   return Object.entries(i).flatMap(([option, text]) => [`--${option}`, text]);
 }
 
+// The dialog's number fields, typed in the browser's language.
+const numeric = new Set(["price", "rate", "pip-value", "lot-margin"]);
+
 // Types the instrument into the dialog by keys alone, from the page's
 // button to OK. The fields come in the dialog's order; Tab skips the ones
 // left empty.
@@ -35,7 +38,7 @@ async function typeInstrument(page: Page, i: Instrument): Promise<void> {
     await expect(page.locator(`#${id}`)).toBeFocused();
     await page.keyboard.press("Control+A");
     await page.keyboard.press("Delete");
-    if (text !== undefined) await page.keyboard.type(text);
+    if (text !== undefined) await page.keyboard.type(numeric.has(id) ? await asTyped(page, text) : text);
     await page.keyboard.press("Tab");
   };
   await typeField("pair", i.pair);
@@ -53,7 +56,7 @@ async function typeInstrument(page: Page, i: Instrument): Promise<void> {
   }
   await typeField("pip-value", i["pip-value"]);
   await expect(page.locator("#lot-margin")).toBeFocused();
-  if (i["lot-margin"] !== undefined) await page.keyboard.type(i["lot-margin"]);
+  if (i["lot-margin"] !== undefined) await page.keyboard.type(await asTyped(page, i["lot-margin"]));
   await page.keyboard.press("Enter");  // OK
   await expect(page.locator("#instrument-dialog")).toBeHidden();
   await expect(page.locator("#instrument")).toBeFocused();
@@ -62,11 +65,11 @@ async function typeInstrument(page: Page, i: Instrument): Promise<void> {
 async function setInstrument(page: Page, i: Instrument): Promise<void> {
   await page.click("#instrument");
   for (const id of ["pair", "account-currency", "price", "pip-value", "lot-margin"] as const)
-    await page.fill(`#${id}`, i[id] ?? "");
+    await page.fill(`#${id}`, numeric.has(id) ? await asTyped(page, i[id] ?? "") : (i[id] ?? ""));
   if (i.rate !== undefined) {
     const [ratePair, price] = i.rate.split("=");
     await page.selectOption("#rate-pair", ratePair);
-    await page.fill("#rate", price);
+    await fillNumber(page, "#rate", price);
   }
   await expect(page.locator("#instrument-ok")).toBeEnabled();
   await page.click("#instrument-ok");
@@ -85,7 +88,7 @@ function cliTable(lines: string[]): string[][] {
   return lines.slice(start).filter((l) => l.trim() !== "").map((l) => l.trim().split(/ {2,}/));
 }
 
-test.describe("in de-DE, where the desktop's currency is the euro", () => {
+test.describe("in de-DE, where the browser's currency is the euro", () => {
   test.use({ locale: "de-DE" });
 
   test("keys alone set a cross in a Swiss franc account, and the runs are dadavuziri-cli's", async ({ page }) => {
@@ -131,7 +134,7 @@ test.describe("in de-DE, where the desktop's currency is the euro", () => {
     const words = page.locator("#instrument-words");
     const ok = page.locator("#instrument-ok");
     await expect(words).toHaveText(
-      "No instrument: a pip of 1.0 lot is worth 10 and 1.0 lot ties up 100,000 at leverage 1, in the desktop's currency.",
+      "No instrument: a pip of 1.0 lot is worth 10 and 1.0 lot ties up 100,000 at leverage 1, in the currency of this page's money format.",
     );
     await expect(page.locator("#account-currency")).toHaveAttribute("placeholder", "EUR");
     const steps: [string, string, string, boolean][] = [

@@ -8,7 +8,7 @@
 import AxeBuilder from "@axe-core/playwright";
 import { test, type Page } from "@playwright/test";
 import { readFileSync } from "node:fs";
-import { calculate, expect, notes, openPage, runCli, type Texts } from "./support";
+import { calculate, expect, fillNumber, notes, openPage, runCli, type Texts } from "./support";
 
 // The cells of the table dadavuziri-cli --ladder prints after the report:
 // columns right-aligned, two blanks or more between them.
@@ -63,15 +63,18 @@ for (const locale of ["en-US", "de-DE"]) {
       await calculate(page, { numpairs: "3" });
       await expect(page.locator("#answers")).toHaveText("Type a balance to see whether it covers this ladder.");
       for (const balance of ["10000", "8265.60", "8265.59", "12.5", "1000000000000000"]) {
-        await page.fill("#balance", balance);
+        await fillNumber(page, "#balance", balance);
         const cli = runCli({ numpairs: "3" }, locale, ["--balance", balance]);
         const expected = cli.lines.slice(-3).join("\n");
         expect(await page.locator("#answers").innerText()).toBe(expected);
       }
-      for (const [text, why] of [["12,5", "balance is not a valid number"], ["0", "balance is out of range"]]) {
-        await page.fill("#balance", text);
-        await expect(page.locator("#answers")).toHaveText(why);
+      // A comma is the decimal separator in German, and in English groups only by three.
+      if (locale === "en-US") {
+        await page.fill("#balance", "12,5");
+        await expect(page.locator("#answers")).toHaveText("balance is not a valid number");
       }
+      await page.fill("#balance", "0");
+      await expect(page.locator("#answers")).toHaveText("balance is out of range");
     });
   });
 }

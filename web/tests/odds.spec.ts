@@ -7,7 +7,7 @@
 
 import { test, type Page } from "@playwright/test";
 import { readFileSync } from "node:fs";
-import { calculate, expect, openPage, runCli, type Texts } from "./support";
+import { calculate, expect, fillNumber, openPage, runCli, type Texts } from "./support";
 
 // The odds in dadavuziri-cli's report: the heading, the table's cells
 // (each column right-aligned under its title) and the lines after it.
@@ -50,17 +50,17 @@ for (const locale of ["en-US", "de-DE"]) {
       await openPage(page);
       for (const c of cases) {
         await calculate(page, c.texts);
-        await page.fill("#balance", c.balance);
+        await fillNumber(page, "#balance", c.balance);
         await page.click("#tab-path");
-        await page.fill("#stop-out", c.path["stop-out"] ?? "50");
-        await page.fill("#spread", c.path.spread ?? "0");
-        await page.fill("#commission", c.path.commission ?? "0");
+        await fillNumber(page, "#stop-out", c.path["stop-out"] ?? "50");
+        await fillNumber(page, "#spread", c.path.spread ?? "0");
+        await fillNumber(page, "#commission", c.path.commission ?? "0");
         await page.click("#tab-odds");
         await page.selectOption("#take-profit-kind", c.odds.kind);
-        await page.fill("#take-profit", c.odds["take-profit"]);
-        await page.fill("#volatility", c.odds.volatility ?? "");
-        await page.fill("#drift", c.odds.drift ?? "");
-        await page.fill("#swap", c.odds.swap ?? "");
+        await fillNumber(page, "#take-profit", c.odds["take-profit"]);
+        await fillNumber(page, "#volatility", c.odds.volatility ?? "");
+        await fillNumber(page, "#drift", c.odds.drift ?? "");
+        await fillNumber(page, "#swap", c.odds.swap ?? "");
         const options = ["--odds", "--balance", c.balance, "--stop-out", c.path["stop-out"] ?? "50",
           "--spread", c.path.spread ?? "0", "--commission", c.path.commission ?? "0",
           c.odds.kind === "pips" ? "--take-profit" : "--take-profit-money", c.odds["take-profit"]];

@@ -7,7 +7,7 @@
 
 import { test, type Page } from "@playwright/test";
 import { readFileSync } from "node:fs";
-import { calculate, expect, openPage, runCli, type Texts } from "./support";
+import { calculate, expect, fillNumber, openPage, runCli, type Texts } from "./support";
 
 // What dadavuziri-cli --path prints after the report: the line of what it
 // assumes, the table's cells, and the lines after the table.
@@ -65,10 +65,10 @@ for (const locale of ["en-US", "de-DE"]) {
       for (const c of cases) {
         await calculate(page, c.texts);
         await page.click("#tab-path");
-        await page.fill("#balance", c.balance);
-        await page.fill("#stop-out", c.fields["stop-out"] ?? "50");
-        await page.fill("#spread", c.fields.spread ?? "0");
-        await page.fill("#commission", c.fields.commission ?? "0");
+        await fillNumber(page, "#balance", c.balance);
+        await fillNumber(page, "#stop-out", c.fields["stop-out"] ?? "50");
+        await fillNumber(page, "#spread", c.fields.spread ?? "0");
+        await fillNumber(page, "#commission", c.fields.commission ?? "0");
         await page.selectOption("#level-orders", c.fields["level-orders"] ?? "2");
         await page.selectOption("#commission-per", c.fields["commission-per"] ?? "round-turn");
         const options = ["--path", "--level-orders", c.fields["level-orders"] ?? "2",

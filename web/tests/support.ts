@@ -144,3 +144,17 @@ export function randomTexts(seed: number, count: number): Texts[] {
 }
 
 export { expect };
+
+// A number written with a point, as a user of the browser's language types
+// it in the page's own number fields: with that language's decimal
+// separator ("1,5" in German, where "1.500" is fifteen hundred).
+export async function asTyped(page: Page, text: string): Promise<string> {
+  const decimal = await page.evaluate(
+    () => new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((p) => p.type === "decimal")?.value ?? ".",
+  );
+  return text.replaceAll(".", decimal);
+}
+
+export async function fillNumber(page: Page, selector: string, text: string): Promise<void> {
+  await page.fill(selector, await asTyped(page, text));
+}

@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// What the price path's chart draws, the same for the window and the page:
+// the equity and the margin level as price runs through the ladder, each
+// order's open on the equity, the balance, the stop-out and its level, and
+// the three axes with their ticks and labels. The front ends only draw it.
+
+#include "analysis/axis_scale.h"
+#include "analysis/price_path.h"
+#include "core/render.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dz {
+
+struct chart_point {
+    double x = 0;
+    double y = 0;
+};
+
+struct path_chart_model {
+    std::vector<chart_point> equity;        // pips, equity (never below 0)
+    std::vector<chart_point> margin_level;  // pips, log10 of the margin level in percent
+    std::vector<chart_point> opens;         // each order's open on the equity
+    double balance = 0;
+    std::optional<double> stop_out_pips;
+    std::optional<double> stop_out_level;  // log10 of the level in percent
+    axis_scale pips;                       // from 0
+    axis_scale money;                      // from 0, the balance within it
+    // The margin level's axis: whole powers of ten from 10^level_low to
+    // 10^level_high, labelled "10%", "100%", "1,000%".
+    int level_low = 0;
+    int level_high = 1;
+    std::vector<std::string> level_labels;
+    std::string pips_title = "pips against the first order's open";
+    std::string money_title;  // "equity", or with its unit: "equity, thousands"
+    std::string level_title = "margin level";
+};
+
+// The chart of a path with a balance; none without one or without orders.
+std::optional<path_chart_model> path_chart_of(const price_path& path, const money_settings& money);
+
+// 10^power as the user writes numbers, with a percent sign: "1%", "0.1%".
+std::string power_of_ten_percent(int power, const money_settings& money);
+
+}  // namespace dz

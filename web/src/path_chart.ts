@@ -1,0 +1,113 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The price path as a chart, as the window draws it: the equity and the
+// margin level (on a log scale) against the pips price has run, each
+// order's open on the equity, the balance, and the stop-out with its level.
+// Every figure, tick and label is the core's; uPlot draws them.
+
+import uPlot from "uplot";
+import type { Axis, PathChart } from "./core";
+
+const labelsOf = (axis: Axis, splits: number[]): string[] =>
+  splits.map((value) => axis.labels[axis.ticks.indexOf(value)] ?? "");
+const first = (axis: Axis): number => axis.ticks[0];
+const last = (axis: Axis): number => axis.ticks[axis.ticks.length - 1];
+
+// The curves' pips as one x array: uPlot draws every series against it,
+// with null where a series has no point.
+function columnsOf(chart: PathChart): uPlot.AlignedData {
+  const xs = [...new Set([...chart.equity, ...chart.marginLevel].map(([x]) => x))].sort((a, b) => a - b);
+  const at = (points: [number, number][]): (number | null)[] => {
+    const byX = new Map(points.map(([x, y]) => [x, y]));
+    return xs.map((x) => byX.get(x) ?? null);
+  };
+  // An open has two points at its pips, just before and just after it: the
+  // one after is kept, as the curve's value there.
+  const columns: (number | null)[][] = [at(chart.equity), at(chart.marginLevel), at(chart.opens),
+    xs.map(() => chart.balance)];
+  if (chart.stopOutLevel !== null) columns.push(xs.map(() => chart.stopOutLevel));
+  return [xs, ...columns] as uPlot.AlignedData;
+}
+
+export class PathChartView {
+  private plot: uPlot | null = null;
+  private shown: PathChart | null = null;
+
+  constructor(private readonly host: HTMLElement) {
+    new ResizeObserver(() => this.fit()).observe(host);
+  }
+
+  show(chart: PathChart | null): void {
+    this.plot?.destroy();
+    this.plot = null;
+    this.shown = chart;
+    this.host.hidden = chart === null;
+    if (chart === null) return;
+    const text = getComputedStyle(this.host).color;
+    const axisStyle = { stroke: text, grid: { stroke: "rgba(128, 128, 128, 0.25)" }, ticks: { stroke: text } };
+    const red = "#d03030";
+    const stopOut = chart.stopOutPips;
+    const options: uPlot.Options = {
+      width: this.width(),
+      height: 320,
+      legend: { show: true, live: false },
+      cursor: { drag: { x: false, y: false } },
+      scales: {
+        x: { time: false, range: () => [0, last(chart.pips)] },
+        money: { range: () => [0, last(chart.money)] },
+        level: { range: () => [first(chart.levels), last(chart.levels)] },
+      },
+      axes: [
+        { ...axisStyle, label: chart.pips.title, splits: () => chart.pips.ticks,
+          values: (_u, splits) => labelsOf(chart.pips, splits) },
+        { ...axisStyle, scale: "money", label: chart.money.title, splits: () => chart.money.ticks,
+          values: (_u, splits) => labelsOf(chart.money, splits), size: 72 },
+        { ...axisStyle, scale: "level", side: 1, label: chart.levels.title, splits: () => chart.levels.ticks,
+          values: (_u, splits) => labelsOf(chart.levels, splits), grid: { show: false }, size: 72 },
+      ],
+      series: [
+        { label: "pips" },
+        { label: "equity", scale: "money", stroke: "#1f6fd1", width: 2, points: { show: false }, spanGaps: true },
+        { label: "margin level", scale: "level", stroke: text, width: 2, dash: [6, 4], points: { show: false },
+          spanGaps: true },
+        { label: "an order opens", scale: "money", stroke: "#e07b00", paths: () => null,
+          points: { show: true, size: 8, fill: "#e07b00", stroke: "#e07b00" } },
+        { label: "balance", scale: "money", stroke: "rgba(128, 128, 128, 0.9)", width: 1, dash: [2, 3],
+          points: { show: false } },
+      ],
+      hooks: {
+        // The stop-out as a line across the chart at its pips.
+        draw: [
+          (u) => {
+            if (stopOut === null) return;
+            const x = u.valToPos(stopOut, "x", true);
+            const ctx = u.ctx;
+            ctx.save();
+            ctx.strokeStyle = red;
+            ctx.lineWidth = 2 * devicePixelRatio;
+            ctx.beginPath();
+            ctx.moveTo(x, u.bbox.top);
+            ctx.lineTo(x, u.bbox.top + u.bbox.height);
+            ctx.stroke();
+            ctx.restore();
+          },
+        ],
+      },
+    };
+    if (chart.stopOutLevel !== null) {
+      options.series.push({ label: "stop-out level (margin level axis), and the stop-out", scale: "level",
+        stroke: red, width: 1.5, dash: [1, 3], points: { show: false } });
+    }
+    this.plot = new uPlot(options, columnsOf(chart), this.host);
+  }
+
+  private width(): number {
+    return Math.max(240, Math.floor(this.host.clientWidth));
+  }
+
+  private fit(): void {
+    if (this.plot && this.shown && Math.abs(this.plot.width - this.width()) > 1)
+      this.plot.setSize({ width: this.width(), height: 320 });
+  }
+}

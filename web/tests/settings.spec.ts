@@ -1,0 +1,161 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Settings kept in the browser and shared by a link, the page's layout on
+// a wide screen and a phone, its help and its print rules, and the price
+// path's chart and stop-out mark.
+
+import { test, type Page } from "@playwright/test";
+import { calculate, expect, notes, openPage, pageUrl, runCli } from "./support";
+
+test.use({ locale: "en-US" });
+
+async function noSidewaysScroll(page: Page): Promise<number> {
+  return page.evaluate(() => document.documentElement.scrollWidth);
+}
+
+test("settings are kept across a reload, and Reset puts the defaults back and keeps nothing", async ({ page }) => {
+  await openPage(page);
+  await calculate(page, { booster: "1.3" });
+  await page.fill("#balance", "10000");
+  await page.click("#tab-path");
+  await page.fill("#spread", "1.5");
+  await page.selectOption("#level-orders", "1");
+  await page.click("#instrument");
+  await page.fill("#pip-value", "1");
+  await page.fill("#lot-margin", "1000");
+  await page.click("#instrument-ok");
+  await page.reload();
+  await page.waitForSelector("html[data-ready]");
+  await expect(page.locator("#booster")).toHaveValue("1.3");
+  await expect(page.locator("#balance")).toHaveValue("10000");
+  await expect(page.locator("#spread")).toHaveValue("1.5");
+  await expect(page.locator("#level-orders")).toHaveValue("1");
+  await expect(page.locator("#instrument-shown")).toHaveText("broker's figures, USD account: pip value $1.00, lot margin $1,000.00");
+  // Opened with kept settings, the page still waits for Calculate.
+  expect(await notes(page)).toHaveLength(5);
+
+  await page.click("#reset");
+  for (const [id, value] of [["booster", "1.7"], ["balance", ""], ["spread", "0"], ["level-orders", "2"]])
+    await expect(page.locator(`#${id}`), id).toHaveValue(value);
+  await expect(page.locator("#instrument-shown")).toHaveText("no instrument: the account type's own pip value and margin");
+  expect(await page.evaluate(() => window.localStorage.getItem("dadavuziri.settings"))).toBeNull();
+  await page.reload();
+  await page.waitForSelector("html[data-ready]");
+  await expect(page.locator("#booster")).toHaveValue("1.7");
+});
+
+test("a shared link carries every setting, and opening it fills the fields and runs", async ({ page, context }) => {
+  await openPage(page);
+  await calculate(page, { numpairs: "3", booster: "1.4" });
+  await page.fill("#balance", "25000");
+  await page.click("#tab-path");
+  await page.fill("#stop-out", "80");
+  await page.click("#share");
+  const link = page.url();
+  expect(link).toContain("#v=1&");
+  expect(link).toContain("booster=1.4");
+  await expect(page.locator("#settings-status")).toContainText("link to these settings");
+
+  // In a browser that has kept nothing: the fields from the link, and the run done.
+  const other = await context.browser()?.newContext({ locale: "en-US" });
+  const fresh = await other?.newPage();
+  if (!fresh) throw new Error("no second page");
+  await fresh.goto(link);
+  await fresh.waitForSelector("html[data-ready]");
+  await expect(fresh.locator("#booster")).toHaveValue("1.4");
+  await expect(fresh.locator("#stop-out")).toHaveValue("80");
+  const cli = runCli({ numpairs: "3", booster: "1.4" }, "en-US", ["--balance", "25000"]);
+  await expect(fresh.locator("#notes")).toHaveValue(cli.lines.slice(0, -4).join("\n"));  // the report, then a blank line and the answers
+  await expect(fresh.locator("#answers")).toHaveText(cli.lines.slice(-3).join("\n"));
+  await other?.close();
+});
+
+test("a link's text is taken as typed: cut at the field's limit, and refused in the field's own words", async ({ page }) => {
+  await page.goto(`${pageUrl}#v=1&booster=1.75555&maxorders=25&level-orders=7`);
+  await page.waitForSelector("html[data-ready]");
+  await expect(page.locator("#booster")).toHaveValue("1.755");  // 5 characters, as typing stops
+  await expect(page.locator("#level-orders")).toHaveValue("2");  // not one of its choices
+  expect((await notes(page)).at(-1)).toBe("max orders is out of range");
+  await expect(page.locator("#maxorders")).toHaveAttribute("aria-invalid", "true");
+  await page.goto("about:blank");
+  await page.goto(`${pageUrl}#v=9&booster=1.2`);
+  await page.waitForSelector("html[data-ready]");
+  await expect(page.locator("#settings-status")).toHaveText(
+    "This link's settings are of version 9, which this page does not know.");
+  await expect(page.locator("#booster")).toHaveValue("1.7");
+});
+
+test("at 1280 pixels the form and the report sit side by side, and the table and report show whole", async ({ page }) => {
+  await page.setViewportSize({ width: 1280, height: 900 });
+  await openPage(page);
+  await calculate(page, { numpairs: "3", maxorders: "20", accountleverage: "100" });
+  const form = await page.locator(".inputs").boundingBox();
+  const report = await page.locator("#notes").boundingBox();
+  expect(report?.x ?? 0).toBeGreaterThan((form?.x ?? 0) + (form?.width ?? 0) - 1);
+  const sizes = await page.evaluate(() => {
+    const notes = document.getElementById("notes") as HTMLTextAreaElement;
+    const scroll = document.querySelector("#ladder .table-scroll") as HTMLElement;
+    return { notes: [notes.scrollHeight, notes.clientHeight, notes.scrollWidth, notes.clientWidth],
+      table: [scroll.scrollWidth, scroll.clientWidth] };
+  });
+  expect(sizes.notes[0]).toBeLessThanOrEqual(sizes.notes[1] + 1);
+  expect(sizes.notes[2]).toBeLessThanOrEqual(sizes.notes[3] + 1);
+  expect(sizes.table[0]).toBeLessThanOrEqual(sizes.table[1] + 1);
+  await expect(page.locator("#notes")).toHaveAttribute("readonly", "");
+});
+
+test("at 360 pixels no view needs a sideways scroll", async ({ page }) => {
+  await page.setViewportSize({ width: 360, height: 740 });
+  await openPage(page);
+  await calculate(page, { numpairs: "20", maxorders: "20" });
+  await page.fill("#balance", "100000000");
+  for (const tab of ["#tab-chart", "#tab-survival", "#tab-path", "#tab-odds"]) {
+    await page.click(tab);
+    expect(await noSidewaysScroll(page), tab).toBeLessThanOrEqual(360);
+  }
+  await page.locator("#help summary").click();
+  expect(await noSidewaysScroll(page)).toBeLessThanOrEqual(360);
+});
+
+test("the help says what the settings mean, and the page never speaks of a desktop", async ({ page }) => {
+  await openPage(page);
+  await page.locator("#help summary").click();
+  const help = await page.locator("#help").innerText();
+  for (const word of ["booster", "pipstarter", "max orders", "500 means 1:500", "safety net", "negative pips",
+    "price path", "leaves your browser", "GNU General Public License"])
+    expect(help, word).toContain(word);
+  await calculate(page, {});
+  await page.click("#instrument");
+  expect((await page.locator("body").innerText()).toLowerCase()).not.toContain("desktop");
+});
+
+test("print shows the inputs, the report, the ladder and the path, and no button", async ({ page }) => {
+  await openPage(page);
+  await calculate(page, {});
+  await page.fill("#balance", "3000");
+  await page.emulateMedia({ media: "print" });
+  for (const id of ["#notes", "#ladder-table", "#path-table", "#booster"])
+    await expect(page.locator(id), id).toBeVisible();
+  for (const id of ["#calculate", "#share", "#tab-path", "#export-csv"]) await expect(page.locator(id), id).toBeHidden();
+});
+
+test("the price path's chart and the stop-out's mark follow the core", async ({ page }) => {
+  await openPage(page);
+  await calculate(page, {});
+  await page.click("#tab-path");
+  await expect(page.locator("#path-chart")).toBeHidden();  // no balance, no chart
+  await page.fill("#balance", "3000");
+  await page.fill("#stop-out", "100");
+  await expect(page.locator("#path-chart canvas")).toHaveCount(1);
+  const legend = await page.locator("#path-chart .u-legend").innerText();
+  for (const series of ["equity", "margin level", "an order opens", "balance", "stop-out level"])
+    expect(legend, series).toContain(series);
+  const cli = JSON.parse(runCli({}, "en-US", ["--balance", "3000", "--path", "--stop-out", "100", "--format", "json"])
+    .lines.join("\n"));
+  const open = cli.path.orders.filter((o: { status: string }) => o.status === "open").length;
+  await expect(page.locator("#path-table tbody tr[data-stop-out-after]")).toHaveCount(1);
+  expect(await page.locator("#path-table tbody tr").nth(open - 1).getAttribute("data-stop-out-after")).toBe("true");
+  await expect(page.locator("#path-table caption")).toHaveText(
+    `stop-out at ${cli.path.stop_out.pips.toFixed(1)} pips, margin level 100%, with ${open} orders open`);
+});
