@@ -166,7 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     double highest = 0;
     if (bytes.size() >= 8) std::memcpy(&highest, bytes.data() + bytes.size() - 8, sizeof highest);
-    const std::string axis = dz_axis(highest, "total equity required");
+    const std::string axis = dz_axis(highest, "total equity required", bytes.size() % 2 == 0 ? 1 : 0);
     require(axis.starts_with("total equity required"), "the axis's title first");
     require(lines_of(axis) >= 3, "an axis has ticks");
     return 0;

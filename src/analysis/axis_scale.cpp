@@ -3,6 +3,8 @@
 
 #include "analysis/axis_scale.h"
 
+#include "core/parse.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -72,6 +74,11 @@ axis_scale axis_scale_for(double highest, const money_settings& settings) {
 
 std::string axis_title(std::string_view title, const axis_scale& scale) {
     return scale.unit.empty() ? std::string(title) : std::string(title) + ", " + scale.unit;
+}
+
+std::string money_axis_title(std::string_view title, const axis_scale& scale, const money_settings& money) {
+    const std::string symbol(trimmed(money.currency_symbol));
+    return axis_title(symbol.empty() ? std::string(title) : std::string(title) + " (" + symbol + ")", scale);
 }
 
 }  // namespace dz

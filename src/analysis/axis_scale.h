@@ -29,5 +29,7 @@ axis_scale axis_scale_for(double highest, const money_settings& settings);
 
 // "total equity required, millions"; the title alone for figures counted in units.
 std::string axis_title(std::string_view title, const axis_scale& scale);
+// The same for an axis of money, naming its currency: "equity (€), thousands".
+std::string money_axis_title(std::string_view title, const axis_scale& scale, const money_settings& money);
 
 }  // namespace dz

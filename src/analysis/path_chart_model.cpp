@@ -65,7 +65,7 @@ std::optional<path_chart_model> path_chart_of(const price_path& path, const mone
     }
 
     chart.money = axis_scale_for(chart.balance * 1.05, money);
-    chart.money_title = axis_title("equity", chart.money);
+    chart.money_title = money_axis_title("equity", chart.money, money);
     chart.pips = axis_scale_for(end, money);
 
     if (path.stop_out && path.settings.stop_out_level) {

@@ -37,7 +37,7 @@ struct path_chart_model {
     int level_high = 1;
     std::vector<std::string> level_labels;
     std::string pips_title = "pips against the first order's open";
-    std::string money_title;  // "equity", or with its unit: "equity, thousands"
+    std::string money_title;  // "equity ($)", with its unit past thousands: "equity ($), thousands"
     std::string level_title = "margin level";
 };
 

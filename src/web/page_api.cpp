@@ -329,9 +329,10 @@ int dz_several_pairs() {
     return p.has_run && p.completed.numpairs > 1 ? 1 : 0;
 }
 
-const char* dz_axis(double highest, const char* title) {
-    const dz::axis_scale scale = dz::axis_scale_for(highest, the_page().completed_money);
-    std::string text = dz::axis_title(title, scale);
+const char* dz_axis(double highest, const char* title, int money) {
+    const dz::money_settings& format = the_page().completed_money;
+    const dz::axis_scale scale = dz::axis_scale_for(highest, format);
+    std::string text = money != 0 ? dz::money_axis_title(title, scale, format) : dz::axis_title(title, scale);
     for (std::size_t i = 0; i < scale.ticks.size(); ++i)
         text += '\n' + plain_number(scale.ticks[i]) + '\t' + scale.labels[i];
     return hand_out(std::move(text));

@@ -64,8 +64,9 @@ const char* dz_ladder_csv();
 const char* dz_ladder_points();  // then the lot and both totals as the table shows them
 // A chart axis from 0 past `highest`: its title (with the unit past
 // thousands) on the first line, then a line per tick: its value, a tab and
-// its label in the runs' number format.
-const char* dz_axis(double highest, const char* title);
+// its label in the runs' number format. An axis of money (`money` 1)
+// names its currency in the title.
+const char* dz_axis(double highest, const char* title, int money);
 // Whether the latest completed run has several pairs: its report then has
 // the all-pairs figures, and its chart their line.
 int dz_several_pairs();

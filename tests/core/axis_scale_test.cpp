@@ -106,6 +106,11 @@ TEST(AxisScale, ExtremeValuesGiveAFiniteScale) {
 TEST(AxisScale, TitleNamesTheUnit) {
     EXPECT_EQ(axis_title("lot", axis_scale_for(5e7, us)), "lot, millions");
     EXPECT_EQ(axis_title("lot", axis_scale_for(5, us)), "lot");
+    // An axis of money names its currency, before the unit.
+    EXPECT_EQ(money_axis_title("equity", axis_scale_for(5e4, us), us), "equity ($), thousands");
+    const money_settings yen{"JPY ", symbol_before_spaced, ",", ".", 0};
+    EXPECT_EQ(money_axis_title("equity", axis_scale_for(50, yen), yen), "equity (JPY)");
+    EXPECT_EQ(money_axis_title("equity", axis_scale_for(50, money_settings{}), money_settings{}), "equity");
 }
 
 }  // namespace

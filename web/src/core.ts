@@ -30,7 +30,7 @@ interface CoreModule {
   _dz_ladder_csv(): number;
   _dz_ladder_points(): number;
   _dz_several_pairs(): number;
-  _dz_axis(highest: number, title: number): number;
+  _dz_axis(highest: number, title: number, money: number): number;
   _dz_set_balance(text: number): number;
   _dz_balance_answers(): number;
   _dz_balance_read(): number;
@@ -282,8 +282,11 @@ export class Calculator {
     });
   }
 
-  axis(highest: number, title: string): Axis {
-    const text = this.withStrings([title], ([t]) => this.module.UTF8ToString(this.module._dz_axis(highest, t)));
+  // An axis of money names its currency in its title.
+  axis(highest: number, title: string, money = false): Axis {
+    const text = this.withStrings([title], ([t]) =>
+      this.module.UTF8ToString(this.module._dz_axis(highest, t, money ? 1 : 0)),
+    );
     const [first, ...ticks] = text.split("\n");
     return {
       title: first,

@@ -111,7 +111,7 @@ export class LadderView {
       allPairs,
       balance,
       balanceText: balanceField.value.trim(),
-      money: this.core.axis(top * 1.05, "total equity required"),
+      money: this.core.axis(top * 1.05, "total equity required", true),
       lots: this.core.axis(topLot * 1.1, "lot"),
     });
   }
