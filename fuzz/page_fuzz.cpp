@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::string& text : form) text = input.next();
     const std::string form_answer =
         dz_instrument_form(form[0].c_str(), form[1].c_str(), form[2].c_str(), form[3].c_str(), form[4].c_str(),
-                           form[5].c_str(), form[6].c_str(), size > 0 ? data[0] & 1 : 1);
+                           form[5].c_str(), form[6].c_str(), texts[1].c_str());
     const bool usable = form_answer.starts_with("ok\n");
     require(usable || form_answer.starts_with("refused\n"), "the form answers ok or refused");
     const int taken = dz_take_instrument();
@@ -115,7 +115,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string words = dz_path_words();
     if (path_code == 1) require(!words.empty(), "a refused path says why");
     const std::string marks = dz_path_marks();
-    if (!path_csv.empty()) require(lines_of(marks) + 1 == lines_of(path_csv) - 1, "a mark per order");
+    if (!path_csv.empty()) {
+        require(lines_of(marks) + 1 == lines_of(path_csv) - 1, "a mark per order");
+        require(lines_of(path_table) == lines_of(marks) + 2, "the path's titles, their units and a row per order");
+    }
     // The path's chart: JSON the script parses, a curve running forward
     // with its equity never below 0 and ending by the stop-out, and a label
     // for every tick.
@@ -131,6 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     "the equity runs forward, from 0 up");
             last = point[0].get<double>();
         }
+        require(chart["texts"].size() == chart["equity"].size(), "what each point reads when pointed at");
         if (!chart["stopOutPips"].is_null())
             require(last <= chart["stopOutPips"].get<double>(), "the curve ends by the stop-out");
         for (const char* axis : {"pips", "money", "levels"})
@@ -148,9 +152,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string odds_words = dz_odds_words();
     if (outcome == 0) require(!odds_words.empty(), "the odds in words, or why there are none");
     if (odds_code == 0) {
-        // The table: its titles and a line per order; the CSV: its header, a
-        // row per order and the stop-out's, each ending in a newline.
-        require(lines_of(odds_table) + 2 == lines_of(odds_csv), "an odds CSV row per table row and the stop-out's");
+        // The table: its titles, their units and a line per order; the CSV:
+        // its header, a row per order and the stop-out's, each ending in a newline.
+        require(lines_of(odds_table) + 1 == lines_of(odds_csv), "an odds CSV row per table row and the stop-out's");
     } else {
         require(odds_table.empty() && odds_csv.empty(), "no odds, no table");
     }

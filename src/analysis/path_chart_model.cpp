@@ -45,6 +45,9 @@ std::optional<path_chart_model> path_chart_of(const price_path& path, const mone
     double highest_level = 0;
     for (const path_point& p : curve) {
         chart.equity.push_back({p.pips, std::max(0.0, p.equity)});
+        chart.pips_texts.push_back(render_places(p.pips, 1, money));
+        chart.equity_texts.push_back(render_money(p.equity, money));
+        chart.level_texts.push_back(p.margin_level > 0 ? render_grouped_places(p.margin_level, 2, money) + "%" : "");
         if (p.margin_level > 0) {
             chart.margin_level.push_back({p.pips, std::log10(p.margin_level)});
             lowest_level = std::min(lowest_level, p.margin_level);
@@ -64,6 +67,7 @@ std::optional<path_chart_model> path_chart_of(const price_path& path, const mone
         }
     }
 
+    chart.balance_text = render_money(chart.balance, money);
     chart.money = axis_scale_for(chart.balance * 1.05, money);
     chart.money_title = money_axis_title("equity", chart.money, money);
     chart.pips = axis_scale_for(end, money);
@@ -72,6 +76,7 @@ std::optional<path_chart_model> path_chart_of(const price_path& path, const mone
         chart.stop_out_pips = static_cast<double>(path.stop_out->pips);
         const double kept = *path.settings.stop_out_level;
         chart.stop_out_level = std::log10(kept);
+        chart.stop_out_level_text = render_grouped_places(kept, 2, money) + "%";
         lowest_level = std::min(lowest_level, kept);
         highest_level = std::max(highest_level, kept);
     }

@@ -39,6 +39,15 @@ struct path_chart_model {
     std::string pips_title = "pips against the first order's open";
     std::string money_title;  // "equity ($)", with its unit past thousands: "equity ($), thousands"
     std::string level_title = "margin level";
+    // What a point pointed at reads, beside each equity point: its pips (a
+    // bare figure: the legend names them), its equity as money and its
+    // margin level as the table writes them; and the balance's and the
+    // stop-out level's.
+    std::vector<std::string> pips_texts;
+    std::vector<std::string> equity_texts;
+    std::vector<std::string> level_texts;
+    std::string balance_text;
+    std::string stop_out_level_text;
 };
 
 // The chart of a path with a balance; none without one or without orders.

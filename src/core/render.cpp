@@ -138,6 +138,13 @@ std::string render_digits(const std::string& whole, const std::string& fraction,
     return fraction.empty() ? grouped : grouped + decimal_of(settings) + fraction;
 }
 
+std::string render_grouped_places(ext value, int decimals, const money_settings& settings) {
+    const std::string digits = render_places(value, decimals, money_settings{});
+    const std::size_t point = digits.find('.');
+    if (digits.starts_with('-') || point == std::string::npos) return render_places(value, decimals, settings);
+    return render_digits(digits.substr(0, point), digits.substr(point + 1), settings);
+}
+
 std::string render_general(double value, const money_settings& settings) {
     constexpr int significant = 15;
     if (!std::isfinite(value)) return std::isnan(value) ? "NAN" : value < 0 ? "-INF" : "INF";

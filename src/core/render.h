@@ -42,5 +42,8 @@ std::string render_general(double value, const money_settings& settings);
 // A number given by its digits, grouped and pointed as money is ("1,234.5"),
 // without a currency symbol; `fraction` may be empty.
 std::string render_digits(const std::string& whole, const std::string& fraction, const money_settings& settings);
+// As render_places, grouped as money is ("68,880.00"); a negative figure
+// is not grouped.
+std::string render_grouped_places(ext value, int decimals, const money_settings& settings);
 
 }  // namespace dz

@@ -61,6 +61,10 @@ const char* odds_column_title(odds_column column) {
     return column >= 0 && column < odds_columns ? titles[column] : none;
 }
 
+const char* odds_column_unit(odds_column column) {
+    return column == odds_opens_at || column == odds_take_profit_at ? "pips" : "";
+}
+
 std::string odds_cell(const price_path& path, const odds_order& o, odds_column column, const money_settings& money) {
     return cell(path, o, column, money, true);
 }

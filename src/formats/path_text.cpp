@@ -19,14 +19,6 @@ std::string orders(std::int32_t n) { return render_int(n) + (n == 1 ? " order" :
 
 std::string pips(const ext& value, const money_settings& money) { return render_places(value, 1, money) + " pips"; }
 
-// A figure with `decimals` decimals, grouped as money is ("68,880.00").
-std::string grouped_places(const ext& value, int decimals, const money_settings& money) {
-    const std::string digits = render_places(value, decimals, plain);
-    const std::size_t point = digits.find('.');
-    if (digits.starts_with('-') || point == std::string::npos) return render_places(value, decimals, money);
-    return render_digits(digits.substr(0, point), digits.substr(point + 1), money);
-}
-
 std::string price_text(const price_path& path, const ext& price, const money_settings& money) {
     return render_places(price, path.quote->price_decimals(), money);
 }
@@ -48,6 +40,11 @@ std::vector<path_column> shown_path_columns(const price_path& path) {
 const char* path_column_title(path_column column) {
     static const char* const none = "";
     return column >= 0 && column < path_columns ? titles[column] : none;
+}
+
+const char* path_column_unit(path_column column) {
+    const bool in_pips = column == path_opens_at || column == path_break_even || column == path_retrace;
+    return in_pips ? "pips" : "";
 }
 
 namespace {
@@ -82,7 +79,7 @@ std::string cell(const price_path& path, const path_order& o, path_column column
         case path_margin_level:
             if (!o.margin_level) return {};
             // People read a margin level grouped; the CSV keeps it plain.
-            return for_people ? grouped_places(*o.margin_level, 2, money) + "%"
+            return for_people ? render_grouped_places(*o.margin_level, 2, money) + "%"
                               : render_places(*o.margin_level, 2, money);
         case path_break_even:
             return render_places(o.break_even, 1, money);

@@ -36,6 +36,8 @@ enum path_column : int {
 // only with a balance, the status only when an order does not open.
 std::vector<path_column> shown_path_columns(const price_path& path);
 const char* path_column_title(path_column column);
+// The unit of a column whose cells do not show it ("pips"), or "".
+const char* path_column_unit(path_column column);
 // A cell for people: money in `money`, '%' after the margin level.
 std::string path_cell(const price_path& path, const path_order& order, path_column column, const money_settings& money);
 // A cell as CSV and JSON write it: '.' and no grouping or symbol; empty

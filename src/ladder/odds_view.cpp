@@ -211,7 +211,7 @@ void odds_view::show_table() {
     table->setColumnCount(static_cast<int>(columns.size()));
     table->setRowCount(static_cast<int>(odds_->orders.size()));
     QStringList titles;
-    for (const dz::odds_column c : columns) titles << QString::fromLatin1(dz::odds_column_title(c));
+    for (const dz::odds_column c : columns) titles << column_heading(dz::odds_column_title(c), dz::odds_column_unit(c));
     table->setHorizontalHeaderLabels(titles);
     for (std::size_t r = 0; r < odds_->orders.size(); ++r) {
         for (std::size_t c = 0; c < columns.size(); ++c) {

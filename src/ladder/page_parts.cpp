@@ -33,6 +33,11 @@ QTableWidget* figures_table(const QString& name, const QString& accessible_name,
     return table;
 }
 
+QString column_heading(const char* title, const char* unit) {
+    const QString heading = QString::fromUtf8(title);
+    return *unit == '\0' ? heading : heading + QStringLiteral("\n(") + QString::fromUtf8(unit) + QLatin1Char(')');
+}
+
 QLabel* words_label(const QString& name, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);

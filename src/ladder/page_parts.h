@@ -25,6 +25,9 @@ QLineEdit* figure_field(const QString& name, const QString& text, const QString&
 // A read-only table of figures, rows of the font's height, at least three shown.
 QTableWidget* figures_table(const QString& name, const QString& accessible_name, QWidget* parent);
 
+// A table's column title, with its unit beneath where it has one.
+QString column_heading(const char* title, const char* unit);
+
 // A wrapped label for a page's words, which a user can select and copy.
 QLabel* words_label(const QString& name, QWidget* parent);
 

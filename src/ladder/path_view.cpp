@@ -223,7 +223,7 @@ void path_view::show_table() {
     table->setColumnCount(static_cast<int>(columns.size()));
     table->setRowCount(static_cast<int>(path_->orders.size()));
     QStringList titles;
-    for (const dz::path_column c : columns) titles << QString::fromLatin1(dz::path_column_title(c));
+    for (const dz::path_column c : columns) titles << column_heading(dz::path_column_title(c), dz::path_column_unit(c));
     table->setHorizontalHeaderLabels(titles);
     // An order that does not open is greyed, with the reason as its tip.
     const QBrush greyed = table->palette().brush(QPalette::Disabled, QPalette::Text);

@@ -141,6 +141,18 @@ std::string tab_separated_table(std::size_t rows, std::size_t columns, Title tit
     return text;
 }
 
+// As tab_separated_table, with a line of the columns' units (most of them
+// empty) after the titles.
+template <typename Title, typename Unit, typename Cell>
+std::string tab_separated_table(std::size_t rows, std::size_t columns, Title title, Unit unit, Cell cell) {
+    std::string units;
+    for (std::size_t c = 0; c < columns; ++c) units += (c > 0 ? "\t" : "") + std::string(unit(c));
+    std::string text = tab_separated_table(rows, columns, title, cell);
+    const std::size_t end_of_titles = text.find('\n');
+    text.insert(end_of_titles == std::string::npos ? text.size() : end_of_titles, '\n' + units);
+    return text;
+}
+
 // A JSON string: the labels and titles are plain text, but a quote, a
 // backslash or a control character must not end it.
 std::string json_string(std::string_view text) {
@@ -230,10 +242,11 @@ void dz_set_desktop_currency(const char* code, int layout) {
 }
 
 const char* dz_instrument_form(const char* pair, const char* account_currency, const char* price, const char* rate_pair,
-                               const char* rate, const char* pip_value, const char* lot_margin, int standardlot) {
+                               const char* rate, const char* pip_value, const char* lot_margin,
+                               const char* standardlot) {
     page& p = the_page();
     p.form = dz::read_instrument_form({pair, account_currency, price, rate_pair, rate, pip_value, lot_margin},
-                                      p.desktop, p.desktop_money, standardlot != 0);
+                                      p.desktop, p.desktop_money, dz::reads_as_yes(standardlot));
     std::string text = p.form.usable ? "ok\nrate" : "refused\nrate";
     if (p.form.rate_pairs)
         text += '\t' + (*p.form.rate_pairs)[0] + '\t' + (*p.form.rate_pairs)[1] + '\t' + p.form.rate_pair;
@@ -252,11 +265,12 @@ void dz_no_instrument() {
     trade(p, std::nullopt);
 }
 
-const char* dz_instrument_line(int standardlot) {
+const char* dz_instrument_line(const char* standardlot) {
     const page& p = the_page();
     const std::optional<dz::instrument>& traded = p.run.traded();
     if (!traded) return hand_out({});
-    return hand_out(dz::instrument_line(*traded, dz::figures_of(*traded, standardlot != 0), p.run.money()));
+    return hand_out(
+        dz::instrument_line(*traded, dz::figures_of(*traded, dz::reads_as_yes(standardlot)), p.run.money()));
 }
 
 const char* dz_instrument_offers() {
@@ -413,6 +427,7 @@ const char* dz_path_table() {
     const std::vector<dz::path_column> columns = dz::shown_path_columns(*p.path);
     return hand_out(tab_separated_table(
         p.path->orders.size(), columns.size(), [&columns](std::size_t c) { return dz::path_column_title(columns[c]); },
+        [&columns](std::size_t c) { return dz::path_column_unit(columns[c]); },
         [&p, &columns](std::size_t r, std::size_t c) {
             return dz::path_cell(*p.path, p.path->orders[r], columns[c], p.completed_money);
         }));
@@ -467,9 +482,16 @@ const char* dz_path_chart() {
     const auto optional_number = [](const std::optional<double>& value) {
         return value ? json_number(*value) : std::string("null");
     };
-    return hand_out("{\"equity\":" + json_points(chart->equity) +
-                    ",\"marginLevel\":" + json_points(chart->margin_level) + ",\"opens\":" + json_points(chart->opens) +
-                    ",\"balance\":" + json_number(chart->balance) +
+    std::string texts = "[";
+    for (std::size_t i = 0; i < chart->equity_texts.size(); ++i) {
+        texts += (i > 0 ? ",[" : "[") + json_string(chart->pips_texts[i]) + ',' + json_string(chart->equity_texts[i]) +
+                 ',' + json_string(chart->level_texts[i]) + ']';
+    }
+    texts += ']';
+    return hand_out("{\"equity\":" + json_points(chart->equity) + ",\"texts\":" + texts +
+                    ",\"balanceText\":" + json_string(chart->balance_text) + ",\"stopOutLevelText\":" +
+                    json_string(chart->stop_out_level_text) + ",\"marginLevel\":" + json_points(chart->margin_level) +
+                    ",\"opens\":" + json_points(chart->opens) + ",\"balance\":" + json_number(chart->balance) +
                     ",\"stopOutPips\":" + optional_number(chart->stop_out_pips) +
                     ",\"stopOutLevel\":" + optional_number(chart->stop_out_level) +
                     ",\"pips\":" + json_axis(chart->pips, dz::axis_title(chart->pips_title, chart->pips)) +
@@ -531,6 +553,7 @@ const char* dz_odds_table() {
     const std::vector<dz::odds_column> columns = dz::shown_odds_columns(*p.path);
     return hand_out(tab_separated_table(
         p.odds->orders.size(), columns.size(), [&columns](std::size_t c) { return dz::odds_column_title(columns[c]); },
+        [&columns](std::size_t c) { return dz::odds_column_unit(columns[c]); },
         [&p, &columns](std::size_t r, std::size_t c) {
             return dz::odds_cell(*p.path, p.odds->orders[r], columns[c], p.completed_money);
         }));

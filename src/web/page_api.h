@@ -24,19 +24,21 @@ void dz_set_desktop_currency(const char* code, int layout);
 const char* dz_money_sample();
 
 // The "Instrument and account" form for the texts of its fields ("" for
-// one left empty), with the figures for a standard lot account or not: a
+// one left empty), with the figures for the account type the standardlot
+// field's text gives (a standard lot account only for "Yes"): a
 // line "ok" or "refused", a line "rate" followed, when a cross asks for a
 // conversion rate, by its pair in both orders and the one taken, then the
 // words beneath the fields. The form is kept for dz_take_instrument().
 const char* dz_instrument_form(const char* pair, const char* account_currency, const char* price, const char* rate_pair,
-                               const char* rate, const char* pip_value, const char* lot_margin, int standardlot);
+                               const char* rate, const char* pip_value, const char* lot_margin,
+                               const char* standardlot);
 // What the later runs trade: the form read last (0), unless it was refused (1).
 int dz_take_instrument();
 // No instrument for the later runs.
 void dz_no_instrument();
-// The line the report gives the instrument of later runs, for an account
-// type; empty with none.
-const char* dz_instrument_line(int standardlot);
+// The line the report gives the instrument of later runs, for the account
+// type of the standardlot field's text; empty with none.
+const char* dz_instrument_line(const char* standardlot);
 // The pairs and account currencies the form offers: a line of each, tab separated.
 const char* dz_instrument_offers();
 // One press of Calculate: 0 completed, 1 a field was refused.
@@ -88,8 +90,8 @@ int dz_set_path(const char* stop_out, const char* spread, const char* commission
 // Whether the latest completed run traded a pair with a price, so that
 // the path has prices and a side.
 int dz_path_has_prices();
-// Its table as dz_ladder_table() gives the ladder, its CSV as
-// dadavuziri-cli --path --format csv writes it, and its lines in words:
+// Its table as dz_ladder_table() gives the ladder, with a line of the
+// columns' units after the titles; its CSV as dadavuziri-cli --path --format csv writes it, and its lines in words:
 // what it assumes, the break-even and the stop-out.
 const char* dz_path_table();
 const char* dz_path_csv();
@@ -112,7 +114,7 @@ const char* dz_path_chart();
 // 1 when there are none or a text is refused; dz_odds_words() then says why.
 int dz_set_odds(const char* take_profit, const char* take_profit_kind, const char* volatility, const char* drift,
                 const char* swap);
-// Their table as dz_ladder_table() gives the ladder, their CSV as
+// Their table as dz_path_table() gives the path, their CSV as
 // dadavuziri-cli --odds --format csv writes it, and their lines in words.
 const char* dz_odds_table();
 const char* dz_odds_csv();

@@ -51,6 +51,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace {
@@ -640,6 +641,7 @@ TEST_F(PricePathPage, FollowsTheRunTheBalanceAndItsFields) {
     ladder()->balance->setText("2755.20");
     ASSERT_EQ(page()->table->columnCount(), 8);
     EXPECT_EQ(header(5), "margin level");
+    EXPECT_EQ(header(1), "opens at\n(pips)");  // a unit the cells do not show
     dz::path_settings settings;
     settings.balance = 2755.20;
     settings.stop_out_level = 50;
@@ -735,6 +737,23 @@ TEST_F(PricePathPage, APairGivesPricesAndTheSide) {
     EXPECT_FALSE(page()->path());
     EXPECT_TRUE(page()->words->text().startsWith("a buy ladder of USDJPY from 0.5 would open order 2, 200 pips lower"))
         << page()->words->text().toStdString();
+}
+
+TEST_F(PricePathPage, TheMarginLevelIsDrawnToTheStopOut) {
+    // A broker's figures whose stop-out lies far past the last open.
+    dz::instrument_texts texts;
+    texts.account_currency = "USD";
+    texts.pip_value = "1";
+    texts.lot_margin = "2000";
+    std::optional<dz::instrument_refusal> refusal;
+    form->set_instrument(dz::read_instrument(texts, "USD", refusal));
+    open_page("1500");
+    ASSERT_TRUE(page()->path() && page()->path()->stop_out);
+    EXPECT_EQ(dz::path_plain_pips(page()->path()->stop_out->pips), "583.9");
+    const QList<QPointF> level = page()->chart->margin_level_points();
+    ASSERT_FALSE(level.isEmpty());
+    EXPECT_DOUBLE_EQ(level.back().x(), static_cast<double>(page()->path()->stop_out->pips));
+    EXPECT_NEAR(level.back().y(), std::log10(50.0), 1e-9);  // the default stop-out level
 }
 
 TEST_F(PricePathPage, TheTableOpensShowingWhatItCanOfTheLadder) {

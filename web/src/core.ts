@@ -124,6 +124,10 @@ export interface Axis {
 // the margin level as its log10, and the axes with their ticks and labels.
 export interface PathChart {
   equity: [number, number][];
+  // Beside each equity point, what pointing at it reads: its pips, equity and margin level.
+  texts: [string, string, string][];
+  balanceText: string;
+  stopOutLevelText: string;
   marginLevel: [number, number][];
   opens: [number, number][];
   balance: number;
@@ -158,6 +162,17 @@ export interface InstrumentForm {
 const linesOf = (text: string): string[] => (text === "" ? [] : text.split("\n"));
 const cellsOf = (text: string): string[][] => linesOf(text).map((line) => line.split("\t"));
 
+// A table whose column titles are followed by a line of their units.
+export interface TableWithUnits {
+  cells: string[][];  // the titles, then a row per order
+  units: string[];  // "" for a column whose cells show their unit
+}
+
+const tableWithUnits = (text: string): TableWithUnits => {
+  const [titles, units, ...rows] = cellsOf(text);
+  return titles === undefined ? { cells: [], units: [] } : { cells: [titles, ...rows], units: units ?? [] };
+};
+
 export class Calculator {
   private constructor(private readonly module: CoreModule) {}
 
@@ -187,13 +202,12 @@ export class Calculator {
     this.withStrings([code], ([c]) => this.module._dz_set_desktop_currency(c, layout));
   }
 
-  // The instrument form for these texts, with figures for the account type.
-  instrumentForm(texts: InstrumentTexts, standardlot: boolean): InstrumentForm {
+  // The instrument form for these texts, with figures for the account type
+  // of the standardlot field's text.
+  instrumentForm(texts: InstrumentTexts, standardlot: string): InstrumentForm {
     const { pair, accountCurrency, price, ratePair, rate, pipValue, lotMargin } = texts;
-    const text = this.withStrings([pair, accountCurrency, price, ratePair, rate, pipValue, lotMargin], (p) =>
-      this.module.UTF8ToString(
-        this.module._dz_instrument_form(p[0], p[1], p[2], p[3], p[4], p[5], p[6], standardlot ? 1 : 0),
-      ),
+    const text = this.withStrings([pair, accountCurrency, price, ratePair, rate, pipValue, lotMargin, standardlot], (p) =>
+      this.module.UTF8ToString(this.module._dz_instrument_form(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7])),
     );
     const [state, rateLine, ...words] = text.split("\n");
     const [, first, second, taken] = rateLine.split("\t");
@@ -214,9 +228,10 @@ export class Calculator {
     this.module._dz_no_instrument();
   }
 
-  // The report's line for the instrument of later runs; "" for none.
-  instrumentLine(standardlot: boolean): string {
-    return this.module.UTF8ToString(this.module._dz_instrument_line(standardlot ? 1 : 0));
+  // The report's line for the instrument of later runs, for the account type
+  // of the standardlot field's text; "" for none.
+  instrumentLine(standardlot: string): string {
+    return this.withStrings([standardlot], ([s]) => this.module.UTF8ToString(this.module._dz_instrument_line(s)));
   }
 
   // What the form offers to pick: pairs, and account currencies.
@@ -354,8 +369,8 @@ export class Calculator {
     return this.module._dz_path_has_prices() === 1;
   }
 
-  pathTable(): string[][] {
-    return cellsOf(this.module.UTF8ToString(this.module._dz_path_table()));
+  pathTable(): TableWithUnits {
+    return tableWithUnits(this.module.UTF8ToString(this.module._dz_path_table()));
   }
 
   pathCsv(): string {
@@ -376,8 +391,8 @@ export class Calculator {
     return code === 0;
   }
 
-  oddsTable(): string[][] {
-    return cellsOf(this.module.UTF8ToString(this.module._dz_odds_table()));
+  oddsTable(): TableWithUnits {
+    return tableWithUnits(this.module.UTF8ToString(this.module._dz_odds_table()));
   }
 
   oddsCsv(): string {

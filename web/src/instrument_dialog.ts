@@ -7,7 +7,7 @@
 // texts as they are typed; OK waits for texts it can take. What is taken
 // holds for the runs from then on, as in the window.
 
-import type { Calculator, InstrumentTexts } from "./core";
+import type { Calculator, InstrumentForm, InstrumentTexts } from "./core";
 
 const dialog = document.getElementById("instrument-dialog") as HTMLDialogElement;
 const opener = document.getElementById("instrument") as HTMLButtonElement;
@@ -108,8 +108,7 @@ export class InstrumentDialog {
   // words when they cannot be taken ("" when they are).
   restore(texts: InstrumentTexts): string {
     this.fill(texts);
-    this.read();
-    const form = this.core.instrumentForm(this.texts(), this.standard());
+    const form = this.read();
     if (!this.core.takeInstrument()) {
       this.fill(this.taken);
       this.read();
@@ -149,7 +148,7 @@ export class InstrumentDialog {
   }
 
   // What the core makes of the texts: the rate's row, OK, and the words.
-  private read(): void {
+  private read(): InstrumentForm {
     const form = this.core.instrumentForm(this.texts(), this.standard());
     rateRow.hidden = form.ratePairs === null;
     if (form.ratePairs !== null) {
@@ -161,6 +160,7 @@ export class InstrumentDialog {
     }
     okButton.disabled = !form.usable;
     words.textContent = form.words.join("\n");
+    return form;
   }
 
   private ok(): void {
@@ -177,8 +177,9 @@ export class InstrumentDialog {
     opener.focus();
   }
 
-  private standard(): boolean {
-    return standardlot.value === "Yes";
+  // The account type is the core's reading of the standardlot field.
+  private standard(): string {
+    return standardlot.value;
   }
 
   // Beside the button: what the runs trade, with its figures of 1.0 lot.

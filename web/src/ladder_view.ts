@@ -17,8 +17,10 @@ const balanceField = document.getElementById("balance") as HTMLInputElement;
 const answers = document.getElementById("answers") as HTMLElement;
 const exportButton = document.getElementById("export-csv") as HTMLButtonElement;
 
-// A table of the core's cells: its first row the column titles.
-export function showTable(table: HTMLTableElement, rows: string[][]): void {
+// A table of the core's cells: its first row the column titles. A column's
+// unit is drawn beneath its title by the style sheet, so that the title's
+// text stays the core's own.
+export function showTable(table: HTMLTableElement, rows: string[][], units: string[] = []): void {
   if (rows.length === 0) {
     table.replaceChildren();
     return;
@@ -26,10 +28,11 @@ export function showTable(table: HTMLTableElement, rows: string[][]): void {
   const [titles, ...levels] = rows;
   const head = document.createElement("thead");
   const titleRow = head.insertRow();
-  for (const title of titles) {
+  for (const [i, title] of titles.entries()) {
     const cell = document.createElement("th");
     cell.scope = "col";
     cell.textContent = title;
+    if (units[i]) cell.dataset.unit = units[i];
     titleRow.append(cell);
   }
   const body = document.createElement("tbody");

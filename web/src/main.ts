@@ -255,11 +255,11 @@ function shareClick(): void {
 // Reset: the window's defaults everywhere, no instrument, nothing kept.
 function resetClick(core: Calculator): void {
   applyDefaults();
-  forget();
   const url = new URL(window.location.href);
   url.hash = "";
   window.history.replaceState(null, "", url.href.replace(/#$/, ""));
   cancelClick(core);
+  // Last: nothing above keeps a setting, but nothing kept may outlive it.
   forget();
   settingsStatus.textContent = "Every setting is back to its default, and none is kept.";
 }

@@ -37,7 +37,8 @@ export class OddsView {
     this.path.update();
     const [takeProfit, kind, volatility, drift, swap] = fields.map((f) => f.value);
     this.shown = this.core.setOdds(takeProfit, kind, volatility, drift, swap);
-    showTable(table, this.shown ? this.core.oddsTable() : []);
+    const { cells, units } = this.shown ? this.core.oddsTable() : { cells: [], units: [] };
+    showTable(table, cells, units);
     words.textContent = this.core.oddsWords().join("\n");
   }
 }

@@ -30,6 +30,13 @@ function columnsOf(chart: PathChart): uPlot.AlignedData {
   return [xs, ...columns] as uPlot.AlignedData;
 }
 
+// What pointing at a pips of the chart reads, as the core writes it; the
+// point after an open where an open has two.
+function textsByPips(chart: PathChart, xs: number[]): ([string, string, string] | undefined)[] {
+  const byX = new Map(chart.equity.map(([x], i) => [x, chart.texts[i]]));
+  return xs.map((x) => byX.get(x));
+}
+
 export class PathChartView {
   private plot: uPlot | null = null;
   private shown: PathChart | null = null;
@@ -44,14 +51,22 @@ export class PathChartView {
     this.shown = chart;
     this.host.hidden = chart === null;
     if (chart === null) return;
-    const text = getComputedStyle(this.host).color;
-    const axisStyle = { stroke: text, grid: { stroke: "rgba(128, 128, 128, 0.25)" }, ticks: { stroke: text } };
+    const ink = getComputedStyle(this.host).color;
+    const axisStyle = { stroke: ink, grid: { stroke: "rgba(128, 128, 128, 0.25)" }, ticks: { stroke: ink } };
     const red = "#d03030";
     const stopOut = chart.stopOutPips;
+    const data = columnsOf(chart);
+    const texts = textsByPips(chart, data[0] as number[]);
+    // A series' value at the point pointed at, in the table's words.
+    const text =
+      (column: 0 | 1 | 2) =>
+      (_u: uPlot, _v: number | null, _s: number, idx: number | null): string =>
+        (idx === null ? undefined : texts[idx]?.[column]) ?? "";
     const options: uPlot.Options = {
       width: this.width(),
       height: 320,
-      legend: { show: true, live: false },
+      // Pointing at the chart shows the pips, equity and margin level there.
+      legend: { show: true, live: true },
       cursor: { drag: { x: false, y: false } },
       scales: {
         x: { time: false, range: () => [0, last(chart.pips)] },
@@ -67,14 +82,15 @@ export class PathChartView {
           values: (_u, splits) => labelsOf(chart.levels, splits), grid: { show: false }, size: 72 },
       ],
       series: [
-        { label: "pips" },
-        { label: "equity", scale: "money", stroke: "#1f6fd1", width: 2, points: { show: false }, spanGaps: true },
-        { label: "margin level", scale: "level", stroke: text, width: 2, dash: [6, 4], points: { show: false },
-          spanGaps: true },
+        { label: "pips", value: text(0) },
+        { label: "equity", scale: "money", stroke: "#1f6fd1", width: 2, points: { show: false }, spanGaps: true,
+          value: text(1) },
+        { label: "margin level", scale: "level", stroke: ink, width: 2, dash: [6, 4], points: { show: false },
+          spanGaps: true, value: text(2) },
         { label: "an order opens", scale: "money", stroke: "#e07b00", paths: () => null,
-          points: { show: true, size: 8, fill: "#e07b00", stroke: "#e07b00" } },
+          points: { show: true, size: 8, fill: "#e07b00", stroke: "#e07b00" }, value: () => "" },
         { label: "balance", scale: "money", stroke: "rgba(128, 128, 128, 0.9)", width: 1, dash: [2, 3],
-          points: { show: false } },
+          points: { show: false }, value: () => chart.balanceText },
       ],
       hooks: {
         // The stop-out as a line across the chart at its pips.
@@ -97,9 +113,9 @@ export class PathChartView {
     };
     if (chart.stopOutLevel !== null) {
       options.series.push({ label: "stop-out level (margin level axis), and the stop-out", scale: "level",
-        stroke: red, width: 1.5, dash: [1, 3], points: { show: false } });
+        stroke: red, width: 1.5, dash: [1, 3], points: { show: false }, value: () => chart.stopOutLevelText });
     }
-    this.plot = new uPlot(options, columnsOf(chart), this.host);
+    this.plot = new uPlot(options, data, this.host);
   }
 
   private width(): number {

@@ -79,6 +79,14 @@ for (const locale of ["en-US", "de-DE"]) {
         expect(cli.status).toBe(0);
         const expected = cliPath(cli.lines);
         expect(await pathTable(page)).toEqual(expected.cells);
+        // The pips' columns name their unit beneath the title, which stays the CLI's.
+        const units = await page
+          .locator("#path-table th")
+          .evaluateAll((cells) =>
+            cells.map((cell) => (getComputedStyle(cell, "::after").content === "none" ? "" : (cell as HTMLElement).dataset.unit)),
+          );
+        const inPips = new Set(["opens at", "break-even", "retrace"]);
+        expect(units).toEqual(expected.cells[0].map((title) => (inPips.has(title) ? "pips" : "")));
         // Each row carries its order's status, as the JSON gives it.
         const json = JSON.parse(runCli(c.texts, locale, [...options, "--format", "json"]).lines.join("\n"));
         const statuses = await page

@@ -151,6 +151,19 @@ test("the price path's chart and the stop-out's mark follow the core", async ({ 
   const legend = await page.locator("#path-chart .u-legend").innerText();
   for (const series of ["equity", "margin level", "an order opens", "balance", "stop-out level"])
     expect(legend, series).toContain(series);
+  // Pointing at order 3's open reads its pips, equity and margin level as the table writes them.
+  const over = page.locator("#path-chart .u-over");
+  await over.scrollIntoViewIfNeeded();
+  const box = await over.boundingBox();
+  const values = page.locator("#path-chart .u-legend .u-value");
+  let read: string[] = [];
+  for (let x = 1; box && x < box.width && read[0] !== "42.0"; x += 1) {
+    await page.mouse.move(box.x + x, box.y + box.height / 2);
+    read = await values.allInnerTexts();
+  }
+  const third = await page.locator("#path-table tbody tr").nth(2).locator("td").allInnerTexts();
+  expect(read.slice(0, 3)).toEqual(["42.0", "$2,983.20", third[5]]);
+  expect(read[4]).toBe("$3,000.00");  // the balance
   const cli = JSON.parse(runCli({}, "en-US", ["--balance", "3000", "--path", "--stop-out", "100", "--format", "json"])
     .lines.join("\n"));
   const open = cli.path.orders.filter((o: { status: string }) => o.status === "open").length;
