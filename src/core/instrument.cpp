@@ -228,17 +228,23 @@ void apply_instrument(const std::optional<instrument>& i, calc_state& s) {
     s.lot_margin = f.lot_margin;
 }
 
-std::string instrument_line(const instrument& i, const instrument_figures& f, const money_settings& money) {
-    std::string line;
+std::array<std::string, 2> instrument_report_lines(const instrument& i, const instrument_figures& f,
+                                                   const money_settings& money) {
+    std::string name;
     if (i.pair) {
-        line = i.pair->name() + " " + render_general(*i.price, money);
-        if (i.rate) line += ", " + i.rate->pair.name() + " " + render_general(i.rate->price, money);
+        name = i.pair->name() + " " + render_general(*i.price, money);
+        if (i.rate) name += ", " + i.rate->pair.name() + " " + render_general(i.rate->price, money);
     } else {
-        line = "broker's figures";
+        name = "broker's figures";
     }
-    if (!i.account_currency.empty()) line += ", " + i.account_currency + " account";
-    return line + ": pip value " + render_money(f.pip_value, money) + ", lot margin " +
-           render_money(f.lot_margin, money);
+    if (!i.account_currency.empty()) name += ", " + i.account_currency + " account";
+    return {name + ":",
+            "pip value " + render_money(f.pip_value, money) + ", lot margin " + render_money(f.lot_margin, money)};
+}
+
+std::string instrument_line(const instrument& i, const instrument_figures& f, const money_settings& money) {
+    const std::array<std::string, 2> lines = instrument_report_lines(i, f, money);
+    return lines[0] + " " + lines[1];
 }
 
 }  // namespace dz

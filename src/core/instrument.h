@@ -11,6 +11,7 @@
 #include "core/calc_state.h"
 #include "math/extended.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -98,5 +99,9 @@ void apply_instrument(const std::optional<instrument>& i, calc_state& s);
 // `money` (the account's currency): "EURJPY 163.45, USDJPY 151.2, USD
 // account: pip value $6.61, lot margin $108,101.85".
 std::string instrument_line(const instrument& i, const instrument_figures& f, const struct money_settings& money);
+// The same in the report's two lines, each narrow enough for its area: the
+// instrument ("EURJPY 163.45, USDJPY 151.2, USD account:"), then the figures.
+std::array<std::string, 2> instrument_report_lines(const instrument& i, const instrument_figures& f,
+                                                   const struct money_settings& money);
 
 }  // namespace dz

@@ -35,13 +35,13 @@ calc_run::calc_run(run_view& view, money_settings money, report_sink& report_fil
 void calc_run::set_instrument(std::optional<instrument> traded, money_settings money) {
     instrument_ = std::move(traded);
     money_ = std::move(money);
-    for (std::optional<std::string>& line : instrument_lines_) line.reset();
+    for (std::optional<std::array<std::string, 2>>& lines : instrument_lines_) lines.reset();
 }
 
-const std::string& calc_run::instrument_line_for(bool standardlot) {
-    std::optional<std::string>& line = instrument_lines_[standardlot ? 1 : 0];
-    if (!line) line = instrument_line(*instrument_, figures_of(*instrument_, standardlot), money_);
-    return *line;
+const std::array<std::string, 2>& calc_run::instrument_lines_for(bool standardlot) {
+    std::optional<std::array<std::string, 2>>& lines = instrument_lines_[standardlot ? 1 : 0];
+    if (!lines) lines = instrument_report_lines(*instrument_, figures_of(*instrument_, standardlot), money_);
+    return *lines;
 }
 
 void calc_run::on_create() {
@@ -104,7 +104,11 @@ bool calc_run::read_inputs() {
 // The accepted inputs, for the file only: the notes never show them.
 void calc_run::write_input_echo() {
     std::vector<std::string> lines = input_echo(state_, money_);
-    if (instrument_) lines.insert(lines.end() - 1, instrument_line_for(state_.standardlot));
+    // The file has no width to keep to: the instrument in one line there.
+    if (instrument_) {
+        const std::array<std::string, 2>& named = instrument_lines_for(state_.standardlot);
+        lines.insert(lines.end() - 1, named[0] + " " + named[1]);
+    }
     for (const std::string& line : lines) state_.report_file.write_line(line);
 }
 
@@ -126,7 +130,9 @@ std::vector<std::string> input_echo(const calc_state& s, const money_settings& m
 void calc_run::write_report() {
     calc_state& s = state_;
     compute_per_pair(s);
-    if (instrument_) app_out(instrument_line_for(s.standardlot));
+    if (instrument_) {
+        for (const std::string& line : instrument_lines_for(s.standardlot)) app_out(line);
+    }
     app_out("Values per currency pair");
     app_out("negative pips " + render_int(s.negative_pips));
     app_out("total lots is play " + render_fixed(s.total_lots, money_));

@@ -73,13 +73,13 @@ private:
     void write_input_echo();
     void write_report();
 
-    // The line naming the instrument, made once for each account type.
-    const std::string& instrument_line_for(bool standardlot);
+    // The report's lines naming the instrument, made once for each account type.
+    const std::array<std::string, 2>& instrument_lines_for(bool standardlot);
 
     run_view& view_;
     money_settings money_;
     std::optional<instrument> instrument_;
-    std::optional<std::string> instrument_lines_[2];
+    std::optional<std::array<std::string, 2>> instrument_lines_[2];
     calc_state state_;
     std::string_view refused_control_;
 };

@@ -387,7 +387,7 @@ void TForm1::show_ladder_window() {
         const QRect inner = geometry();
         const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                              outer.bottom() - inner.bottom());
-        const QRect placed = placed_beside(outer, w->size(), available, frame);
+        const QRect placed = placed_beside(outer, w->size(), available, frame, ladder_->least_width());
         w->resize(placed.width() - frame.left() - frame.right(), placed.height() - frame.top() - frame.bottom());
         w->move(placed.topLeft());
     }

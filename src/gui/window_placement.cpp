@@ -5,17 +5,24 @@
 
 #include <algorithm>
 
-QRect placed_beside(const QRect& main, QSize size, const QRect& available, const QMargins& frame) {
+QRect placed_beside(const QRect& main, QSize size, const QRect& available, const QMargins& frame, int least_width) {
     // The whole frame within the available area: smaller where it must be.
-    const int width = std::min(size.width() + frame.left() + frame.right(), available.width());
+    int width = std::min(size.width() + frame.left() + frame.right(), available.width());
     const int height = std::min(size.height() + frame.top() + frame.bottom(), available.height());
-    // To the right of the main window, else to its left, else as far right
-    // as the screen lets it (covering as little of the main window as it can).
+    const int least = std::min(width, least_width + frame.left() + frame.right());
+    const int room_right = available.right() - main.right();
+    const int room_left = main.left() - available.left();
+    // To the right of the main window, else to its left, else narrower on
+    // the side with more room, else as far right as the screen lets it
+    // (covering as little of the main window as it can).
     int x = available.right() + 1 - width;
-    if (main.right() + 1 + width <= available.right() + 1) {
+    if (room_right >= width) {
         x = main.right() + 1;
-    } else if (main.left() - width >= available.left()) {
+    } else if (room_left >= width) {
         x = main.left() - width;
+    } else if (std::max(room_right, room_left) >= least) {
+        width = std::max(room_right, room_left);
+        x = room_right >= room_left ? main.right() + 1 : main.left() - width;
     }
     // Level with the main window's top where the screen lets it.
     const int y = std::clamp(main.top(), available.top(), available.bottom() + 1 - height);

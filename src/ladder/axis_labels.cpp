@@ -11,5 +11,5 @@ void label_ticks(QCategoryAxis* axis, const dz::axis_scale& scale, const std::st
     axis->setRange(0, scale.top());
     for (std::size_t i = 0; i < scale.ticks.size(); ++i)
         axis->append(QString::fromStdString(scale.labels[i]), scale.ticks[i]);
-    axis->setTitleText(QString::fromStdString(dz::axis_title(title, scale)));
+    axis->setTitleText(QString::fromStdString(title));
 }

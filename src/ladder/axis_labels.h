@@ -12,5 +12,5 @@
 class QCategoryAxis;
 
 // Replaces the axis's labels with the scale's, from 0 to its top, and titles
-// it with `title` and the scale's unit.
+// it `title`, which names the scale's unit where it has one.
 void label_ticks(QCategoryAxis* axis, const dz::axis_scale& scale, const std::string& title);

@@ -136,13 +136,15 @@ void ladder_chart::fit_axes() {
         top_lot = std::max(top_lot, static_cast<qreal>(r.lot));
     }
     // New labels rebuild an axis: only for a range that changed.
-    const auto fit = [this](QCategoryAxis* axis, qreal& fitted_for, qreal top_value, const std::string& title) {
+    const auto fit = [this](QCategoryAxis* axis, qreal& fitted_for, qreal top_value, bool money) {
         if (top_value == fitted_for) return;
         fitted_for = top_value;
-        label_ticks(axis, dz::axis_scale_for(top_value, money_), title);
+        const dz::axis_scale scale = dz::axis_scale_for(top_value, money_);
+        label_ticks(axis, scale,
+                    money ? dz::money_axis_title(money_title, scale, money_) : dz::axis_title(lots_title, scale));
     };
-    fit(money_axis_, money_fitted_for_, top * 1.05, money_title);
-    fit(lots_axis_, lots_fitted_for_, top_lot * 1.1, lots_title);
+    fit(money_axis_, money_fitted_for_, top * 1.05, true);
+    fit(lots_axis_, lots_fitted_for_, top_lot * 1.1, false);
 }
 
 QString ladder_chart::level_tip(int level_index) const {

@@ -13,6 +13,7 @@
 #include "formats/ladder_csv.h"
 #include "formats/ladder_text.h"
 #include "formats/survival_text.h"
+#include "ladder/grip_splitter.h"
 #include "ladder/ladder_chart.h"
 #include "ladder/ladder_model.h"
 #include "ladder/ladder_table_view.h"
@@ -20,6 +21,7 @@
 #include "ladder/page_parts.h"
 #include "ladder/path_view.h"
 #include "ladder/survival_map_view.h"
+#include "ladder/table_columns.h"
 #include "widgets/save_text.h"
 
 #include <QAction>
@@ -33,6 +35,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -78,8 +81,10 @@ ladder_window::ladder_window(dz::money_settings money, QWidget* parent)
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    table->horizontalHeader()->setStretchLastSection(true);
     table->setAccessibleName(QStringLiteral("ladder table"));
+    // Tab leaves the table for the next control; the arrows walk its cells.
+    table->setTabKeyNavigation(false);
+    table->viewport()->installEventFilter(this);  // the spare width shared out as it changes
     chart = new ladder_chart(money_, this);
     chart->setObjectName(QStringLiteral("ladder_chart"));
     chart->setMinimumHeight(220);
@@ -146,7 +151,7 @@ ladder_window::ladder_window(dz::money_settings money, QWidget* parent)
         if (colour_by->currentIndex() == 1) update_map_odds();
     });
     connect(colour_by, &QComboBox::currentIndexChanged, this, &ladder_window::update_map_odds);
-    split = new QSplitter(Qt::Vertical, this);
+    split = new grip_splitter(Qt::Vertical, this);
     split->addWidget(table);
     split->addWidget(views);
     split->setChildrenCollapsible(false);
@@ -187,7 +192,15 @@ ladder_window::ladder_window(dz::money_settings money, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(notice);
     layout->addWidget(inputs);
-    layout->addWidget(split, 1);
+    // On a screen too short for the table and the views, they scroll, and
+    // the balance and its answers stay in sight beneath them.
+    upper = new QScrollArea(this);
+    upper->setObjectName(QStringLiteral("upper"));
+    upper->setFrameShape(QFrame::NoFrame);
+    upper->setWidgetResizable(true);
+    upper->setMinimumHeight(160);
+    upper->setWidget(split);
+    layout->addWidget(upper, 1);
     layout->addLayout(balance_row);
     layout->addWidget(answers);
 
@@ -217,6 +230,9 @@ void ladder_window::show_run(const dz::calc_state& in) {
     path_page->set_balance(amount);
     path_page->set_run(run_, traded_);
     model->set_rows(std::move(rows));
+    // For one pair the all-pairs total is the per-pair one: the table folds
+    // it away, where the CSV keeps both.
+    table->setColumnHidden(dz::ladder_columns - 1, run_.numpairs <= 1);
     chart_area->setCurrentWidget(chart);
     fit_columns(screen()->availableGeometry().width());
     divide_room(true);
@@ -260,25 +276,34 @@ void ladder_window::showEvent(QShowEvent* event) {
     divide_room(false);
 }
 
+bool ladder_window::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table->viewport() && event->type() == QEvent::Resize) spread_ladder_columns();
+    return QWidget::eventFilter(watched, event);
+}
+
 void ladder_window::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     divide_room(false);
 }
 
-void ladder_window::fit_columns(int screen_width) {
-    QHeaderView* header = table->horizontalHeader();
-    table->resizeColumnsToContents();
+int ladder_window::least_width() const {
     // Everything beside the columns: the layout's margins, the table's frame
-    // and room for its vertical scroll bar, and the window manager's frame.
+    // and room for its vertical scroll bar.
     const QMargins margins = layout()->contentsMargins();
     const int beside = margins.left() + margins.right() + 2 * table->frameWidth() +
                        style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
-    const int frame = isVisible() ? frameGeometry().width() - width() : 0;
-    // The last column stretches to the window's edge, so its own size says
-    // nothing of what it needs: add up what each column needs instead.
+    // A column's size holds its share of the spare width, so it says
+    // nothing of what it needs: add up what each shown column needs instead.
     int columns = 0;
-    for (int c = 0; c < dz::ladder_columns; ++c) columns += table->content_width(c);
-    const int wanted = beside + columns;
+    for (int c = 0; c < dz::ladder_columns; ++c) columns += table->isColumnHidden(c) ? 0 : table->content_width(c);
+    return std::max(minimumSizeHint().width(), beside + columns);
+}
+
+void ladder_window::fit_columns(int screen_width) {
+    QHeaderView* header = table->horizontalHeader();
+    table->resizeColumnsToContents();
+    const int frame = isVisible() ? frameGeometry().width() - width() : 0;  // the window manager's
+    const int wanted = least_width();
     // Wider where the screen has room; never narrower, and never wider than
     // what the user made it.
     if (width() == fitted_width_ && width() < wanted) {
@@ -295,6 +320,18 @@ void ladder_window::fit_columns(int screen_width) {
         header->resizeSection(c, header->sectionSize(c) - give);
         short_by -= give;
     }
+    spread_ladder_columns();
+}
+
+void ladder_window::spread_ladder_columns() {
+    std::vector<int> needed;
+    int total = 0;
+    for (int c = 0; c < dz::ladder_columns; ++c) {
+        needed.push_back(table->isColumnHidden(c) ? 0 : table->content_width(c));
+        total += needed.back();
+    }
+    // Squeezed on a narrow screen, the columns keep what fit_columns gave them.
+    if (total <= table->viewport()->width()) spread_columns(table, needed);
 }
 
 void ladder_window::set_money(const dz::money_settings& money) {

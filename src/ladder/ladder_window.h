@@ -21,6 +21,7 @@ class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class QTabWidget;
+class QScrollArea;
 class QSplitter;
 class odds_view;
 class path_view;
@@ -41,6 +42,7 @@ public:
     void show_unfinished_run(const QString& why) override;
     void set_money(const dz::money_settings& money) override;
     void set_settings_handler(settings_handler handler) override { settings_handler_ = std::move(handler); }
+    int least_width() const override;
 
     // The CSV of the shown run, as dadavuziri-cli --format=csv writes it.
     std::string csv() const;
@@ -61,8 +63,9 @@ public:
     ladder_chart* chart;
     QLabel* chart_placeholder;  // in the chart's place before any completed run
     QStackedWidget* chart_area;
-    QTabWidget* views;  // the chart, the survival map and the price path
-    QSplitter* split;   // the table above, the views below
+    QTabWidget* views;   // the chart, the survival map and the price path
+    QSplitter* split;    // the table above, the views below
+    QScrollArea* upper;  // holds the split: it scrolls on a short screen
     QWidget* survival_page;
     survival_map_view* survival_view;
     QLabel* survival_words;
@@ -84,6 +87,7 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;  // the table's viewport resized
 
 private slots:
     void balance_edited();
@@ -103,6 +107,7 @@ private:
     // leaving the views the height they need; after a run the window may
     // grow taller for it where the screen has room.
     void divide_room(bool may_grow);
+    void spread_ladder_columns();  // the spare width shared out among the columns
 
     dz::money_settings money_;
     std::optional<dz::money_settings> pending_money_;  // for the next run, set while one is shown

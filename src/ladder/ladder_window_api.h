@@ -35,6 +35,9 @@ public:
     using settings_handler =
         std::function<void(const QString& booster, const QString& pipstarter, const QString& maxorders)>;
     virtual void set_settings_handler(settings_handler handler) = 0;
+    // The narrowest the window reads well at: every column of the table
+    // shown whole (contents, without the window manager's frame).
+    virtual int least_width() const = 0;
 };
 
 // The module's one entry point, looked up by this name.

@@ -65,7 +65,8 @@ void odds_chart::set_odds(const dz::ladder_odds& odds) {
     // The stop-out's share is often too small to see as a bar: its legend says it.
     stop_out_->setLabel(QStringLiteral("stop-out ") +
                         QString::fromStdString(dz::odds_percent(odds.stop_out.probability, money_)));
-    label_ticks(share_axis_, dz::axis_scale_for(highest, money_), "% of baskets");
+    const dz::axis_scale shares = dz::axis_scale_for(highest, money_);
+    label_ticks(share_axis_, shares, dz::axis_title("% of baskets", shares));
 }
 
 QList<qreal> odds_chart::take_profit_bars() const {

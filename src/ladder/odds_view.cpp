@@ -5,9 +5,11 @@
 
 #include "core/local_number.h"
 #include "formats/odds_text.h"
+#include "ladder/grip_splitter.h"
 #include "ladder/odds_chart.h"
 #include "ladder/page_parts.h"
 #include "ladder/path_view.h"
+#include "ladder/table_columns.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -81,7 +83,7 @@ odds_view::odds_view(dz::money_settings money, path_view* path, QWidget* parent)
 
     // The table and the chart side by side: a few orders need few rows, and
     // the chart keeps the height its axes' labels need to be read.
-    auto* split = new QSplitter(Qt::Horizontal, this);
+    auto* split = new grip_splitter(Qt::Horizontal, this);
     split->addWidget(table);
     split->addWidget(chart_area);
     split->setChildrenCollapsible(false);
@@ -212,7 +214,7 @@ void odds_view::show_table() {
     table->setRowCount(static_cast<int>(odds_->orders.size()));
     QStringList titles;
     for (const dz::odds_column c : columns) titles << column_heading(dz::odds_column_title(c), dz::odds_column_unit(c));
-    table->setHorizontalHeaderLabels(titles);
+    show_headings(table, titles);
     for (std::size_t r = 0; r < odds_->orders.size(); ++r) {
         for (std::size_t c = 0; c < columns.size(); ++c) {
             auto* item = new QTableWidgetItem(text_of(dz::odds_cell(path, odds_->orders[r], columns[c], money_)));
@@ -225,4 +227,5 @@ void odds_view::show_table() {
     int width = 2 * table->frameWidth() + table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
     for (int c = 0; c < table->columnCount(); ++c) width += table->columnWidth(c);
     table->setMinimumWidth(width);
+    fit_figure_columns(table);
 }

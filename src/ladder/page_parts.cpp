@@ -29,8 +29,17 @@ QTableWidget* figures_table(const QString& name, const QString& accessible_name,
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    // Tab moves on to the next control, not through every cell; the arrows walk the cells.
+    table->setTabKeyNavigation(false);
     table->setMinimumHeight(table->verticalHeader()->defaultSectionSize() * 3);
     return table;
+}
+
+void show_headings(QTableWidget* table, const QStringList& headings) {
+    table->setHorizontalHeaderLabels(headings);
+    // Three rows in sight beneath the titles, however many lines they take.
+    table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() +
+                            table->verticalHeader()->defaultSectionSize() * 3 + 2 * table->frameWidth());
 }
 
 QString column_heading(const char* title, const char* unit) {

@@ -7,6 +7,7 @@
 // chart's place while there is nothing to draw.
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <string>
@@ -24,6 +25,9 @@ QLineEdit* figure_field(const QString& name, const QString& text, const QString&
 
 // A read-only table of figures, rows of the font's height, at least three shown.
 QTableWidget* figures_table(const QString& name, const QString& accessible_name, QWidget* parent);
+
+// Sets a figures table's column titles, keeping three rows in sight beneath them.
+void show_headings(QTableWidget* table, const QStringList& headings);
 
 // A table's column title, with its unit beneath where it has one.
 QString column_heading(const char* title, const char* unit);

@@ -21,6 +21,7 @@ path_chart::path_chart(dz::money_settings money, QWidget* parent)
       equity_(new QLineSeries),
       margin_level_(new QLineSeries),
       opens_(new QScatterSeries),
+      balance_(new QLineSeries),
       stop_out_(new QLineSeries),
       stop_out_level_(new QLineSeries),
       pips_axis_(new QCategoryAxis),
@@ -35,7 +36,8 @@ path_chart::path_chart(dz::money_settings money, QWidget* parent)
     opens_->setName(QStringLiteral("an order opens"));
     opens_->setMarkerSize(7);
     stop_out_->setName(QStringLiteral("stop-out"));
-    stop_out_level_->setName(QStringLiteral("stop-out level"));
+    balance_->setName(QStringLiteral("balance"));
+    stop_out_level_->setName(QStringLiteral("stop-out level (margin level axis)"));
 
     level_axis_->setTitleText(QStringLiteral("margin level"));
     for (QCategoryAxis* axis : {pips_axis_, money_axis_, level_axis_})
@@ -44,6 +46,7 @@ path_chart::path_chart(dz::money_settings money, QWidget* parent)
 
     c->addSeries(equity_);
     c->addSeries(opens_);
+    c->addSeries(balance_);
     c->addSeries(stop_out_);
     c->addSeries(margin_level_);
     c->addSeries(stop_out_level_);
@@ -51,7 +54,7 @@ path_chart::path_chart(dz::money_settings money, QWidget* parent)
     c->addAxis(money_axis_, Qt::AlignLeft);
     c->addAxis(level_axis_, Qt::AlignRight);
     for (QAbstractSeries* s : {static_cast<QAbstractSeries*>(equity_), static_cast<QAbstractSeries*>(opens_),
-                               static_cast<QAbstractSeries*>(stop_out_)}) {
+                               static_cast<QAbstractSeries*>(balance_), static_cast<QAbstractSeries*>(stop_out_)}) {
         s->attachAxis(pips_axis_);
         s->attachAxis(money_axis_);
     }
@@ -76,8 +79,9 @@ void path_chart::set_path(const dz::price_path& path) {
     margin_level_->replace(points(model->margin_level));
     opens_->replace(points(model->opens));
 
-    label_ticks(money_axis_, model->money, "equity");
-    label_ticks(pips_axis_, model->pips, model->pips_title);
+    label_ticks(money_axis_, model->money, model->money_title);
+    label_ticks(pips_axis_, model->pips, dz::axis_title(model->pips_title, model->pips));
+    balance_->replace({QPointF(0, model->balance), QPointF(model->pips.top(), model->balance)});
 
     const bool stop_out = model->stop_out_pips.has_value() && model->stop_out_level.has_value();
     if (stop_out) {
@@ -117,7 +121,8 @@ void path_chart::changeEvent(QEvent* event) {
 }
 
 // As the ladder chart: the palette's base, text and highlight, readable in
-// light and dark themes alike; the stop-out in red.
+// light and dark themes alike; each line in a colour or dash of its own: the
+// opens in orange, the stop-out in red, its level in purple, the balance grey.
 void path_chart::apply_palette() {
     const QPalette p = palette();
     QChart* c = chart();
@@ -134,9 +139,9 @@ void path_chart::apply_palette() {
     setBackgroundBrush(p.color(QPalette::Base));
     equity_->setPen(QPen(p.color(QPalette::Highlight), 2));
     margin_level_->setPen(QPen(p.color(QPalette::Text), 2, Qt::DashLine));
-    opens_->setColor(p.color(QPalette::Highlight));
+    opens_->setColor(QColor(0xe0, 0x7b, 0x00));
     opens_->setBorderColor(p.color(QPalette::Base));
-    const QColor red(0xd0, 0x30, 0x30);
-    stop_out_->setPen(QPen(red, 2));
-    stop_out_level_->setPen(QPen(red, 1.5, Qt::DotLine));
+    balance_->setPen(QPen(p.color(QPalette::Mid), 1.5, Qt::DashLine));
+    stop_out_->setPen(QPen(QColor(0xd0, 0x30, 0x30), 2));
+    stop_out_level_->setPen(QPen(QColor(0x9a, 0x4d, 0xd0), 1.5, Qt::DashDotLine));
 }

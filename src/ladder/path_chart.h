@@ -43,6 +43,7 @@ private:
     QLineSeries* equity_;
     QLineSeries* margin_level_;
     QScatterSeries* opens_;
+    QLineSeries* balance_;
     QLineSeries* stop_out_;
     QLineSeries* stop_out_level_;
     QCategoryAxis* pips_axis_;

@@ -6,8 +6,10 @@
 #include "analysis/ladder_table.h"
 #include "core/local_number.h"
 #include "formats/path_text.h"
+#include "ladder/grip_splitter.h"
 #include "ladder/page_parts.h"
 #include "ladder/path_chart.h"
+#include "ladder/table_columns.h"
 
 #include <QBrush>
 #include <QComboBox>
@@ -77,11 +79,10 @@ path_view::path_view(dz::money_settings money, QWidget* parent) : QWidget(parent
     fields->addLayout(model);
 
     table = figures_table(QStringLiteral("path_table"), QStringLiteral("price path table"), this);
-    table->horizontalHeader()->setStretchLastSection(true);
 
     chart = new path_chart(money_, this);
     chart->setObjectName(QStringLiteral("path_chart"));
-    chart->setMinimumHeight(180);
+    chart->setMinimumHeight(260);  // its axes read whole, with fewer ticks rather than cut labels
     chart_placeholder = chart_placeholder_label(QStringLiteral("path_chart_placeholder"), before_any_run, this);
     chart_area = new QStackedWidget(this);
     chart_area->addWidget(chart_placeholder);
@@ -89,7 +90,7 @@ path_view::path_view(dz::money_settings money, QWidget* parent) : QWidget(parent
 
     words = words_label(QStringLiteral("path_words"), this);
 
-    auto* split = new QSplitter(Qt::Vertical, this);
+    auto* split = new grip_splitter(Qt::Vertical, this);
     split->addWidget(table);
     split->addWidget(chart_area);
     split->setChildrenCollapsible(false);
@@ -224,7 +225,7 @@ void path_view::show_table() {
     table->setRowCount(static_cast<int>(path_->orders.size()));
     QStringList titles;
     for (const dz::path_column c : columns) titles << column_heading(dz::path_column_title(c), dz::path_column_unit(c));
-    table->setHorizontalHeaderLabels(titles);
+    show_headings(table, titles);
     // An order that does not open is greyed, with the reason as its tip.
     const QBrush greyed = table->palette().brush(QPalette::Disabled, QPalette::Text);
     for (std::size_t r = 0; r < path_->orders.size(); ++r) {
@@ -240,5 +241,5 @@ void path_view::show_table() {
             table->setItem(static_cast<int>(r), static_cast<int>(c), item);
         }
     }
-    table->resizeColumnsToContents();
+    fit_figure_columns(table);
 }

@@ -310,10 +310,13 @@ void survival_map_view::paint_legend(QPainter& p, const QRectF& area) const {
         p.setPen(QPen(pal.color(QPalette::Text), 2.5));
         p.drawRect(s);
     });
-    swatch_row(QStringLiteral("this run's settings"), [&](const QRectF& s) {
-        p.setPen(QPen(pal.color(QPalette::Text), 1.5));
-        p.drawEllipse(s.center(), 5, 5);
-    });
+    // Listed only where the ring is drawn: a run's settings between the map's steps have no cell.
+    if (run_cell_) {
+        swatch_row(QStringLiteral("this run's settings"), [&](const QRectF& s) {
+            p.setPen(QPen(pal.color(QPalette::Text), 1.5));
+            p.drawEllipse(s.center(), 5, 5);
+        });
+    }
 }
 
 void survival_map_view::keyPressEvent(QKeyEvent* event) {

@@ -511,7 +511,7 @@ TEST(CliInstrument, ReportJsonAndCsvFollowTheInstrument) {
     std::vector<std::string> args = cross;
     const process_result report = run_cli(args, "en_US.UTF-8");
     EXPECT_EQ(report.exit_code, 0);
-    EXPECT_NE(report.out.find("\nEURJPY 163.45, JPYUSD 0.0066, USD account: pip value $6.60, lot margin "
+    EXPECT_NE(report.out.find("\nEURJPY 163.45, JPYUSD 0.0066, USD account:\npip value $6.60, lot margin "
                               "$107,877.00\nValues per currency pair\nnegative pips 378\ntotal lots is play 3.36\n"
                               "margin required $724.93\ndrawdown $465.70\n"),
               std::string::npos)
@@ -532,7 +532,7 @@ TEST(CliInstrument, ReportJsonAndCsvFollowTheInstrument) {
     const std::vector<std::string> broker = {"--pip-value",        "1000", "--lot-margin", "15000000",
                                              "--account-currency", "JPY"};
     const process_result yen = run_cli(broker, "en_US.UTF-8");
-    EXPECT_NE(yen.out.find("\nbroker's figures, JPY account: pip value JPY 1,000, lot margin JPY 15,000,000\n"),
+    EXPECT_NE(yen.out.find("\nbroker's figures, JPY account:\npip value JPY 1,000, lot margin JPY 15,000,000\n"),
               std::string::npos)
         << yen.out;
     EXPECT_NE(yen.out.find("\nmargin required JPY 100,800\n"), std::string::npos) << yen.out;
@@ -550,7 +550,7 @@ TEST(CliInstrument, ReportJsonAndCsvFollowTheInstrument) {
 
     // The desktop's currency when none is given; a pair in the C locale needs one.
     const process_result desktop = run_cli({"--pair", "EURUSD", "--price", "1.1"}, "de_DE.UTF-8");
-    EXPECT_NE(desktop.out.find("\nEURUSD 1,1, EUR account: pip value 9,09 €, lot margin 100.000,00 €\n"),
+    EXPECT_NE(desktop.out.find("\nEURUSD 1,1, EUR account:\npip value 9,09 €, lot margin 100.000,00 €\n"),
               std::string::npos)
         << desktop.out;
 }
@@ -768,11 +768,15 @@ TEST_F(CliReportFile, SameFileWhateverTheFormat) {
 TEST_F(CliReportFile, EchoAndReportNameTheInstrument) {
     const process_result r = run({"--pair", "GBPUSD", "--price", "1.27", "--account-currency", "USD"});
     EXPECT_EQ(r.exit_code, 0);
-    const std::string line = "GBPUSD 1.27, USD account: pip value $10.00, lot margin $127,000.00";
-    EXPECT_NE(test::file_bytes(report).find("\r\nsafety net percent 100\r\n" + line + "\r\n\r\n"), std::string::npos)
+    // One line in the echo; in the report, two lines that fit the window's report area.
+    const std::string name = "GBPUSD 1.27, USD account:";
+    const std::string figures = "pip value $10.00, lot margin $127,000.00";
+    EXPECT_NE(test::file_bytes(report).find("\r\nsafety net percent 100\r\n" + name + " " + figures + "\r\n\r\n"),
+              std::string::npos)
         << test::file_bytes(report);
-    EXPECT_NE(test::file_bytes(report).find("\r\n" + line + "\r\nValues per currency pair\r\n"), std::string::npos);
-    EXPECT_NE(r.out.find("\n" + line + "\nValues per currency pair\n"), std::string::npos);
+    EXPECT_NE(test::file_bytes(report).find("\r\n" + name + "\r\n" + figures + "\r\nValues per currency pair\r\n"),
+              std::string::npos);
+    EXPECT_NE(r.out.find("\n" + name + "\n" + figures + "\nValues per currency pair\n"), std::string::npos);
 }
 
 // An installed copy run by an ordinary user: the directory beside the

@@ -127,10 +127,11 @@ TEST(Instrument, ReportNamesItBeforeTheFigures) {
     calc_run run(view, test::us_money(), report_file);
     run.set_instrument(read_or_fail(pair_texts("EURJPY", "USD", "163.45", "USDJPY=151.20")), test::us_money());
     ASSERT_EQ(run.calculateClick(), run_outcome::completed);
-    ASSERT_GE(view.notes.size(), 9U);
-    EXPECT_EQ(view.notes[5], "EURJPY 163.45, USDJPY 151.2, USD account: pip value $6.61, lot margin $108,101.85");
-    EXPECT_EQ(view.notes[6], "Values per currency pair");
-    EXPECT_EQ(view.notes[8], "total lots is play 3.36");  // the lots do not change
+    ASSERT_GE(view.notes.size(), 10U);
+    EXPECT_EQ(view.notes[5], "EURJPY 163.45, USDJPY 151.2, USD account:");
+    EXPECT_EQ(view.notes[6], "pip value $6.61, lot margin $108,101.85");
+    EXPECT_EQ(view.notes[7], "Values per currency pair");
+    EXPECT_EQ(view.notes[9], "total lots is play 3.36");  // the lots do not change
 }
 
 TEST(Instrument, MoneyInTheAccountsCurrency) {

@@ -195,8 +195,12 @@ for _ in $(seq 100); do grep -q $'^pipstarter 10\r$' "$report" 2>/dev/null && br
 grep -q $'^booster 2\r$' "$report" || fail "the map's Enter did not run booster 2.00: $(grep booster "$report")"
 grep -q $'^pipstarter 10\r$' "$report" || fail "the map's Enter did not run pipstarter 10"
 grep -q $'^20 currency pairs\r$' "$report" || fail "the other inputs changed with the map's settings"
-instrument=$'EURUSD 1,1, USD account: pip value 10,00 USD, lot margin 110.000,00 USD\r'
-[ "$(grep -c -x -F "$instrument" "$report")" = 2 ] || fail "no instrument in the echo and the report: $(head -n 20 "$report")"
+# The instrument in one line in the echo, in two in the report.
+grep -q -x -F $'EURUSD 1,1, USD account: pip value 10,00 USD, lot margin 110.000,00 USD\r' "$report" ||
+    fail "no instrument in the echo: $(head -n 20 "$report")"
+[ "$(grep -c -x -F $'EURUSD 1,1, USD account:\r' "$report")" = 1 ] &&
+    grep -q -x -F $'pip value 10,00 USD, lot margin 110.000,00 USD\r' "$report" ||
+    fail "no instrument in the report: $(head -n 30 "$report")"
 # Max orders too: the 7 orders that balance carries in that cell, as the map says.
 grep -q $'^max orders 7\r$' "$report" || fail "the map's Enter did not run the 7 orders the cell carries"
 grep -q $'^margin required 2.794.000.000,00 USD\r$' "$report" || fail "margin not in the account's currency"

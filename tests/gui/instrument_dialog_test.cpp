@@ -154,10 +154,11 @@ TEST_F(InstrumentInTheWindow, CtrlIOpensTheDialogAndItsChoiceHoldsForLaterRuns) 
     for (int run = 0; run < 2; ++run) {
         form->calculate->click();
         const QStringList lines = form->notes->lines();
-        ASSERT_GE(lines.size(), 10);
-        EXPECT_EQ(lines[5], "GBPUSD 1.27, USD account: pip value $10.00, lot margin $127,000.00");
-        EXPECT_EQ(lines[6], "Values per currency pair");
-        EXPECT_EQ(lines[9], "margin required $853.44");  // 3.36 lots x 127,000 / 500
+        ASSERT_GE(lines.size(), 11);
+        EXPECT_EQ(lines[5], "GBPUSD 1.27, USD account:");
+        EXPECT_EQ(lines[6], "pip value $10.00, lot margin $127,000.00");
+        EXPECT_EQ(lines[7], "Values per currency pair");
+        EXPECT_EQ(lines[10], "margin required $853.44");  // 3.36 lots x 127,000 / 500
     }
     form->set_instrument(std::nullopt);
     form->calculate->click();
@@ -178,7 +179,7 @@ TEST_F(InstrumentInTheWindow, TheLadderWindowShowsTheAccountsCurrency) {
     auto* ladder = dynamic_cast<ladder_window*>(form->ladder_window());
     ASSERT_NE(ladder, nullptr);
     EXPECT_EQ(ladder->model->index(0, 4).data().toString(), "JPY 600");  // 0.02 lots x 15,000,000 / 500
-    EXPECT_EQ(ladder->model->index(8, 7).data().toString(), form->notes->lines()[12].mid(22));
+    EXPECT_EQ(ladder->model->index(8, 7).data().toString(), form->notes->lines()[13].mid(22));
     ladder->balance->setText("400000");
     EXPECT_TRUE(
         ladder->answers->text().startsWith("balance JPY 400,000 covers this ladder, which requires JPY 342,720"))

@@ -201,6 +201,23 @@ TEST_F(Ladder, CtrlCCopiesTheSelectedCellsAsTabSeparatedText) {
     EXPECT_EQ(QApplication::clipboard()->text(), "1\t0.01\t42\t0.02\t$4.00\n2\t0.02\t84\t0.06\t$12.00\n");
 }
 
+TEST_F(Ladder, TabLeavesEachTableForTheNextControl) {
+    form->calculate->click();
+    press_ctrl_l(form->calculate);
+    QApplication::setActiveWindow(ladder());
+    for (QAbstractItemView* table :
+         {static_cast<QAbstractItemView*>(ladder()->table), static_cast<QAbstractItemView*>(ladder()->path_page->table),
+          static_cast<QAbstractItemView*>(ladder()->odds_page->table)}) {
+        SCOPED_TRACE(table->objectName().toStdString());
+        ladder()->views->setCurrentWidget(
+            table == ladder()->odds_page->table ? static_cast<QWidget*>(ladder()->odds_page) : ladder()->path_page);
+        table->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(table->hasFocus());
+        QTest::keyClick(table, Qt::Key_Tab);
+        EXPECT_FALSE(table->hasFocus());
+    }
+}
+
 TEST_F(Ladder, TooltipNamesTheLevelsFigures) {
     form->numpairs->setText("2");
     form->calculate->click();
@@ -366,11 +383,12 @@ TEST(LadderChart, AxesCountInTheUsersFormatFromTheSmallestToTheLargestFigures) {
         const char* equity;
         const char* lots;
     } cases[] = {
-        {"en_US.UTF-8", false, "total equity required: 0.0 0.2 0.4 0.6 0.8 1.0", "lot: 0.000 0.005 0.010 0.015"},
-        {"de_DE.UTF-8", false, "total equity required: 0,0 0,2 0,4 0,6 0,8 1,0", "lot: 0,000 0,005 0,010 0,015"},
-        {"en_US.UTF-8", true, "total equity required, trillions: 0 1,000 2,000 3,000 4,000 5,000",
+        {"en_US.UTF-8", false, "total equity required ($): 0.0 0.2 0.4 0.6 0.8 1.0", "lot: 0.000 0.005 0.010 0.015"},
+        {"de_DE.UTF-8", false, "total equity required (\u20AC): 0,0 0,2 0,4 0,6 0,8 1,0",
+         "lot: 0,000 0,005 0,010 0,015"},
+        {"en_US.UTF-8", true, "total equity required ($), trillions: 0 1,000 2,000 3,000 4,000 5,000",
          "lot, millions: 0 20 40 60"},
-        {"de_DE.UTF-8", true, "total equity required, trillions: 0 1.000 2.000 3.000 4.000 5.000",
+        {"de_DE.UTF-8", true, "total equity required (\u20AC), trillions: 0 1.000 2.000 3.000 4.000 5.000",
          "lot, millions: 0 20 40 60"},
     };
     for (const auto& c : cases) {
@@ -754,6 +772,30 @@ TEST_F(PricePathPage, TheMarginLevelIsDrawnToTheStopOut) {
     ASSERT_FALSE(level.isEmpty());
     EXPECT_DOUBLE_EQ(level.back().x(), static_cast<double>(page()->path()->stop_out->pips));
     EXPECT_NEAR(level.back().y(), std::log10(50.0), 1e-9);  // the default stop-out level
+}
+
+TEST_F(PricePathPage, ColumnsShareTheSpareWidthAndStaySteady) {
+    open_page("3000000");
+    QHeaderView* header = page()->table->horizontalHeader();
+    const auto widths = [header] {
+        std::vector<int> w(static_cast<std::size_t>(header->count()));
+        for (std::size_t c = 0; c < w.size(); ++c) w[c] = header->sectionSize(static_cast<int>(c));
+        return w;
+    };
+    const std::vector<int> wide_figures = widths();
+    ladder()->balance->setText("3000");  // narrower margin levels
+    EXPECT_EQ(widths(), wide_figures);   // no column jumps narrower as the figures change
+
+    // Wider, every column takes its share, not only the last.
+    const int before = page()->table->viewport()->width();
+    ladder()->resize(ladder()->width() + 400, ladder()->height());
+    QApplication::processEvents();
+    const int grown = page()->table->viewport()->width() - before;
+    ASSERT_GT(grown, 100);
+    const std::vector<int> after = widths();
+    const int share = grown / header->count();
+    for (int c = 0; c < header->count(); ++c)
+        EXPECT_NEAR(after[static_cast<std::size_t>(c)] - wide_figures[static_cast<std::size_t>(c)], share, 1) << c;
 }
 
 TEST_F(PricePathPage, TheTableOpensShowingWhatItCanOfTheLadder) {

@@ -4,9 +4,12 @@
 // The main window on Qt's offscreen platform, driven with keys and clicks.
 
 #include "gui/Unit1.h"
+
+#include "core/instrument.h"
 #include "gui/notes_memo.h"
 #include "gui/yes_no_box.h"
 
+#include "support/fake_view.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -350,6 +353,43 @@ TEST_F(Window, EveryBannerLineFitsTheReportArea) {
     for (const QString& line : banner()) {
         SCOPED_TRACE(line.toStdString());
         EXPECT_LE(metrics.horizontalAdvance(line), room);
+    }
+}
+
+// The instrument's lines too, for a cross with long prices and the largest
+// lot margins, in the formats of two desktops.
+TEST_F(Window, TheInstrumentsLinesFitTheReportArea) {
+    const QFontMetrics metrics(form->notes->font());
+    const int room = form->notes->viewport()->width() - 2 * static_cast<int>(form->notes->document()->documentMargin());
+    const dz::money_settings german{"\u20AC", dz::symbol_after_spaced, ".", ",", 2};
+    const struct {
+        const char *pair, *account, *price, *rate, *pip_value, *lot_margin;
+    } cases[] = {
+        {"GBPJPY", "USD", "191.375", "USDJPY=151.205", nullptr, nullptr},
+        {"GBPJPY", "JPY", "191.375", nullptr, nullptr, nullptr},
+        {"EURCHF", "GBP", "0.94125", "GBPCHF=1.11875", nullptr, nullptr},
+        {nullptr, "USD", nullptr, nullptr, "1234.56", "12345678.90"},
+    };
+    for (const auto& c : cases) {
+        dz::instrument_texts texts;
+        if (c.pair) texts.pair = c.pair;
+        texts.account_currency = c.account;
+        if (c.price) texts.price = c.price;
+        if (c.rate) texts.rate = c.rate;
+        if (c.pip_value) texts.pip_value = c.pip_value;
+        if (c.lot_margin) texts.lot_margin = c.lot_margin;
+        std::optional<dz::instrument_refusal> refusal;
+        const std::optional<dz::instrument> traded = dz::read_instrument(texts, "USD", refusal);
+        ASSERT_TRUE(traded) << refusal->message;
+        for (const dz::money_settings& money : {dz::test::us_money(), german}) {
+            for (const bool standard : {true, false}) {
+                for (const std::string& line :
+                     dz::instrument_report_lines(*traded, dz::figures_of(*traded, standard), money)) {
+                    SCOPED_TRACE(line);
+                    EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(line)), room);
+                }
+            }
+        }
     }
 }
 

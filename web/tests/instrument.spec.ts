@@ -98,9 +98,10 @@ test.describe("in de-DE, where the browser's currency is the euro", () => {
     const texts: Texts = { numpairs: "2", maxorders: "12" };
     const cli = runCli(texts, "de-DE", [...options(gbpjpy), "--ladder"]);
     expect(cli.status).toBe(0);
-    const instrumentLine = cli.lines.find((l) => l.startsWith("GBPJPY 191,37"));
-    expect(instrumentLine).toBeDefined();
-    await expect(page.locator("#instrument-shown")).toHaveText(instrumentLine ?? "");
+    // Beside the button in one line; the report has it in two.
+    const named = cli.lines.findIndex((l) => l.startsWith("GBPJPY 191,37"));
+    expect(named).toBeGreaterThanOrEqual(0);
+    await expect(page.locator("#instrument-shown")).toHaveText(`${cli.lines[named]} ${cli.lines[named + 1]}`);
 
     const report = await calculate(page, texts);
     expect(asCliPrints(report)).toEqual(cli.lines.slice(0, report.length));
