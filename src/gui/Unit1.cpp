@@ -8,6 +8,7 @@
 #include "analysis/ladder_table.h"
 #include "core/app_title.h"
 #include "core/currency.h"
+#include "core/fields.h"
 #include "gui/instrument_dialog.h"
 #include "gui/notes_memo.h"
 #include "gui/push_button.h"
@@ -339,7 +340,7 @@ void TForm1::set_instrument(std::optional<dz::instrument> traded) {
 }
 
 void TForm1::choose_instrument() {
-    instrument_dialog dialog(run_->traded(), standardlot->currentText() == QLatin1String("Yes"), money_,
+    instrument_dialog dialog(run_->traded(), dz::reads_as_yes(standardlot->currentText().toStdString()), money_,
                              desktop_currency(), this);
     // The texts as they were typed, not the figures read from them again.
     if (run_->traded() && instrument_texts_) dialog.show_texts(*instrument_texts_);
@@ -371,6 +372,8 @@ void TForm1::show_ladder_window() {
                 maxorders->setText(maxorders_text);
                 calculate->click();
             });
+        // Save report and Instrument from the ladder window too.
+        ladder_->widget()->addActions({save_report_action, instrument_action});
         ladder_->set_money(run_->money());
         if (has_completed_run_) {
             ladder_->set_traded(last_traded_);

@@ -86,8 +86,28 @@ instrument_dialog::instrument_dialog(const std::optional<dz::instrument>& curren
     rate_layout->setContentsMargins(0, 0, 0, 0);
     rate_layout->addWidget(rate_pair);
     rate_layout->addWidget(rate, 1);
-    rate_label = row(QStringLiteral("C&onversion rate, price of"), rate_row, rate);
+    // The rate's row keeps its place while its label and fields are hidden,
+    // so that the form does not jump when a cross asks for it: the form
+    // would drop a hidden row, so they hide inside boxes that stay.
+    auto* rate_label_box = new QWidget(this);
+    auto* rate_label_layout = new QHBoxLayout(rate_label_box);
+    rate_label_layout->setContentsMargins(0, 0, 0, 0);
+    rate_label = new QLabel(QStringLiteral("C&onversion rate, price of"), rate_label_box);
+    rate_label->setBuddy(rate);
+    rate->setAccessibleName(QStringLiteral("Conversion rate, price of"));
+    rate_label_layout->addWidget(rate_label);
+    form->addRow(rate_label_box, rate_row);
     rate_pair->setAccessibleName(QStringLiteral("conversion rate's pair"));
+    for (QWidget* w :
+         {static_cast<QWidget*>(rate_label), static_cast<QWidget*>(rate_pair), static_cast<QWidget*>(rate)}) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
+    // Fields wide enough for the price's hint and for a rate such as "151.205".
+    const QFontMetrics metrics(price->font());
+    price->setMinimumWidth(metrics.horizontalAdvance(price->placeholderText()) + 16);
+    rate->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("0000000.00000")) + 12);
     form->addRow(new QLabel(QStringLiteral("Or the broker's figures, in the account's currency:"), this));
     row(QStringLiteral("Pip &value of 1.0 lot"), pip_value, pip_value);
     row(QStringLiteral("&Margin of 1.0 lot at leverage 1"), lot_margin, lot_margin);
@@ -171,7 +191,8 @@ void instrument_dialog::texts_changed() {
         }
         rate_pair->setCurrentText(text_of(form.rate_pair));
     }
-    for (QWidget* w : {static_cast<QWidget*>(rate_label), rate_pair->parentWidget()})
+    for (QWidget* w :
+         {static_cast<QWidget*>(rate_label), static_cast<QWidget*>(rate_pair), static_cast<QWidget*>(rate)})
         w->setVisible(form.rate_pairs.has_value());
 
     chosen_ = form.chosen;

@@ -22,6 +22,7 @@
 #include "ladder/path_view.h"
 #include "ladder/survival_map_view.h"
 #include "ladder/table_columns.h"
+#include "ladder/window_shortcuts.h"
 #include "widgets/save_text.h"
 
 #include <QAction>
@@ -87,6 +88,7 @@ ladder_window::ladder_window(dz::money_settings money, QWidget* parent)
     table->viewport()->installEventFilter(this);  // the spare width shared out as it changes
     chart = new ladder_chart(money_, this);
     chart->setObjectName(QStringLiteral("ladder_chart"));
+    chart->setAccessibleName(QStringLiteral("ladder chart: total equity required and lot by level"));
     chart->setMinimumHeight(220);
     // Until a run completes there is nothing to plot: the chart's place says
     // what the notice says, rather than showing empty axes.
@@ -110,6 +112,7 @@ ladder_window::ladder_window(dz::money_settings money, QWidget* parent)
                        "there as max orders (Enter on the map)"));
     colour_by = new QComboBox(survival_page);
     colour_by->setObjectName(QStringLiteral("colour_by"));
+    colour_by->setAccessibleName(QStringLiteral("colour the map by"));
     colour_by->addItem(QStringLiteral("pips survived"));
     colour_by->addItem(QStringLiteral("fewest stop-outs (odds)"));
     colour_by->setToolTip(QStringLiteral(
@@ -203,6 +206,10 @@ ladder_window::ladder_window(dz::money_settings money, QWidget* parent)
     layout->addWidget(upper, 1);
     layout->addLayout(balance_row);
     layout->addWidget(answers);
+
+    // Export, and the main window's Save report and Instrument, wherever the focus is.
+    give_window_shortcuts_first(this, {QKeySequence(Qt::CTRL | Qt::Key_E), QKeySequence(Qt::CTRL | Qt::Key_S),
+                                       QKeySequence(Qt::CTRL | Qt::Key_I)});
 
     connect(balance, &QLineEdit::textChanged, this, &ladder_window::balance_edited);
     export_button->setEnabled(false);

@@ -30,7 +30,8 @@ QString text_of(const std::string& s) { return QString::fromStdString(s); }
 
 odds_view::odds_view(dz::money_settings money, path_view* path, QWidget* parent)
     : QWidget(parent), money_(std::move(money)), path_page_(path) {
-    take_profit = figure_field(QStringLiteral("take_profit"), QStringLiteral("10"), QString(), this);
+    take_profit = figure_field(QStringLiteral("take_profit"), QStringLiteral("take-profit"), QStringLiteral("10"),
+                               QString(), this);
     take_profit->setToolTip(
         QStringLiteral("Where a basket closes: pips beyond the break-even of its open orders "
                        "(above 0, at most 1000), or what they have earned (at most 10,000,000)"));
@@ -39,12 +40,15 @@ odds_view::odds_view(dz::money_settings money, path_view* path, QWidget* parent)
     take_profit_kind->setAccessibleName(QStringLiteral("take-profit in"));
     take_profit_kind->addItem(QStringLiteral("pips beyond the break-even"), QStringLiteral("pips"));
     take_profit_kind->addItem(QStringLiteral("money earned"), QStringLiteral("money"));
-    volatility = figure_field(QStringLiteral("volatility"), QString(), QStringLiteral("none"), this);
+    volatility = figure_field(QStringLiteral("volatility"), QStringLiteral("volatility, pips a day"), QString(),
+                              QStringLiteral("none"), this);
     volatility->setToolTip(QStringLiteral(
         "The standard deviation of one day's price change, in pips (above 0, at most 10,000): for the days"));
-    drift = figure_field(QStringLiteral("drift"), QString(), QStringLiteral("none"), this);
+    drift = figure_field(QStringLiteral("drift"), QStringLiteral("drift, pips a day against"), QString(),
+                         QStringLiteral("none"), this);
     drift->setToolTip(QStringLiteral("Pips a day price drifts against the ladder (-1000 to 1000; below 0: with it)"));
-    swap = figure_field(QStringLiteral("swap"), QString(), QStringLiteral("none"), this);
+    swap = figure_field(QStringLiteral("swap"), QStringLiteral("swap per lot and day"), QString(),
+                        QStringLiteral("none"), this);
     swap->setToolTip(
         QStringLiteral("What holding 1.0 lot costs a day (-1000 to 1000; below 0: a credit), the triple day averaged"));
 
@@ -73,6 +77,7 @@ odds_view::odds_view(dz::money_settings money, path_view* path, QWidget* parent)
 
     chart = new odds_chart(money_, this);
     chart->setObjectName(QStringLiteral("odds_chart"));
+    chart->setAccessibleName(QStringLiteral("odds chart: where baskets close, order by order"));
     chart->setMinimumSize(280, 240);
     chart_placeholder = chart_placeholder_label(QStringLiteral("odds_chart_placeholder"), QString(), this);
     chart_area = new QStackedWidget(this);

@@ -13,10 +13,11 @@ std::optional<std::string> field_text(const QLineEdit* field) {
     return text.isEmpty() ? std::nullopt : std::optional<std::string>(field->text().toStdString());
 }
 
-QLineEdit* figure_field(const QString& name, const QString& text, const QString& placeholder, QWidget* parent) {
+QLineEdit* figure_field(const QString& name, const QString& accessible_name, const QString& text,
+                        const QString& placeholder, QWidget* parent) {
     auto* field = new QLineEdit(text, parent);
     field->setObjectName(name);
-    field->setAccessibleName(name);
+    field->setAccessibleName(accessible_name);
     field->setPlaceholderText(placeholder);
     field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 12);
     return field;

@@ -20,8 +20,10 @@ class QWidget;
 // A field's text, or none for an empty field: the page's default then.
 std::optional<std::string> field_text(const QLineEdit* field);
 
-// A field about ten digits wide, named for the tests and screen readers.
-QLineEdit* figure_field(const QString& name, const QString& text, const QString& placeholder, QWidget* parent);
+// A field about ten digits wide, named `name` for the tests and
+// `accessible_name` for screen readers.
+QLineEdit* figure_field(const QString& name, const QString& accessible_name, const QString& text,
+                        const QString& placeholder, QWidget* parent);
 
 // A read-only table of figures, rows of the font's height, at least three shown.
 QTableWidget* figures_table(const QString& name, const QString& accessible_name, QWidget* parent);

@@ -32,11 +32,14 @@ const QString before_any_run = QStringLiteral(
 }  // namespace
 
 path_view::path_view(dz::money_settings money, QWidget* parent) : QWidget(parent), money_(std::move(money)) {
-    stop_out_level = figure_field(QStringLiteral("stop_out_level"), QStringLiteral("50"), QStringLiteral("none"), this);
+    stop_out_level = figure_field(QStringLiteral("stop_out_level"), QStringLiteral("stop-out level, percent"),
+                                  QStringLiteral("50"), QStringLiteral("none"), this);
     stop_out_level->setToolTip(QStringLiteral("The margin level, in percent, at which your broker closes the orders"));
-    spread = figure_field(QStringLiteral("spread"), QStringLiteral("0"), QStringLiteral("0"), this);
+    spread = figure_field(QStringLiteral("spread"), QStringLiteral("spread, pips"), QStringLiteral("0"),
+                          QStringLiteral("0"), this);
     spread->setToolTip(QStringLiteral("Each order opens this many pips worse (0 to 100)"));
-    commission = figure_field(QStringLiteral("commission"), QStringLiteral("0"), QStringLiteral("0"), this);
+    commission = figure_field(QStringLiteral("commission"), QStringLiteral("commission per lot"), QStringLiteral("0"),
+                              QStringLiteral("0"), this);
     commission->setToolTip(QStringLiteral("Paid per 1.0 lot and order, in the account's currency (0 to 1000)"));
     commission_per = new QComboBox(this);
     commission_per->setObjectName(QStringLiteral("commission_per"));
@@ -47,10 +50,12 @@ path_view::path_view(dz::money_settings money, QWidget* parent) : QWidget(parent
         QStringLiteral("Once as an order opens, or as it opens and again as it closes (the break-even earns both)"));
     level_orders = new QComboBox(this);
     level_orders->setObjectName(QStringLiteral("level_orders"));
+    level_orders->setAccessibleName(QStringLiteral("orders a level"));
     level_orders->addItem(QStringLiteral("2, as the report counts them"), 2);
     level_orders->addItem(QStringLiteral("1"), 1);
     side = new QComboBox(this);
     side->setObjectName(QStringLiteral("side"));
+    side->setAccessibleName(QStringLiteral("side"));
     side->addItem(QStringLiteral("buy"));
     side->addItem(QStringLiteral("sell"));
 
@@ -82,6 +87,7 @@ path_view::path_view(dz::money_settings money, QWidget* parent) : QWidget(parent
 
     chart = new path_chart(money_, this);
     chart->setObjectName(QStringLiteral("path_chart"));
+    chart->setAccessibleName(QStringLiteral("price path chart: equity and margin level against pips"));
     chart->setMinimumHeight(260);  // its axes read whole, with fewer ticks rather than cut labels
     chart_placeholder = chart_placeholder_label(QStringLiteral("path_chart_placeholder"), before_any_run, this);
     chart_area = new QStackedWidget(this);

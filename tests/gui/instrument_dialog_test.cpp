@@ -39,6 +39,21 @@ void type_into(QWidget* field, const QString& text) {
     QTest::keyClicks(edit, text);
 }
 
+TEST(InstrumentDialog, KeepsItsLayoutWhenTheRateRowAppears) {
+    instrument_dialog d(std::nullopt, true, dz::test::us_money(), us_desktop);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    const QPoint margin_field = d.lot_margin->mapTo(&d, QPoint(0, 0));
+    const QSize size = d.size();
+    type_into(d.pair, "EURJPY");
+    ASSERT_TRUE(d.rate->isVisible());
+    EXPECT_EQ(d.lot_margin->mapTo(&d, QPoint(0, 0)), margin_field);  // nothing below it moves
+    EXPECT_EQ(d.size(), size);
+    // The price's hint reads whole, and a rate such as 151.205 fits its field.
+    EXPECT_GE(d.price->width(), d.price->fontMetrics().horizontalAdvance(d.price->placeholderText()));
+    EXPECT_GE(d.rate->width(), d.rate->fontMetrics().horizontalAdvance(QStringLiteral("151.205")) + 8);
+}
+
 TEST(InstrumentDialog, SaysWhyUntilTheTextsGiveAnInstrument) {
     instrument_dialog d(std::nullopt, true, dz::test::us_money(), us_desktop);
     d.show();

@@ -37,6 +37,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCategoryAxis>
+#include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
@@ -201,6 +202,25 @@ TEST_F(Ladder, CtrlCCopiesTheSelectedCellsAsTabSeparatedText) {
     EXPECT_EQ(QApplication::clipboard()->text(), "1\t0.01\t42\t0.02\t$4.00\n2\t0.02\t84\t0.06\t$12.00\n");
 }
 
+TEST_F(Ladder, EveryFieldListTableAndChartHasANameForScreenReaders) {
+    form->calculate->click();
+    press_ctrl_l(form->calculate);
+    int named = 0;
+    for (QWidget* w : ladder()->findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                             qobject_cast<QAbstractItemView*>(w) || qobject_cast<QChartView*>(w);
+        // A list's popup and a table's headers are parts of it, named with it.
+        const bool part = qobject_cast<QHeaderView*>(w) ||
+                          (w->parentWidget() && w->parentWidget()->inherits("QComboBoxPrivateContainer"));
+        if (!control || part) continue;
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_FALSE(w->accessibleName().isEmpty());
+        EXPECT_FALSE(w->accessibleName().contains(QLatin1Char('_'))) << w->accessibleName().toStdString();
+        ++named;
+    }
+    EXPECT_GE(named, 15);
+}
+
 TEST_F(Ladder, TabLeavesEachTableForTheNextControl) {
     form->calculate->click();
     press_ctrl_l(form->calculate);
@@ -283,6 +303,39 @@ QString dialog_after_ctrl_s(TForm1& form, QWidget* focus) {
     focus->setFocus(Qt::TabFocusReason);
     QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier);
     return asked;
+}
+
+// The title of the dialog `key` with Ctrl opens from `focus` in `window`.
+QString dialog_after_ctrl(QWidget* window, QWidget* focus, Qt::Key key) {
+    QString asked;
+    QTimer closer;
+    closer.setSingleShot(true);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            asked = dialog->windowTitle();
+            dialog->close();
+        }
+    });
+    closer.start(0);
+    QApplication::setActiveWindow(window);
+    focus->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(focus, key, Qt::ControlModifier);
+    return asked;
+}
+
+TEST_F(Ladder, ItsShortcutsAndTheMainWindowsWorkFromItsFields) {
+    form->calculate->click();
+    press_ctrl_l(form->calculate);
+    for (QWidget* focus : {static_cast<QWidget*>(ladder()->balance), static_cast<QWidget*>(ladder()->table),
+                           static_cast<QWidget*>(ladder()->path_page->stop_out_level)}) {
+        SCOPED_TRACE(focus->objectName().toStdString());
+        ladder()->views->setCurrentWidget(focus == ladder()->path_page->stop_out_level
+                                              ? static_cast<QWidget*>(ladder()->path_page)
+                                              : ladder()->chart_area);
+        EXPECT_EQ(dialog_after_ctrl(ladder(), focus, Qt::Key_E), "Export CSV");
+        EXPECT_EQ(dialog_after_ctrl(ladder(), focus, Qt::Key_S), "Save report as");
+        EXPECT_EQ(dialog_after_ctrl(ladder(), focus, Qt::Key_I), "Instrument and account");
+    }
 }
 
 TEST_F(Ladder, CtrlSAsksWhereToSaveWhereverTheFocusIs) {

@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// A window's own shortcuts ahead of its fields' editing keys: on some
+// desktops a text field takes Ctrl+E (end of line) for itself, so that the
+// window's Ctrl+E would do nothing while a field has the focus.
+
+#include <QKeySequence>
+#include <QList>
+
+class QWidget;
+
+// For every text field in `window`, now and later: `keys` reach the window's actions.
+void give_window_shortcuts_first(QWidget* window, const QList<QKeySequence>& keys);
