@@ -49,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                  money.decimal_separator.c_str(), money.currency_decimals);
     dz_set_desktop_currency("USD", 2);
     require(std::strlen(dz_money_sample()) > 0, "a money sample");
+    require(nlohmann::json::parse(dz_help()).size() >= 7, "the help's terms, as JSON");
 
     std::string form[7];
     for (std::string& text : form) text = input.next();

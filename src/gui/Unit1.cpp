@@ -9,6 +9,7 @@
 #include "core/app_title.h"
 #include "core/currency.h"
 #include "core/fields.h"
+#include "gui/help_dialog.h"
 #include "gui/instrument_dialog.h"
 #include "gui/notes_memo.h"
 #include "gui/push_button.h"
@@ -241,6 +242,11 @@ TForm1::TForm1(const std::string& report_directory, QWidget* parent) : QWidget(p
     connect(ladder_action, &QAction::triggered, this, &TForm1::show_ladder_window);
     connect(save_report_action, &QAction::triggered, this, &TForm1::save_report_as);
     connect(instrument_action, &QAction::triggered, this, &TForm1::choose_instrument);
+    help_action = new QAction(QStringLiteral("Help…"), this);
+    help_action->setShortcut(QKeySequence::HelpContents);
+    help_action->setShortcutContext(Qt::WindowShortcut);
+    addAction(help_action);
+    connect(help_action, &QAction::triggered, this, [this] { show_help(QApplication::activeWindow()); });
     auto* apart = new QAction(this);
     apart->setSeparator(true);
     notes->set_menu_actions({instrument_action, apart, ladder_action, save_report_action});
@@ -372,8 +378,8 @@ void TForm1::show_ladder_window() {
                 maxorders->setText(maxorders_text);
                 calculate->click();
             });
-        // Save report and Instrument from the ladder window too.
-        ladder_->widget()->addActions({save_report_action, instrument_action});
+        // Save report, Instrument and Help from the ladder window too.
+        ladder_->widget()->addActions({save_report_action, instrument_action, help_action});
         ladder_->set_money(run_->money());
         if (has_completed_run_) {
             ladder_->set_traded(last_traded_);

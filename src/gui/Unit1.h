@@ -65,6 +65,7 @@ public:
     QAction* ladder_action;
     QAction* save_report_action;
     QAction* instrument_action;  // "Instrument and account…", Ctrl+I
+    QAction* help_action;        // "Help…", F1, in both windows
 
     // What the runs trade, until changed; none for the account type's own
     // figures. Not kept across launches: prices move.

@@ -13,6 +13,7 @@
 #include "analysis/survival_odds.h"
 #include "core/currency.h"
 #include "core/fields.h"
+#include "core/help_text.h"
 #include "core/instrument.h"
 #include "core/instrument_form.h"
 #include "core/ladder.h"
@@ -301,6 +302,13 @@ const char* dz_notes() { return hand_out(the_page().view.joined_notes()); }
 const char* dz_refused_control() { return hand_out(std::string(the_page().run.refused_control())); }
 
 const char* dz_yes_no_note(const char* text) { return hand_out(dz::yes_no_note(text)); }
+
+const char* dz_help() {
+    std::string out = "[";
+    for (const dz::help_entry& e : dz::help_entries())
+        out += (out.size() > 1 ? ",[" : "[") + json_string(e.term) + ',' + json_string(e.meaning) + ']';
+    return hand_out(out + ']');
+}
 
 int dz_report_file_written() { return the_page().run.state().fileoutput ? 1 : 0; }
 

@@ -50,6 +50,8 @@ const char* dz_notes();
 const char* dz_refused_control();
 // The note beneath a Yes/No field with this text; empty for "Yes" or "No".
 const char* dz_yes_no_note(const char* text);
+// What the settings and figures mean, for the help: JSON, [[term, meaning], …].
+const char* dz_help();
 // Whether the latest run wrote the report file, and the file's bytes.
 int dz_report_file_written();
 const char* dz_report_file();

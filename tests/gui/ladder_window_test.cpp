@@ -8,6 +8,7 @@
 #include "ladder/ladder_window.h"
 #include "analysis/affordability.h"
 #include "analysis/survival_odds.h"
+#include "core/help_text.h"
 #include "formats/ladder_csv.h"
 #include "formats/ladder_text.h"
 #include "formats/odds_text.h"
@@ -335,6 +336,30 @@ TEST_F(Ladder, ItsShortcutsAndTheMainWindowsWorkFromItsFields) {
         EXPECT_EQ(dialog_after_ctrl(ladder(), focus, Qt::Key_E), "Export CSV");
         EXPECT_EQ(dialog_after_ctrl(ladder(), focus, Qt::Key_S), "Save report as");
         EXPECT_EQ(dialog_after_ctrl(ladder(), focus, Qt::Key_I), "Instrument and account");
+    }
+}
+
+TEST_F(Ladder, F1GivesTheHelpInEitherWindow) {
+    form->calculate->click();
+    press_ctrl_l(form->calculate);
+    for (QWidget* focus : {static_cast<QWidget*>(form->booster), static_cast<QWidget*>(ladder()->balance)}) {
+        SCOPED_TRACE(focus->objectName().toStdString());
+        QString help;
+        QTimer closer;
+        closer.setSingleShot(true);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                if (const auto* words = dialog->findChild<QLabel*>(QStringLiteral("help_text"))) help = words->text();
+                dialog->close();
+            }
+        });
+        closer.start(0);
+        QApplication::setActiveWindow(focus->window());
+        focus->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(focus, Qt::Key_F1);
+        for (const dz::help_entry& e : dz::help_entries())
+            EXPECT_TRUE(help.contains(QString::fromUtf8(e.term))) << e.term;
+        EXPECT_TRUE(help.contains(QStringLiteral("desktop's language")));
     }
 }
 

@@ -23,6 +23,7 @@ interface CoreModule {
   _dz_notes(): number;
   _dz_refused_control(): number;
   _dz_yes_no_note(text: number): number;
+  _dz_help(): number;
   _dz_report_file_written(): number;
   _dz_report_file(): number;
   _dz_report_file_size(): number;
@@ -258,6 +259,11 @@ export class Calculator {
   // read all its fields.
   refusedControl(): string {
     return this.module.UTF8ToString(this.module._dz_refused_control());
+  }
+
+  // What the settings and figures mean: each term with its meaning.
+  help(): [string, string][] {
+    return JSON.parse(this.module.UTF8ToString(this.module._dz_help())) as [string, string][];
   }
 
   // The note beneath a Yes/No field with this text; "" for "Yes" or "No".

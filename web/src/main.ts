@@ -7,6 +7,7 @@
 
 import { Calculator } from "./core";
 import { download } from "./download";
+import { showHelp } from "./help";
 import { InstrumentDialog } from "./instrument_dialog";
 import type { Views } from "./views_api";
 import { setUpMoneyControl } from "./money_control";
@@ -154,6 +155,7 @@ const calculator = Calculator.load().then((core) => {
   setTimeout(() => {
     setUpMoney(core);
     setTimeout(() => {
+      showHelp(core);
       viewsOf(core);
       // A link's settings run at once, as if Calculate were pressed.
       if (runFromLink) calculateClick(core);
