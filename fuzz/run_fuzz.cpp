@@ -328,13 +328,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         const std::size_t safety = s.safetynet > 0 ? 1 : 0;
         const std::size_t pairs = s.numpairs > 1 ? 2 + 5 + safety : 0;
-        const std::size_t instrument_line = traded ? 1 : 0;
-        require(view.notes.size() == 5 + instrument_line + 6 + safety + pairs + file_notes, "line count of a report");
+        // The instrument: two lines in the report, one in the file's echo.
+        const std::size_t instrument_lines = traded ? 2 : 0;
+        const std::size_t instrument_echo = traded ? 1 : 0;
+        require(view.notes.size() == 5 + instrument_lines + 6 + safety + pairs + file_notes, "line count of a report");
         if (traded)
-            require(view.notes[5] == dz::instrument_line(*traded, dz::figures_of(*traded, s.standardlot), money),
-                    "the instrument line first");
+            require(view.notes[5] + " " + view.notes[6] ==
+                        dz::instrument_line(*traded, dz::figures_of(*traded, s.standardlot), money),
+                    "the instrument's lines first");
         if (s.fileoutput)
-            require(file_lines() == view.notes.size() - file_notes + 10 + instrument_line, "file of a report");
+            require(file_lines() == view.notes.size() - file_notes + 10 + instrument_echo, "file of a report");
         for (const std::string& line : view.notes) {
             require(line.find("nan") == std::string::npos && line.find("NAN") == std::string::npos &&
                         line.find("INF") == std::string::npos,
