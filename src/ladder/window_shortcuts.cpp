@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 // Watches the window for the focus coming to a field; a field's "shortcut
@@ -22,11 +24,9 @@ public:
             return QObject::eventFilter(watched, event);
         const auto* key = static_cast<QKeyEvent*>(event);
         const QKeySequence pressed(key->keyCombination());
-        for (const QKeySequence& k : keys_) {
-            if (k == pressed) {
-                event->ignore();
-                return true;
-            }
+        if (std::any_of(keys_.begin(), keys_.end(), [&](const QKeySequence& k) { return k == pressed; })) {
+            event->ignore();
+            return true;
         }
         return QObject::eventFilter(watched, event);
     }
@@ -37,7 +37,8 @@ private:
 
 }  // namespace
 
-void give_window_shortcuts_first(QWidget* window, const QList<QKeySequence>& keys) {
+QObject* give_window_shortcuts_first(QWidget* window, const QList<QKeySequence>& keys) {
     auto* filter = new shortcuts_first(window, keys);
     for (QLineEdit* field : window->findChildren<QLineEdit*>()) field->installEventFilter(filter);
+    return filter;
 }

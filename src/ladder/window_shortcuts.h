@@ -9,7 +9,9 @@
 #include <QKeySequence>
 #include <QList>
 
+class QObject;
 class QWidget;
 
-// For every text field in `window`, now and later: `keys` reach the window's actions.
-void give_window_shortcuts_first(QWidget* window, const QList<QKeySequence>& keys);
+// For every text field `window` has: `keys` reach the window's actions.
+// The filter that sees to it is the window's child.
+QObject* give_window_shortcuts_first(QWidget* window, const QList<QKeySequence>& keys);
