@@ -15,6 +15,19 @@ constexpr const char* titles[ladder_columns] = {
     "drawdown", "safety net", "total equity required", "total equity all pairs",
 };
 
+constexpr const char* tips[ladder_columns] = {
+    "The ladder with this many levels: its row gives the report's figures for max orders this level",
+    "The lot of each of this level's orders",
+    ("How far the market has run against one pair's ladder when this level opens: each level's pipstarter "
+     "counted twice"),
+    "The lots open on one pair once this level has opened",
+    "The margin of those lots, at the account leverage",
+    "What one pair's open orders have lost when this level opens",
+    "The safety net percentage of the margin plus the drawdown",
+    "Margin, drawdown and safety net of one pair",
+    "The total equity required for every pair together",
+};
+
 // Characters, not bytes: symbols and separators may be UTF-8.
 std::size_t width_of(const std::string& text) {
     return static_cast<std::size_t>(
@@ -29,6 +42,11 @@ const char* ladder_column_title(int column) {
     static const char* const none = "";
     if (column < 0 || column >= ladder_columns) return none;
     return titles[column];
+}
+
+const char* ladder_column_tip(int column) {
+    static const char* const none = "";
+    return column >= 0 && column < ladder_columns ? tips[column] : none;
 }
 
 std::string ladder_cell(const ladder_row& row, int column, const money_settings& money) {

@@ -17,6 +17,8 @@ namespace dz {
 // One cell of the ladder as the report would show it; column 0 is the level.
 inline constexpr int ladder_columns = 9;
 const char* ladder_column_title(int column);
+// What a column's figures are, in a sentence: a header's tooltip.
+const char* ladder_column_tip(int column);
 std::string ladder_cell(const ladder_row& row, int column, const money_settings& money);
 
 // A header line and one line per level, each column right-aligned.

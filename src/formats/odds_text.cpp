@@ -13,6 +13,16 @@ constexpr const char* titles[odds_columns] = {
     "order", "opens at", "take-profit at", "take-profit price", "profit there", "reach", "closes here",
 };
 
+constexpr const char* tips[odds_columns] = {
+    "The orders in the order they open",
+    "Where the order opens: pips against the first order's open",
+    "Where a basket with this order as its last closes at its take-profit: pips against the first order's open",
+    "The price of that take-profit",
+    "What the basket earns closed there, every cost paid",
+    "The share of baskets that open this order",
+    "The share of baskets closed at this take-profit",
+};
+
 const money_settings plain{};
 
 std::string pips(const ext& value, const money_settings& money) { return render_places(value, 1, money) + " pips"; }
@@ -63,6 +73,11 @@ const char* odds_column_title(odds_column column) {
 
 const char* odds_column_unit(odds_column column) {
     return column == odds_opens_at || column == odds_take_profit_at ? "pips" : "";
+}
+
+const char* odds_column_tip(odds_column column) {
+    static const char* const none = "";
+    return column >= 0 && column < odds_columns ? tips[column] : none;
 }
 
 std::string odds_cell(const price_path& path, const odds_order& o, odds_column column, const money_settings& money) {

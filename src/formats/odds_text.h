@@ -36,6 +36,8 @@ std::vector<odds_column> shown_odds_columns(const price_path& path);
 const char* odds_column_title(odds_column column);
 // The unit of a column whose cells do not show it ("pips"), or "".
 const char* odds_column_unit(odds_column column);
+// What a column says, in a sentence: a header's tooltip.
+const char* odds_column_tip(odds_column column);
 // A cell for people: money in `money`, chances as percentages.
 std::string odds_cell(const price_path& path, const odds_order& order, odds_column column, const money_settings& money);
 // A cell as CSV and JSON write it.

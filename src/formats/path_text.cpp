@@ -13,6 +13,19 @@ constexpr const char* titles[path_columns] = {
     "margin", "margin level", "break-even", "retrace",   "status",
 };
 
+constexpr const char* tips[path_columns] = {
+    "The orders in the order they open",
+    "Where the order opens: pips against the first order's open",
+    "The price the order opens at",
+    "The lots open once the order has opened",
+    "What the open orders have lost as the order opens, its spread and commission charged",
+    "The margin of the open orders",
+    "Equity over the margin, in percent, for the balance, as the order opens",
+    "Where the open orders break even: pips against the first order's open",
+    "How far price must come back from the order's open for the open orders to break even",
+    "Whether the order opens, is refused for want of free margin, or comes after the stop-out",
+};
+
 const money_settings plain{};
 
 std::string orders(std::int32_t n) { return render_int(n) + (n == 1 ? " order" : " orders"); }
@@ -45,6 +58,11 @@ const char* path_column_title(path_column column) {
 const char* path_column_unit(path_column column) {
     const bool in_pips = column == path_opens_at || column == path_break_even || column == path_retrace;
     return in_pips ? "pips" : "";
+}
+
+const char* path_column_tip(path_column column) {
+    static const char* const none = "";
+    return column >= 0 && column < path_columns ? tips[column] : none;
 }
 
 namespace {

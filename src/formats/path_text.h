@@ -38,6 +38,8 @@ std::vector<path_column> shown_path_columns(const price_path& path);
 const char* path_column_title(path_column column);
 // The unit of a column whose cells do not show it ("pips"), or "".
 const char* path_column_unit(path_column column);
+// What a column says, in a sentence: a header's tooltip.
+const char* path_column_tip(path_column column);
 // A cell for people: money in `money`, '%' after the margin level.
 std::string path_cell(const price_path& path, const path_order& order, path_column column, const money_settings& money);
 // A cell as CSV and JSON write it: '.' and no grouping or symbol; empty

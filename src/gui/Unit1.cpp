@@ -15,6 +15,7 @@
 #include "gui/push_button.h"
 #include "gui/yes_no_box.h"
 #include "platform/posix/locale_money.h"
+#include "widgets/kept_settings.h"
 #include "widgets/save_text.h"
 
 #include <QAction>
@@ -317,6 +318,9 @@ void TForm1::calculateClick() {
         show_error_box(message);
         return;
     }
+    // The report now is this run's, in the instrument and money it was made in.
+    report_has_figures_ = outcome == dz::run_outcome::completed;
+    notes->setToolTip(QString());
     if (outcome != dz::run_outcome::completed) {
         const QStringList lines = notes->lines();
         run_unfinished(lines.isEmpty() ? QString() : lines.last());  // the line naming the refused field
@@ -343,6 +347,11 @@ void TForm1::set_instrument(std::optional<dz::instrument> traded) {
         dz::account_money(money_, desktop_currency(), traded ? traded->account_currency : std::string());
     run_->set_instrument(std::move(traded), money);
     if (ladder_) ladder_->set_money(money);
+    // The report keeps the figures it was made with; its tip says why they
+    // are not in the new instrument's money yet.
+    if (report_has_figures_)
+        notes->setToolTip(QStringLiteral(
+            "The instrument or the money format has changed since this report: it applies from the next Calculate."));
 }
 
 void TForm1::choose_instrument() {
@@ -350,7 +359,14 @@ void TForm1::choose_instrument() {
                              desktop_currency(), this);
     // The texts as they were typed, not the figures read from them again.
     if (run_->traded() && instrument_texts_) dialog.show_texts(*instrument_texts_);
-    if (dialog.exec() != QDialog::Accepted) return;
+    // Where the user left it, on a screen like this one.
+    QSettings settings = kept_settings();
+    const QString kept_as = QStringLiteral("instrument_dialog");
+    if (const std::optional<QRect> kept = kept_geometry(settings, kept_as, screen()->availableGeometry()))
+        dialog.setGeometry(*kept);
+    const int answer = dialog.exec();
+    keep_geometry(settings, kept_as, dialog);
+    if (answer != QDialog::Accepted) return;
     set_instrument(dialog.chosen());
     if (dialog.chosen()) instrument_texts_ = dialog.texts();
 }
@@ -388,18 +404,19 @@ void TForm1::show_ladder_window() {
         if (!unfinished_.isEmpty()) ladder_->show_unfinished_run(unfinished_);
     }
     QWidget* w = ladder_->widget();
-    if (!w->isVisible() && !ladder_placed_) {
-        // The first time: on the screen, beside the main window where it fits.
-        ladder_placed_ = true;
+    // The first time: where the user left it on the last run, or on the
+    // screen, beside the main window where it fits.
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    if (!w->isVisible() && !ladder_placed_ && !ladder_->place_as_kept(frame)) {
         const QRect available = screen()->availableGeometry();
-        const QRect outer = frameGeometry();
-        const QRect inner = geometry();
-        const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                             outer.bottom() - inner.bottom());
         const QRect placed = placed_beside(outer, w->size(), available, frame, ladder_->least_width());
         w->resize(placed.width() - frame.left() - frame.right(), placed.height() - frame.top() - frame.bottom());
         w->move(placed.topLeft());
     }
+    ladder_placed_ = true;
     w->show();
     w->raise();
     w->activateWindow();

@@ -4,6 +4,7 @@
 #include "ladder/grip_splitter.h"
 
 #include <QPainter>
+#include <QSettings>
 #include <QSplitterHandle>
 
 namespace {
@@ -44,6 +45,24 @@ protected:
 
 grip_splitter::grip_splitter(Qt::Orientation orientation, QWidget* parent) : QSplitter(orientation, parent) {
     setHandleWidth(9);
+    connect(this, &QSplitter::splitterMoved, this, [this] { moved_by_user_ = true; });
+}
+
+void grip_splitter::keep(QSettings& settings, const QString& group) const {
+    const QString key = group + QLatin1Char('/') + objectName();
+    if (moved_by_user_) {
+        settings.setValue(key, saveState());
+    } else {
+        settings.remove(key);
+    }
+}
+
+bool grip_splitter::restore(const QSettings& settings, const QString& group) {
+    const QByteArray kept = settings.value(group + QLatin1Char('/') + objectName()).toByteArray();
+    // A state of another splitter, or an edited one, is refused whole.
+    if (kept.isEmpty() || !restoreState(kept)) return false;
+    moved_by_user_ = true;
+    return true;
 }
 
 QSplitterHandle* grip_splitter::createHandle() { return new grip_handle(orientation(), this); }

@@ -7,11 +7,23 @@
 
 #include <QSplitter>
 
+class QSettings;
+
 class grip_splitter : public QSplitter {
     Q_OBJECT
 public:
     explicit grip_splitter(Qt::Orientation orientation, QWidget* parent = nullptr);
 
+    // Whether the share of the room is the user's: a handle dragged, or the
+    // sizes brought back from the last run. Only such sizes are kept.
+    bool moved_by_user() const { return moved_by_user_; }
+    void keep(QSettings& settings, const QString& group) const;
+    // True where sizes were kept for this splitter.
+    bool restore(const QSettings& settings, const QString& group);
+
 protected:
     QSplitterHandle* createHandle() override;
+
+private:
+    bool moved_by_user_ = false;
 };

@@ -29,6 +29,8 @@ QVariant ladder_model::data(const QModelIndex& index, int role) const {
 }
 
 QVariant ladder_model::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::ToolTipRole)
+        return QString::fromUtf8(dz::ladder_column_tip(section));
     if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
     if (orientation == Qt::Horizontal) return QString::fromLatin1(dz::ladder_column_title(section));
     return {};

@@ -23,6 +23,7 @@
 #include "ladder/survival_map_view.h"
 #include "ladder/table_columns.h"
 #include "ladder/window_shortcuts.h"
+#include "widgets/kept_settings.h"
 #include "widgets/save_text.h"
 
 #include <QAction>
@@ -155,6 +156,7 @@ ladder_window::ladder_window(dz::money_settings money, QWidget* parent)
     });
     connect(colour_by, &QComboBox::currentIndexChanged, this, &ladder_window::update_map_odds);
     split = new grip_splitter(Qt::Vertical, this);
+    split->setObjectName(QStringLiteral("ladder_split"));
     split->addWidget(table);
     split->addWidget(views);
     split->setChildrenCollapsible(false);
@@ -213,11 +215,77 @@ ladder_window::ladder_window(dz::money_settings money, QWidget* parent)
 
     connect(balance, &QLineEdit::textChanged, this, &ladder_window::balance_edited);
     export_button->setEnabled(false);
+    restore_state();
     balance_edited();
     fit_columns(screen()->availableGeometry().width());  // the headers read whole before any run
 }
 
-ladder_window::~ladder_window() = default;
+ladder_window::~ladder_window() { keep_state(); }
+
+namespace {
+const QString kept_group = QStringLiteral("ladder_window");
+}  // namespace
+
+QList<QLineEdit*> ladder_window::kept_fields() const {
+    return {balance,
+            path_page->stop_out_level,
+            path_page->spread,
+            path_page->commission,
+            odds_page->take_profit,
+            odds_page->volatility,
+            odds_page->drift,
+            odds_page->swap};
+}
+
+QList<QComboBox*> ladder_window::kept_lists() const {
+    // The map's colouring is a way of looking, as the tab shown is: each run
+    // of the program starts with the pips survived.
+    return {path_page->commission_per, path_page->level_orders, path_page->side, odds_page->take_profit_kind};
+}
+
+void ladder_window::keep_state() const {
+    QSettings settings = kept_settings();
+    for (const QLineEdit* field : kept_fields()) keep_field(settings, kept_group, *field);
+    for (const QComboBox* list : kept_lists()) keep_field(settings, kept_group, *list);
+    for (const grip_splitter* splitter : findChildren<grip_splitter*>()) splitter->keep(settings, kept_group);
+    if (!shown_) return;
+    keep_geometry(settings, kept_group, *this);
+    // A size the window gave itself, rather than one the user dragged it to,
+    // may grow again for a wider or deeper ladder.
+    settings.setValue(kept_group + QStringLiteral("/own_width"), width() == fitted_width_);
+    settings.setValue(kept_group + QStringLiteral("/own_height"), height() == fitted_height_);
+}
+
+void ladder_window::restore_state() {
+    QSettings settings = kept_settings();
+    for (QLineEdit* field : kept_fields()) restore_field(settings, kept_group, *field);
+    for (QComboBox* list : kept_lists()) restore_field(settings, kept_group, *list);
+    for (grip_splitter* splitter : findChildren<grip_splitter*>()) splitter->restore(settings, kept_group);
+    room_divided_by_user_ = split->moved_by_user();
+}
+
+QRect ladder_window::outer_geometry() const {
+    return isVisible() ? frameGeometry() : geometry().marginsAdded(expected_frame_);
+}
+
+bool ladder_window::place_as_kept(const QMargins& frame) {
+    expected_frame_ = frame;
+    QSettings settings = kept_settings();
+    const std::optional<QRect> kept = kept_geometry(settings, kept_group, screen()->availableGeometry());
+    if (!kept) return false;
+    setGeometry(*kept);
+    // A size the user chose stays theirs: the window no longer fits itself to its runs.
+    fitted_width_ = settings.value(kept_group + QStringLiteral("/own_width")).toBool() ? width() : -1;
+    fitted_height_ = settings.value(kept_group + QStringLiteral("/own_height")).toBool() ? height() : -1;
+    // A run shown before the window opens fits it again, from its kept size.
+    if (has_run_) {
+        fit_columns(screen()->availableGeometry().width());
+        divided_for_rows_ = -1;
+        divide_room(true);
+        keep_on_screen();
+    }
+    return true;
+}
 
 void ladder_window::show_run(const dz::calc_state& in) {
     if (pending_money_) apply_money(*pending_money_);
@@ -263,10 +331,11 @@ void ladder_window::divide_room(bool may_grow) {
     // Taller where the screen has room, as for the columns: never shorter,
     // and never taller than what the user made it.
     if (may_grow && height() == fitted_height_ && total < wanted + views_like) {
-        const int frame = isVisible() ? frameGeometry().height() - height() : 0;
+        const int frame = outer_geometry().height() - height();
         const int room = screen()->availableGeometry().height() - frame;
         resize(width(), std::max(height(), std::min(room, height() + wanted + views_like - total)));
         fitted_height_ = height();
+        keep_on_screen();
         layout()->activate();
         total = split->height() - split->handleWidth();
     }
@@ -278,9 +347,31 @@ void ladder_window::divide_room(bool may_grow) {
     split->setSizes({for_table, std::max(0, total - for_table)});
 }
 
+void ladder_window::keep_on_screen() {
+    // Grown where it stands, it may reach past the screen's right or bottom edge.
+    const QRect available = screen()->availableGeometry();
+    const QRect outer = outer_geometry();
+    const int dx = std::max(available.left() - outer.left(), std::min(0, available.right() - outer.right()));
+    const int dy = std::max(available.top() - outer.top(), std::min(0, available.bottom() - outer.bottom()));
+    if (dx == 0 && dy == 0) return;
+    // Shown, it moves by its frame; before, by its contents, as it was placed.
+    if (isVisible()) {
+        move(outer.topLeft() + QPoint(dx, dy));
+    } else {
+        setGeometry(geometry().translated(dx, dy));
+    }
+}
+
 void ladder_window::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    shown_ = true;
     divide_room(false);
+}
+
+void ladder_window::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // Closed: kept now, not only as the program ends, which it may not do well.
+    if (!event->spontaneous()) keep_state();
 }
 
 bool ladder_window::eventFilter(QObject* watched, QEvent* event) {
@@ -309,13 +400,14 @@ int ladder_window::least_width() const {
 void ladder_window::fit_columns(int screen_width) {
     QHeaderView* header = table->horizontalHeader();
     table->resizeColumnsToContents();
-    const int frame = isVisible() ? frameGeometry().width() - width() : 0;  // the window manager's
+    const int frame = outer_geometry().width() - width();  // the window manager's
     const int wanted = least_width();
     // Wider where the screen has room; never narrower, and never wider than
     // what the user made it.
     if (width() == fitted_width_ && width() < wanted) {
         resize(std::min(wanted, screen_width - frame), height());
         fitted_width_ = width();
+        keep_on_screen();
     }
     // A screen too narrow for every column: the figures before the equity
     // columns give up room, so that the two equity columns read whole.

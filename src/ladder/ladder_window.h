@@ -27,6 +27,7 @@ class odds_view;
 class path_view;
 class survival_map_view;
 class ladder_chart;
+class grip_splitter;
 class ladder_model;
 class ladder_table_view;
 
@@ -43,6 +44,7 @@ public:
     void set_money(const dz::money_settings& money) override;
     void set_settings_handler(settings_handler handler) override { settings_handler_ = std::move(handler); }
     int least_width() const override;
+    bool place_as_kept(const QMargins& frame) override;
 
     // The CSV of the shown run, as dadavuziri-cli --format=csv writes it.
     std::string csv() const;
@@ -63,9 +65,9 @@ public:
     ladder_chart* chart;
     QLabel* chart_placeholder;  // in the chart's place before any completed run
     QStackedWidget* chart_area;
-    QTabWidget* views;   // the chart, the survival map and the price path
-    QSplitter* split;    // the table above, the views below
-    QScrollArea* upper;  // holds the split: it scrolls on a short screen
+    QTabWidget* views;     // the chart, the survival map and the price path
+    grip_splitter* split;  // the table above, the views below
+    QScrollArea* upper;    // holds the split: it scrolls on a short screen
     QWidget* survival_page;
     survival_map_view* survival_view;
     QLabel* survival_words;
@@ -86,6 +88,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;  // the table's viewport resized
 
@@ -108,6 +111,16 @@ private:
     // grow taller for it where the screen has room.
     void divide_room(bool may_grow);
     void spread_ladder_columns();  // the spare width shared out among the columns
+    // What this window leaves for the next run of the program, and takes
+    // back from the last one: its fields, its splitters, its place.
+    void keep_state() const;
+    void restore_state();
+    void keep_on_screen();
+    // Its frame geometry, or before it is shown, what the window manager's frame is expected to make it.
+    QRect outer_geometry() const;
+    QMargins expected_frame_;  // moves the window back inside the screen where it grew past it
+    QList<QLineEdit*> kept_fields() const;
+    QList<QComboBox*> kept_lists() const;
 
     dz::money_settings money_;
     std::optional<dz::money_settings> pending_money_;  // for the next run, set while one is shown
@@ -118,5 +131,6 @@ private:
     dz::calc_state run_;  // the shown run's inputs and per-pair figures
     std::optional<dz::instrument> traded_;
     bool room_divided_by_user_ = false;
+    bool shown_ = false;         // its place is worth keeping once it has been seen
     int divided_for_rows_ = -1;  // the ladder's depth when the room was last divided
 };

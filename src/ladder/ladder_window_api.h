@@ -10,6 +10,7 @@
 #include "core/instrument.h"
 #include "core/render.h"
 
+#include <QMargins>
 #include <QString>
 
 #include <functional>
@@ -38,6 +39,10 @@ public:
     // The narrowest the window reads well at: every column of the table
     // shown whole (contents, without the window manager's frame).
     virtual int least_width() const = 0;
+    // Puts the window where the user left it on the last run of the
+    // program, if it was left on a screen like this one; false otherwise.
+    // `frame` is what the window manager adds around a window's contents.
+    virtual bool place_as_kept(const QMargins& frame) = 0;
 };
 
 // The module's one entry point, looked up by this name.

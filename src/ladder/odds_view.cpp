@@ -89,6 +89,7 @@ odds_view::odds_view(dz::money_settings money, path_view* path, QWidget* parent)
     // The table and the chart side by side: a few orders need few rows, and
     // the chart keeps the height its axes' labels need to be read.
     auto* split = new grip_splitter(Qt::Horizontal, this);
+    split->setObjectName(QStringLiteral("odds_split"));
     split->addWidget(table);
     split->addWidget(chart_area);
     split->setChildrenCollapsible(false);
@@ -218,8 +219,12 @@ void odds_view::show_table() {
     table->setColumnCount(static_cast<int>(columns.size()));
     table->setRowCount(static_cast<int>(odds_->orders.size()));
     QStringList titles;
-    for (const dz::odds_column c : columns) titles << column_heading(dz::odds_column_title(c), dz::odds_column_unit(c));
-    show_headings(table, titles);
+    QStringList tips;
+    for (const dz::odds_column c : columns) {
+        titles << column_heading(dz::odds_column_title(c), dz::odds_column_unit(c));
+        tips << QString::fromUtf8(dz::odds_column_tip(c));
+    }
+    show_headings(table, titles, tips);
     for (std::size_t r = 0; r < odds_->orders.size(); ++r) {
         for (std::size_t c = 0; c < columns.size(); ++c) {
             auto* item = new QTableWidgetItem(text_of(dz::odds_cell(path, odds_->orders[r], columns[c], money_)));

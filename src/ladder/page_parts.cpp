@@ -36,8 +36,10 @@ QTableWidget* figures_table(const QString& name, const QString& accessible_name,
     return table;
 }
 
-void show_headings(QTableWidget* table, const QStringList& headings) {
+void show_headings(QTableWidget* table, const QStringList& headings, const QStringList& tips) {
     table->setHorizontalHeaderLabels(headings);
+    for (int c = 0; c < tips.size() && c < table->columnCount(); ++c)
+        table->horizontalHeaderItem(c)->setToolTip(tips[c]);
     // Three rows in sight beneath the titles, however many lines they take.
     table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() +
                             table->verticalHeader()->defaultSectionSize() * 3 + 2 * table->frameWidth());

@@ -28,8 +28,9 @@ QLineEdit* figure_field(const QString& name, const QString& accessible_name, con
 // A read-only table of figures, rows of the font's height, at least three shown.
 QTableWidget* figures_table(const QString& name, const QString& accessible_name, QWidget* parent);
 
-// Sets a figures table's column titles, keeping three rows in sight beneath them.
-void show_headings(QTableWidget* table, const QStringList& headings);
+// Sets a figures table's column titles and their tooltips, keeping three
+// rows in sight beneath them.
+void show_headings(QTableWidget* table, const QStringList& headings, const QStringList& tips);
 
 // A table's column title, with its unit beneath where it has one.
 QString column_heading(const char* title, const char* unit);

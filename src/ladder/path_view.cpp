@@ -97,6 +97,7 @@ path_view::path_view(dz::money_settings money, QWidget* parent) : QWidget(parent
     words = words_label(QStringLiteral("path_words"), this);
 
     auto* split = new grip_splitter(Qt::Vertical, this);
+    split->setObjectName(QStringLiteral("path_split"));
     split->addWidget(table);
     split->addWidget(chart_area);
     split->setChildrenCollapsible(false);
@@ -230,8 +231,12 @@ void path_view::show_table() {
     table->setColumnCount(static_cast<int>(columns.size()));
     table->setRowCount(static_cast<int>(path_->orders.size()));
     QStringList titles;
-    for (const dz::path_column c : columns) titles << column_heading(dz::path_column_title(c), dz::path_column_unit(c));
-    show_headings(table, titles);
+    QStringList tips;
+    for (const dz::path_column c : columns) {
+        titles << column_heading(dz::path_column_title(c), dz::path_column_unit(c));
+        tips << QString::fromUtf8(dz::path_column_tip(c));
+    }
+    show_headings(table, titles, tips);
     // An order that does not open is greyed, with the reason as its tip.
     const QBrush greyed = table->palette().brush(QPalette::Disabled, QPalette::Text);
     for (std::size_t r = 0; r < path_->orders.size(); ++r) {

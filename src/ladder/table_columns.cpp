@@ -17,9 +17,12 @@ namespace {
 class column_memory : public QObject {
 public:
     static column_memory* of(QTableWidget* table) {
-        // Found by name: a plain QObject subclass has no meta-object of its own to cast by.
-        auto* found = table->findChild<QObject*>(QStringLiteral("column_memory"), Qt::FindDirectChildrenOnly);
-        return found != nullptr ? static_cast<column_memory*>(found) : new column_memory(table);
+        // By its type: a plain QObject subclass has no meta-object of its own for findChild.
+        const QObjectList& children = table->children();
+        const auto found = std::find_if(children.begin(), children.end(), [](const QObject* child) {
+            return dynamic_cast<const column_memory*>(child) != nullptr;
+        });
+        return found != children.end() ? static_cast<column_memory*>(*found) : new column_memory(table);
     }
     QHash<QString, int> widest;
 
@@ -31,7 +34,6 @@ protected:
 
 private:
     explicit column_memory(QTableWidget* table) : QObject(table), table_(table) {
-        setObjectName(QStringLiteral("column_memory"));
         table->viewport()->installEventFilter(this);
     }
     void spread() {

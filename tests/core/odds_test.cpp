@@ -12,8 +12,7 @@
 #include "core/run.h"
 #include "formats/odds_text.h"
 #include "formats/path_text.h"
-#include "platform/posix/disk_report_file.h"
-#include "support/fake_view.h"
+#include "support/completed_run.h"
 
 #include <gtest/gtest.h>
 
@@ -26,19 +25,6 @@
 
 namespace dz {
 namespace {
-
-using texts = std::map<std::string, std::string, std::less<>>;
-
-calc_state run_of(const texts& changes) {
-    test::fake_view view;
-    for (const auto& [control, text] : changes) view.texts[control] = text;
-    disk_report_file report_file("/nonexistent");
-    calc_run run(view, money_settings{}, report_file);
-    EXPECT_EQ(run.calculateClick(), run_outcome::completed);
-    calc_state s;
-    copy_inputs(run.state(), s);
-    return s;
-}
 
 price_path path_for(const calc_state& run, double balance, double stop_out, double spread = 0, double commission = 0,
                     commission_charge per = commission_charge::round_turn) {
@@ -62,7 +48,7 @@ odds_settings take_profit(take_profit_kind kind, double amount, std::optional<do
 }
 
 TEST(Odds, WindowDefaultsWorkedByHand) {
-    const price_path path = path_for(run_of({}), 2755.20, 50);
+    const price_path path = path_for(test::completed_run({}), 2755.20, 50);
     const odds_answer answer = odds_of(path, take_profit(take_profit_kind::pips, 10, 60));
     ASSERT_TRUE(answer.odds);
     const ladder_odds& odds = *answer.odds;
@@ -93,11 +79,11 @@ TEST(Odds, AWalkWithoutDriftLeavesOnlyTheCosts) {
     const auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     int checked = 0;
     for (int trial = 0; trial < 200; ++trial) {
-        const calc_state run = run_of({{"startlot", "0." + std::to_string(pick(10, 50))},
-                                       {"booster", "1." + std::to_string(pick(10, 99))},
-                                       {"pipstarter", std::to_string(pick(10, 200))},
-                                       {"maxorders", std::to_string(pick(2, 15))},
-                                       {"accountleverage", std::to_string(pick(1, 1000))}});
+        const calc_state run = test::completed_run({{"startlot", "0." + std::to_string(pick(10, 50))},
+                                                    {"booster", "1." + std::to_string(pick(10, 99))},
+                                                    {"pipstarter", std::to_string(pick(10, 200))},
+                                                    {"maxorders", std::to_string(pick(2, 15))},
+                                                    {"accountleverage", std::to_string(pick(1, 1000))}});
         const double balance = std::pow(10.0, pick(20, 60) / 10.0);
         const auto per = pick(0, 1) == 0 ? commission_charge::round_turn : commission_charge::per_side;
         const price_path path = path_for(run, balance, pick(1, 150), pick(0, 30) / 10.0, pick(0, 100) / 10.0, per);
@@ -183,7 +169,7 @@ simulated simulate(const price_path& path, const ladder_odds& odds, double sigma
 TEST(Odds, AgreeWithASimulatedWalk) {
     // Four orders of a fast-growing ladder, a balance that stops them out
     // soon after the last opens: the stop-out is common enough to count.
-    const calc_state run = run_of({{"booster", "2"}, {"pipstarter", "15"}, {"maxorders", "4"}});
+    const calc_state run = test::completed_run({{"booster", "2"}, {"pipstarter", "15"}, {"maxorders", "4"}});
     const price_path path = path_for(run, 250, 50);
     const struct {
         double drift;
@@ -243,7 +229,7 @@ TEST(Odds, ADriftingStepMeetsItsLimits) {
 // none that any price reaches, and there are no odds rather than a take-profit
 // on the wrong side of the open.
 TEST(Odds, ATakeProfitOutOfReachGivesNone) {
-    const calc_state run = run_of({{"maxorders", "5"}, {"pipstarter", "10"}});
+    const calc_state run = test::completed_run({{"maxorders", "5"}, {"pipstarter", "10"}});
     instrument_texts pair;
     pair.pair = "USDJPY";
     pair.account_currency = "USD";

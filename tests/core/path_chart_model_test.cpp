@@ -9,8 +9,7 @@
 #include "core/instrument.h"
 #include "core/run.h"
 #include "formats/path_text.h"
-#include "platform/posix/disk_report_file.h"
-#include "support/fake_view.h"
+#include "support/completed_run.h"
 
 #include <gtest/gtest.h>
 
@@ -20,16 +19,6 @@
 
 namespace dz {
 namespace {
-
-calc_state defaults_run() {
-    test::fake_view view;
-    disk_report_file report_file("/nonexistent");
-    calc_run run(view, money_settings{}, report_file);
-    EXPECT_EQ(run.calculateClick(), run_outcome::completed);
-    calc_state s;
-    copy_inputs(run.state(), s);
-    return s;
-}
 
 // A broker's pip value and margin of 1.0 lot, in dollars.
 std::optional<instrument> broker_figures(const std::string& pip_value, const std::string& lot_margin) {
@@ -57,7 +46,7 @@ TEST(PathChart, MarginLevelReachesTheStopOutAndOpensReadAsTheTable) {
         {"broker figures", broker_figures("1", "2000"), 1500, 50},
         {"a level kept with decimals", broker_figures("1", "1500"), 2000, 50.5},
     };
-    const calc_state run = defaults_run();
+    const calc_state run = test::completed_run();
     for (const chart_case& c : cases) {
         SCOPED_TRACE(c.name);
         path_settings settings;
@@ -98,7 +87,7 @@ TEST(PathChart, MarginLevelReachesTheStopOutAndOpensReadAsTheTable) {
 }
 
 TEST(PathChart, NoneWithoutABalance) {
-    const price_path path = path_of(defaults_run(), path_settings{}, std::nullopt);
+    const price_path path = path_of(test::completed_run(), path_settings{}, std::nullopt);
     EXPECT_FALSE(path_chart_of(path, money_settings{}));
 }
 

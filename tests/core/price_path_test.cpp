@@ -9,8 +9,7 @@
 #include "core/instrument.h"
 #include "core/run.h"
 #include "formats/path_text.h"
-#include "platform/posix/disk_report_file.h"
-#include "support/fake_view.h"
+#include "support/completed_run.h"
 
 #include <gtest/gtest.h>
 
@@ -22,20 +21,7 @@
 namespace dz {
 namespace {
 
-using texts = std::map<std::string, std::string, std::less<>>;
-
-// The inputs of a completed run of the window's defaults with `changes`.
-calc_state run_of(const texts& changes, const std::optional<instrument>& traded = {}) {
-    test::fake_view view;
-    for (const auto& [control, text] : changes) view.texts[control] = text;
-    disk_report_file report_file("/nonexistent");
-    calc_run run(view, money_settings{}, report_file);
-    run.set_instrument(traded, money_settings{});
-    EXPECT_EQ(run.calculateClick(), run_outcome::completed);
-    calc_state s;
-    copy_inputs(run.state(), s);
-    return s;
-}
+using texts = test::field_texts;
 
 using options = std::map<std::string, std::string, std::less<>>;
 
@@ -95,7 +81,7 @@ struct expected_stop {
 };
 
 TEST(PricePath, WindowDefaultsWithTheReportsEquityAsBalance) {
-    const calc_state run = run_of({});
+    const calc_state run = test::completed_run({});
     const price_path path = path_of(run, settings_of({{"stop-out", "50"}}, 2755.20), std::nullopt);
     ASSERT_EQ(path.orders.size(), 9U);
     EXPECT_EQ(cells_of(path, 1), (row{"1", "0", "", "0.02", "0.00", "4.00", "68880.00", "0.0", "0.0"}));
@@ -108,7 +94,7 @@ TEST(PricePath, WindowDefaultsWithTheReportsEquityAsBalance) {
 }
 
 TEST(PricePath, OpenLotsAndMarginAreTheLadderTablesForOnePair) {
-    const calc_state run = run_of({{"booster", "1.37"}, {"maxorders", "14"}, {"accountleverage", "333"}});
+    const calc_state run = test::completed_run({{"booster", "1.37"}, {"maxorders", "14"}, {"accountleverage", "333"}});
     const std::vector<ladder_row> rows = ladder_rows(run);
     const price_path path = path_of(run, path_settings{}, std::nullopt);
     ASSERT_EQ(path.orders.size(), rows.size());
@@ -184,7 +170,7 @@ TEST(PricePath, HandWorkedLadders) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const price_path path = path_of(run_of(c.controls), settings_of(c.given, c.balance), std::nullopt);
+        const price_path path = path_of(test::completed_run(c.controls), settings_of(c.given, c.balance), std::nullopt);
         for (const auto& [order, cells] : c.orders) EXPECT_EQ(cells_of(path, order), cells) << "order " << order;
         ASSERT_EQ(path.stop_out.has_value(), c.stop.has_value());
         if (!c.stop) continue;
@@ -200,7 +186,7 @@ TEST(PricePath, HandWorkedLadders) {
 // yen higher. The margin of 1.0 lot, 100,000 dollars, does not move.
 TEST(PricePath, SellLadderOnAJpyQuoteHasPrices) {
     const std::optional<instrument> traded = instrument_of("USDJPY", "150.00");
-    const calc_state run = run_of({}, traded);
+    const calc_state run = test::completed_run({}, traded);
     const price_path path = path_of(run, settings_of({{"stop-out", "50"}, {"side", "sell"}}, 3000), traded);
     // 0.02 lots 21 pips behind at 150.21: 0.02 * 21 * 100,000 / 15,021 = 2.796.
     EXPECT_EQ(cells_of(path, 2), (row{"2", "21", "150.210", "0.06", "2.80", "12.00", "24976.70", "14.0", "7.0"}));
@@ -219,7 +205,7 @@ TEST(PricePath, SellLadderOnAJpyQuoteHasPrices) {
 // at 1.0682 (buy) or 1.1018 (sell), and the stop-out moves with it.
 TEST(PricePath, MarginAtTheCurrentPriceOnEitherSide) {
     const std::optional<instrument> traded = instrument_of("EURUSD", "1.0850");
-    const calc_state run = run_of({}, traded);
+    const calc_state run = test::completed_run({}, traded);
     const struct {
         const char* side;
         const char* margin;
@@ -248,7 +234,7 @@ TEST(PricePath, CrossHoldsItsRateAndFollowsThePrice) {
     std::optional<instrument_refusal> refusal;
     const std::optional<instrument> traded = read_instrument(t, "", refusal);
     ASSERT_TRUE(traded);
-    const calc_state run = run_of({{"startlot", "1"}, {"booster", "1"}, {"accountleverage", "1"}}, traded);
+    const calc_state run = test::completed_run({{"startlot", "1"}, {"booster", "1"}, {"accountleverage", "1"}}, traded);
     const price_path path = path_of(run, settings_of({{"level-orders", "1"}}, std::nullopt), traded);
     EXPECT_EQ(cells_of(path, 1)[path_margin], "108101.85");
     EXPECT_EQ(cells_of(path, 2)[path_margin], "215925.93");  // 2 lots at 163.24
@@ -261,7 +247,7 @@ TEST(PricePath, CrossHoldsItsRateAndFollowsThePrice) {
 // leaves 150.40 free, so 8 orders run on to the stop-out. At exactly the
 // margin an order opens (free margin 0 covers it); a cent less refuses it.
 TEST(PricePath, FreeMarginRefusesAnOrderAndEveryLaterOne) {
-    const calc_state run = run_of({});
+    const calc_state run = test::completed_run({});
     const price_path path = path_of(run, settings_of({{"stop-out", "50"}}, 1500), std::nullopt);
     ASSERT_TRUE(path.refused);
     EXPECT_EQ(path.refused->order, 9);
@@ -280,7 +266,7 @@ TEST(PricePath, FreeMarginRefusesAnOrderAndEveryLaterOne) {
     // opens, the equity is the balance less 0.1 * 20 * 10 = 20 and the margin
     // 0.3 * 1000 = 300, so it opens from a balance of exactly 320; order 3
     // needs 780; order 1 needs 100.
-    const calc_state doubling = run_of(three_doubling);
+    const calc_state doubling = test::completed_run(three_doubling);
     for (const auto& [balance, refused] :
          {std::pair{320.0, std::optional<std::int32_t>(3)}, std::pair{319.99, std::optional<std::int32_t>(2)},
           std::pair{99.99, std::optional<std::int32_t>(1)}}) {
@@ -298,9 +284,11 @@ TEST(PricePath, FreeMarginRefusesAnOrderAndEveryLaterOne) {
 // closes: the floating loss counts the first, the break-even earns both.
 TEST(PricePath, CommissionPerSideMovesTheBreakEvenTwice) {
     const texts two = {{"startlot", "0.1"}, {"booster", "2"}, {"pipstarter", "20"}, {"maxorders", "2"}};
-    const price_path once = path_of(run_of(two), settings_of({{"commission", "7"}}, std::nullopt), std::nullopt);
-    const price_path twice = path_of(
-        run_of(two), settings_of({{"commission", "7"}, {"commission-per", "side"}}, std::nullopt), std::nullopt);
+    const price_path once =
+        path_of(test::completed_run(two), settings_of({{"commission", "7"}}, std::nullopt), std::nullopt);
+    const price_path twice =
+        path_of(test::completed_run(two), settings_of({{"commission", "7"}, {"commission-per", "side"}}, std::nullopt),
+                std::nullopt);
     // 0.6 lots pay 4.20 as they open; 7 a side is 0.7 pips of a 10-a-pip lot.
     EXPECT_EQ(cells_of(once, 2)[path_floating_loss], cells_of(twice, 2)[path_floating_loss]);
     EXPECT_EQ(cells_of(once, 2)[path_break_even], "12.6");
@@ -315,11 +303,12 @@ TEST(PricePath, NoStopOutWhereTheLossIsBoundedOrThePriceReachesZero) {
     const std::optional<instrument> yen = instrument_of("USDJPY", "150.00");
     // 3.36 lots lose at most 336,000 dollars; with 400,000 the equity stays
     // above 50% of the margin of 672.00.
-    const price_path sell = path_of(run_of({}, yen), settings_of({{"stop-out", "50"}, {"side", "sell"}}, 400000), yen);
+    const price_path sell =
+        path_of(test::completed_run({}, yen), settings_of({{"stop-out", "50"}, {"side", "sell"}}, 400000), yen);
     EXPECT_FALSE(sell.stop_out);
     EXPECT_EQ(sell.without_stop_out, no_stop_out::equity_stays);
     const std::optional<instrument> low = instrument_of("EURUSD", "0.0169");
-    const price_path buy = path_of(run_of({}, low), settings_of({{"stop-out", "50"}}, 100000), low);
+    const price_path buy = path_of(test::completed_run({}, low), settings_of({{"stop-out", "50"}}, 100000), low);
     EXPECT_FALSE(buy.stop_out);
     EXPECT_EQ(buy.without_stop_out, no_stop_out::price_zero);
 }
@@ -329,7 +318,7 @@ TEST(PricePath, BuyLadderThatWouldOpenAtOrBelowZeroIsNamed) {
         const char* price;
         std::optional<std::int32_t> order;
     } cases[] = {{"0.0020", 2}, {"0.0021", 2}, {"0.00211", 3}, {"0.0168", 9}, {"0.0169", std::nullopt}};
-    const calc_state run = run_of({});
+    const calc_state run = test::completed_run({});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.price);
         const std::optional<instrument> traded = instrument_of("EURUSD", c.price);

@@ -15,6 +15,8 @@ artefacts=$3
 mkdir -p "$artefacts"
 
 work=$(mktemp -d)
+# What the windows keep between runs goes to a folder of this run's own.
+export XDG_CONFIG_HOME="$work/config"
 xvfb_pid=
 app_pid=
 cleanup() {

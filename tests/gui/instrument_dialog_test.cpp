@@ -10,6 +10,7 @@
 #include "ladder/ladder_model.h"
 #include "ladder/ladder_window.h"
 #include "support/fake_view.h"
+#include "support/modal_dialog.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
@@ -147,24 +147,17 @@ TEST_F(InstrumentInTheWindow, CtrlIOpensTheDialogAndItsChoiceHoldsForLaterRuns) 
     EXPECT_EQ(form->instrument_action->shortcut(), QKeySequence("Ctrl+I"));
 
     // The dialog, filled as a user would fill it, then OK.
-    QTimer filler;
-    filler.setSingleShot(true);
-    QString title;
-    QObject::connect(&filler, &QTimer::timeout, [&] {
-        auto* d = qobject_cast<instrument_dialog*>(QApplication::activeModalWidget());
-        if (d == nullptr) return;
-        title = d->windowTitle();
+    const QString title = dz::test::press_for_dialog(form->numpairs, Qt::Key_I, Qt::ControlModifier, [](QWidget& w) {
+        auto* d = qobject_cast<instrument_dialog*>(&w);
+        ASSERT_NE(d, nullptr);
         type_into(d->pair, "GBPUSD");
         type_into(d->account_currency, "USD");
         type_into(d->price, "1.27");
         d->ok->click();
     });
-    filler.start(0);
-    QApplication::setActiveWindow(form.get());
-    form->numpairs->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(form->numpairs, Qt::Key_I, Qt::ControlModifier);
     EXPECT_EQ(title, "Instrument and account");
     ASSERT_TRUE(form->instrument().has_value());
+    EXPECT_EQ(form->notes->toolTip(), "") << "no figures in the report to be stale";
 
     for (int run = 0; run < 2; ++run) {
         form->calculate->click();
@@ -175,8 +168,14 @@ TEST_F(InstrumentInTheWindow, CtrlIOpensTheDialogAndItsChoiceHoldsForLaterRuns) 
         EXPECT_EQ(lines[7], "Values per currency pair");
         EXPECT_EQ(lines[10], "margin required $853.44");  // 3.36 lots x 127,000 / 500
     }
+    // The report keeps its lines; the report area's tip says why until the next Calculate.
+    const QStringList before = form->notes->lines();
     form->set_instrument(std::nullopt);
+    EXPECT_EQ(form->notes->lines(), before);
+    EXPECT_EQ(form->notes->toolTip(),
+              "The instrument or the money format has changed since this report: it applies from the next Calculate.");
     form->calculate->click();
+    EXPECT_EQ(form->notes->toolTip(), "");
     EXPECT_EQ(form->notes->lines()[5], "Values per currency pair");
     EXPECT_EQ(form->notes->lines()[8], "margin required $672.00");
 }
@@ -205,19 +204,13 @@ TEST_F(InstrumentInTheWindow, TheDialogReopensWithTheTextsAsTyped) {
     // Each time Ctrl+I opens the dialog: what it shows, then `fill` and OK.
     const auto open_dialog = [&](const std::function<void(instrument_dialog*)>& fill) {
         QStringList shown;
-        QTimer filler;
-        filler.setSingleShot(true);
-        QObject::connect(&filler, &QTimer::timeout, [&] {
-            auto* d = qobject_cast<instrument_dialog*>(QApplication::activeModalWidget());
-            if (d == nullptr) return;
+        dz::test::press_for_dialog(form->numpairs, Qt::Key_I, Qt::ControlModifier, [&](QWidget& w) {
+            auto* d = qobject_cast<instrument_dialog*>(&w);
+            ASSERT_NE(d, nullptr);
             shown = {d->price->text(), d->rate->text()};
             fill(d);
             d->ok->click();
         });
-        filler.start(0);
-        QApplication::setActiveWindow(form.get());
-        form->numpairs->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(form->numpairs, Qt::Key_I, Qt::ControlModifier);
         return shown;
     };
     open_dialog([](instrument_dialog* d) {

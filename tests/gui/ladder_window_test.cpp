@@ -31,6 +31,7 @@
 
 #include "support/child.h"
 #include "support/fake_view.h"
+#include "support/modal_dialog.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,6 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -248,6 +248,12 @@ TEST_F(Ladder, TooltipNamesTheLevelsFigures) {
               "drawdown: $705.60\nsafety net: $1,377.60\ntotal equity required: $2,755.20\n"
               "total equity all pairs: $5,510.40");
     EXPECT_EQ(ladder()->chart->level_tip(9), "");
+    // The headers say what each column is; the figures but the last are one pair's.
+    for (int c = 0; c < dz::ladder_columns; ++c) {
+        const QString tip = ladder()->model->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString();
+        EXPECT_EQ(tip.toStdString(), dz::ladder_column_tip(c));
+        EXPECT_FALSE(tip.isEmpty()) << c;
+    }
 }
 
 TEST_F(Ladder, ExportWritesTheCsvOfTheRun) {
@@ -287,41 +293,9 @@ TEST_F(Ladder, ReportTextIsTheLinesAsShownWithLf) {
     EXPECT_EQ(dz::test::file_bytes(out), text.toStdString());
 }
 
-// Presses Ctrl+S with the focus on `focus`; returns the title of the dialog
-// it opened, after closing it.
-QString dialog_after_ctrl_s(TForm1& form, QWidget* focus) {
-    QString asked;
-    QTimer closer;
-    closer.setSingleShot(true);
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (QWidget* dialog = QApplication::activeModalWidget()) {
-            asked = dialog->windowTitle();
-            dialog->close();
-        }
-    });
-    closer.start(0);
-    QApplication::setActiveWindow(&form);
-    focus->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier);
-    return asked;
-}
-
-// The title of the dialog `key` with Ctrl opens from `focus` in `window`.
-QString dialog_after_ctrl(QWidget* window, QWidget* focus, Qt::Key key) {
-    QString asked;
-    QTimer closer;
-    closer.setSingleShot(true);
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (QWidget* dialog = QApplication::activeModalWidget()) {
-            asked = dialog->windowTitle();
-            dialog->close();
-        }
-    });
-    closer.start(0);
-    QApplication::setActiveWindow(window);
-    focus->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(focus, key, Qt::ControlModifier);
-    return asked;
+// The title of the dialog `key` with Ctrl opens from `focus`.
+QString dialog_after_ctrl(QWidget* focus, Qt::Key key) {
+    return dz::test::press_for_dialog(focus, key, Qt::ControlModifier);
 }
 
 TEST_F(Ladder, ItsShortcutsAndTheMainWindowsWorkFromItsFields) {
@@ -333,9 +307,9 @@ TEST_F(Ladder, ItsShortcutsAndTheMainWindowsWorkFromItsFields) {
         ladder()->views->setCurrentWidget(focus == ladder()->path_page->stop_out_level
                                               ? static_cast<QWidget*>(ladder()->path_page)
                                               : ladder()->chart_area);
-        EXPECT_EQ(dialog_after_ctrl(ladder(), focus, Qt::Key_E), "Export CSV");
-        EXPECT_EQ(dialog_after_ctrl(ladder(), focus, Qt::Key_S), "Save report as");
-        EXPECT_EQ(dialog_after_ctrl(ladder(), focus, Qt::Key_I), "Instrument and account");
+        EXPECT_EQ(dialog_after_ctrl(focus, Qt::Key_E), "Export CSV");
+        EXPECT_EQ(dialog_after_ctrl(focus, Qt::Key_S), "Save report as");
+        EXPECT_EQ(dialog_after_ctrl(focus, Qt::Key_I), "Instrument and account");
     }
 }
 
@@ -345,18 +319,9 @@ TEST_F(Ladder, F1GivesTheHelpInEitherWindow) {
     for (QWidget* focus : {static_cast<QWidget*>(form->booster), static_cast<QWidget*>(ladder()->balance)}) {
         SCOPED_TRACE(focus->objectName().toStdString());
         QString help;
-        QTimer closer;
-        closer.setSingleShot(true);
-        QObject::connect(&closer, &QTimer::timeout, [&] {
-            if (QWidget* dialog = QApplication::activeModalWidget()) {
-                if (const auto* words = dialog->findChild<QLabel*>(QStringLiteral("help_text"))) help = words->text();
-                dialog->close();
-            }
+        dz::test::press_for_dialog(focus, Qt::Key_F1, Qt::NoModifier, [&](QWidget& dialog) {
+            if (const auto* words = dialog.findChild<QLabel*>(QStringLiteral("help_text"))) help = words->text();
         });
-        closer.start(0);
-        QApplication::setActiveWindow(focus->window());
-        focus->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(focus, Qt::Key_F1);
         for (const dz::help_entry& e : dz::help_entries())
             EXPECT_TRUE(help.contains(QString::fromUtf8(e.term))) << e.term;
         EXPECT_TRUE(help.contains(QStringLiteral("desktop's language")));
@@ -364,9 +329,9 @@ TEST_F(Ladder, F1GivesTheHelpInEitherWindow) {
 }
 
 TEST_F(Ladder, CtrlSAsksWhereToSaveWhereverTheFocusIs) {
-    EXPECT_EQ(dialog_after_ctrl_s(*form, form->numpairs), "Save report as");
-    EXPECT_EQ(dialog_after_ctrl_s(*form, form->notes), "Save report as");
-    EXPECT_EQ(dialog_after_ctrl_s(*form, form->calculate), "Save report as");
+    EXPECT_EQ(dialog_after_ctrl(form->numpairs, Qt::Key_S), "Save report as");
+    EXPECT_EQ(dialog_after_ctrl(form->notes, Qt::Key_S), "Save report as");
+    EXPECT_EQ(dialog_after_ctrl(form->calculate, Qt::Key_S), "Save report as");
     EXPECT_EQ(form->notes->lines().size(), 5);  // nothing typed into the report by the shortcut
 }
 
@@ -751,6 +716,12 @@ TEST_F(PricePathPage, FollowsTheRunTheBalanceAndItsFields) {
                 << r << "," << c;
         }
     }
+    // Each header's tip says what its column is, the column shown being the core's.
+    ASSERT_EQ(page()->table->columnCount(), static_cast<int>(columns.size()));
+    for (int c = 0; c < page()->table->columnCount(); ++c) {
+        EXPECT_EQ(page()->table->horizontalHeaderItem(c)->toolTip().toStdString(),
+                  dz::path_column_tip(columns[static_cast<std::size_t>(c)]));
+    }
     EXPECT_EQ(cell(8, 5), "267.50%");
     EXPECT_TRUE(page()->words->text().contains("\nstop-out at 50% margin level: 211.5 pips against"))
         << page()->words->text().toStdString();
@@ -920,6 +891,10 @@ TEST_F(OddsPage, DrawsTheCoresOddsOfThePath) {
                                     columns[static_cast<std::size_t>(c)], money))
                 << r << "," << c;
         }
+    }
+    for (int c = 0; c < odds()->table->columnCount(); ++c) {
+        EXPECT_EQ(odds()->table->horizontalHeaderItem(c)->toolTip().toStdString(),
+                  dz::odds_column_tip(columns[static_cast<std::size_t>(c)]));
     }
     for (const std::string& line : dz::odds_summary_lines(path, expected, money))
         EXPECT_TRUE(odds()->words->text().contains(QString::fromStdString(line))) << line;

@@ -10,6 +10,7 @@
 #include "gui/yes_no_box.h"
 
 #include "support/fake_view.h"
+#include "support/settings_sandbox.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -461,5 +462,6 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("LC_ALL")) qputenv("LC_ALL", "en_US.UTF-8");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new dz::test::settings_sandbox);
     return RUN_ALL_TESTS();
 }
