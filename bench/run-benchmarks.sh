@@ -30,6 +30,9 @@ cmake --build --preset release >/dev/null
 bin=build/release/bench
 cli=build/release/src/cli/dadavuziri-cli
 out=$(mktemp -d)
+# What the windows keep between runs of the program stays out of the
+# measurements: every window starts as on a first run.
+export XDG_CONFIG_HOME="$out/config"
 xvfb_pid=
 trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$out"' EXIT
 

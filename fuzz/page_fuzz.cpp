@@ -10,6 +10,7 @@
 // broken invariant.
 
 #include "analysis/affordability.h"
+#include "analysis/axis_scale.h"
 #include "core/fields.h"
 #include "core/local_number.h"
 #include "core/parse.h"
@@ -80,7 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (outcome == 0) {
         require(lines_of(table) + 1 == lines_of(csv), "the table and the CSV have a row per level");
         require(lines_of(dz_ladder_points()) + 1 == lines_of(table), "a chart point per level");
-        require(dz_several_pairs() == (notes.find("\nFor all currency pairs") != std::string::npos ? 1 : 0),
+        const std::string chart = dz_ladder_chart();
+        const bool all_pairs = notes.find("\nFor all currency pairs") != std::string::npos;
+        require(chart.starts_with(all_pairs ? "{\"allPairs\":true," : "{\"allPairs\":false,"),
                 "the all-pairs line exactly with the report's all-pairs figures");
     }
 
@@ -105,6 +108,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int balance_code = dz_set_balance(balance.c_str());
     require(balance_code >= 0 && balance_code <= 2, "a field result code for the balance");
     const std::string answers = dz_balance_answers();
+    // The ladder's chart: JSON, the balance's line exactly for a balance
+    // read, within the money axis, and a label for every tick.
+    const std::string ladder_chart_text = dz_ladder_chart();
+    if (!ladder_chart_text.empty()) {
+        require(nlohmann::json::accept(ladder_chart_text), "the ladder's chart is JSON");
+        const nlohmann::json ladder_chart = nlohmann::json::parse(ladder_chart_text);
+        require(ladder_chart["balance"].is_null() == (balance_code != 0), "the balance's line for a balance read");
+        for (const char* axis : {"money", "lots"}) {
+            require(ladder_chart[axis]["ticks"].size() >= 2 &&
+                        ladder_chart[axis]["ticks"].size() == ladder_chart[axis]["labels"].size(),
+                    "ticks, each labelled");
+        }
+        if (balance_code == 0)
+            require(ladder_chart["money"]["ticks"].back().get<double>() >= ladder_chart["balance"].get<double>(),
+                    "the money axis reaches the balance");
+    }
 
     std::string path[6];
     for (std::string& text : path) text = input.next();
@@ -171,8 +190,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     double highest = 0;
     if (bytes.size() >= 8) std::memcpy(&highest, bytes.data() + bytes.size() - 8, sizeof highest);
-    const std::string axis = dz_axis(highest, "total equity required", bytes.size() % 2 == 0 ? 1 : 0);
-    require(axis.starts_with("total equity required"), "the axis's title first");
-    require(lines_of(axis) >= 3, "an axis has ticks");
+    // The charts' axes, for any figure: ticks, each with its label.
+    const dz::axis_scale axis = dz::axis_scale_for(highest, money);
+    require(axis.ticks.size() >= 2 && axis.labels.size() == axis.ticks.size(), "an axis has ticks, each labelled");
+    require(dz::money_axis_title("total equity required", axis, money).starts_with("total equity required"),
+            "the axis's title first");
     return 0;
 }

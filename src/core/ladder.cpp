@@ -15,14 +15,6 @@ ext pip_value(const calc_state& s) { return s.pip_value > 0 ? static_cast<ext>(s
 
 ext lot_margin(const calc_state& s) { return s.lot_margin > 0 ? static_cast<ext>(s.lot_margin) : contract_size(s); }
 
-double level_lot(const calc_state& s, std::int32_t level) {
-    // Each level grows again from the start lot; a rounded lot never feeds
-    // the next level.
-    double lot = s.startlot;
-    for (std::int32_t step = 1; step < level; ++step) lot = static_cast<double>(static_cast<ext>(lot) * s.booster);
-    return round_places(lot, 2);
-}
-
 void ladder_totals(calc_state& s) {
     double lots = 0;
     double loss = 0;

@@ -19,9 +19,6 @@ int contract_size(const calc_state& s);
 ext pip_value(const calc_state& s);
 ext lot_margin(const calc_state& s);
 
-// The rounded lot of one order level (1 for the first order).
-double level_lot(const calc_state& s, std::int32_t level);
-
 // The ladder level by level, from 1 to s.maxorders: `each(level, lot,
 // total_lots, drawdown)` with that level's rounded lot and the totals of the
 // ladder that ends there, which are what ladder_totals() gives for max orders
@@ -67,7 +64,7 @@ void walk_levels(const calc_state& s, Each each) {
     const ext booster = s.booster;
     const ext pips = s.pipstarter;
     // startlot grown by the booster level - 1 times, rounded to double after
-    // each step: what level_lot() starts each level from, carried along.
+    // each step (a rounded lot never feeds the next level), carried along.
     double grown = s.startlot;
     for (std::int32_t level = 1; level <= s.maxorders; ++level) {
         if (level > 1) grown = static_cast<double>(static_cast<ext>(grown) * booster);

@@ -49,6 +49,14 @@ const char* ladder_column_tip(int column) {
     return column >= 0 && column < ladder_columns ? tips[column] : none;
 }
 
+std::vector<std::string> ladder_level_lines(const ladder_row& row, int numpairs, const money_settings& money) {
+    std::vector<std::string> lines;
+    const int shown = numpairs > 1 ? ladder_columns : ladder_columns - 1;
+    lines.reserve(static_cast<std::size_t>(shown));
+    for (int c = 0; c < shown; ++c) lines.push_back(std::string(titles[c]) + ": " + ladder_cell(row, c, money));
+    return lines;
+}
+
 std::string ladder_cell(const ladder_row& row, int column, const money_settings& money) {
     switch (column) {
         case 0:

@@ -19,6 +19,9 @@ inline constexpr int ladder_columns = 9;
 const char* ladder_column_title(int column);
 // What a column's figures are, in a sentence: a header's tooltip.
 const char* ladder_column_tip(int column);
+// A level's figures, a line each ("lot: 0.70"), the all-pairs total only
+// where there are several pairs: the chart's tooltip on that level.
+std::vector<std::string> ladder_level_lines(const ladder_row& row, int numpairs, const money_settings& money);
 std::string ladder_cell(const ladder_row& row, int column, const money_settings& money);
 
 // A header line and one line per level, each column right-aligned.

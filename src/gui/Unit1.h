@@ -109,7 +109,7 @@ private:
     ladder_window_factory ladder_factory_;
     std::unique_ptr<ladder_window_api> ladder_;
     bool has_completed_run_ = false;
-    bool report_has_figures_ = false;  // the report area shows a completed run's figures
+    bool report_has_figures_ = false;            // the report area shows a completed run's figures
     dz::calc_state last_completed_;              // its inputs only
     std::optional<dz::instrument> last_traded_;  // what it traded
     // The instrument dialog's texts as typed for what the runs trade.

@@ -3,7 +3,7 @@
 
 #include "ladder/ladder_chart.h"
 
-#include "analysis/axis_scale.h"
+#include "analysis/ladder_chart_model.h"
 #include "formats/ladder_text.h"
 #include "ladder/axis_labels.h"
 
@@ -22,9 +22,6 @@
 namespace {
 
 QString text_of(const std::string& s) { return QString::fromStdString(s); }
-
-const std::string money_title = "total equity required";
-const std::string lots_title = "lot";
 
 }  // namespace
 
@@ -109,8 +106,8 @@ void ladder_chart::set_rows(const std::vector<dz::ladder_row>& rows, int numpair
 
 void ladder_chart::set_money(dz::money_settings money) {
     money_ = std::move(money);
-    money_fitted_for_ = -1;
-    lots_fitted_for_ = -1;
+    money_fitted_as_.clear();
+    lots_fitted_as_.clear();
 }
 
 void ladder_chart::set_balance(std::optional<double> balance) {
@@ -129,32 +126,25 @@ void ladder_chart::fit_axes() {
     balance_line_->setVisible(balance_.has_value());
     for (QLegendMarker* m : chart()->legend()->markers(balance_line_)) m->setVisible(balance_.has_value());
 
-    qreal top = balance_.value_or(0);
-    qreal top_lot = 0;
-    for (const dz::ladder_row& r : rows_) {
-        top = std::max(top, static_cast<qreal>(numpairs_ > 1 ? r.total_equity_all_pairs : r.total_equity_required));
-        top_lot = std::max(top_lot, static_cast<qreal>(r.lot));
-    }
-    // New labels rebuild an axis: only for a range that changed.
-    const auto fit = [this](QCategoryAxis* axis, qreal& fitted_for, qreal top_value, bool money) {
-        if (top_value == fitted_for) return;
-        fitted_for = top_value;
-        const dz::axis_scale scale = dz::axis_scale_for(top_value, money_);
-        label_ticks(axis, scale,
-                    money ? dz::money_axis_title(money_title, scale, money_) : dz::axis_title(lots_title, scale));
+    const dz::ladder_chart_model model = dz::ladder_chart_of(rows_, numpairs_, balance_, money_);
+    // New labels rebuild an axis: only for a scale that changed.
+    const auto fit = [](QCategoryAxis* axis, std::string& fitted_as, const dz::axis_scale& scale,
+                        const std::string& title) {
+        std::string as = title;
+        for (const std::string& label : scale.labels) as += '\n' + label;
+        if (as == fitted_as) return;
+        fitted_as = std::move(as);
+        label_ticks(axis, scale, title);
     };
-    fit(money_axis_, money_fitted_for_, top * 1.05, true);
-    fit(lots_axis_, lots_fitted_for_, top_lot * 1.1, false);
+    fit(money_axis_, money_fitted_as_, model.money, model.money_title);
+    fit(lots_axis_, lots_fitted_as_, model.lots, model.lots_title);
 }
 
 QString ladder_chart::level_tip(int level_index) const {
     if (level_index < 0 || level_index >= static_cast<int>(rows_.size())) return {};
     const dz::ladder_row& row = rows_[static_cast<std::size_t>(level_index)];
     QStringList lines;
-    for (int c = 0; c < dz::ladder_columns; ++c) {
-        if (c == dz::ladder_columns - 1 && numpairs_ <= 1) break;
-        lines << text_of(dz::ladder_column_title(c)) + QStringLiteral(": ") + text_of(dz::ladder_cell(row, c, money_));
-    }
+    for (const std::string& line : dz::ladder_level_lines(row, numpairs_, money_)) lines << text_of(line);
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -12,6 +12,7 @@
 #include <QChartView>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 class QBarCategoryAxis;
@@ -46,8 +47,8 @@ private:
     std::vector<dz::ladder_row> rows_;
     int numpairs_ = 1;
     std::optional<double> balance_;
-    qreal money_fitted_for_ = -1;  // the top each value axis was last fitted to
-    qreal lots_fitted_for_ = -1;
+    std::string money_fitted_as_;  // the title and labels each value axis was last given
+    std::string lots_fitted_as_;
 
     QLineSeries* equity_;
     QLineSeries* equity_all_pairs_;

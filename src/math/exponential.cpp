@@ -58,9 +58,4 @@ decay decay_of(const ext& y) {
     return {left, 1 - left};
 }
 
-ext one_minus_exp_minus(const ext& y) {
-    if (y <= ext(0.35)) return -series_minus_one(y);
-    return 1 - exp_minus(y);
-}
-
 }  // namespace dz

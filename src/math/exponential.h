@@ -12,8 +12,6 @@ namespace dz {
 
 // e^-y for y >= 0; 0 once it is below 2^-16000, far under any figure shown.
 ext exp_minus(const ext& y);
-// 1 - e^-y for y >= 0, every digit kept for a small y.
-ext one_minus_exp_minus(const ext& y);
 
 // Both at once, for the cost of one: e^-y and 1 - e^-y.
 struct decay {

@@ -5,6 +5,7 @@
 
 #include "analysis/affordability.h"
 #include "analysis/axis_scale.h"
+#include "analysis/ladder_chart_model.h"
 #include "analysis/ladder_table.h"
 #include "analysis/odds.h"
 #include "analysis/path_chart_model.h"
@@ -346,18 +347,15 @@ const char* dz_ladder_points() {
     return hand_out(std::move(text));
 }
 
-int dz_several_pairs() {
+const char* dz_ladder_chart() {
     const page& p = the_page();
-    return p.has_run && p.completed.numpairs > 1 ? 1 : 0;
-}
-
-const char* dz_axis(double highest, const char* title, int money) {
-    const dz::money_settings& format = the_page().completed_money;
-    const dz::axis_scale scale = dz::axis_scale_for(highest, format);
-    std::string text = money != 0 ? dz::money_axis_title(title, scale, format) : dz::axis_title(title, scale);
-    for (std::size_t i = 0; i < scale.ticks.size(); ++i)
-        text += '\n' + plain_number(scale.ticks[i]) + '\t' + scale.labels[i];
-    return hand_out(std::move(text));
+    if (!p.has_run) return hand_out({});
+    const dz::ladder_chart_model chart =
+        dz::ladder_chart_of(p.rows, p.completed.numpairs, p.balance, p.completed_money);
+    return hand_out(std::string("{\"allPairs\":") + (chart.all_pairs ? "true" : "false") +
+                    ",\"balance\":" + (chart.balance ? json_number(*chart.balance) : std::string("null")) +
+                    ",\"money\":" + json_axis(chart.money, chart.money_title) +
+                    ",\"lots\":" + json_axis(chart.lots, chart.lots_title) + "}");
 }
 
 int dz_set_balance(const char* text) {
@@ -371,11 +369,6 @@ int dz_set_balance(const char* text) {
     p.balance = code == dz::field_ok ? std::optional<double>(amount) : std::nullopt;
     p.balance_refusal = code == dz::field_ok ? std::string() : dz::field_message(code, "balance");
     return code;
-}
-
-double dz_balance_read() {
-    const page& p = the_page();
-    return p.balance ? *p.balance : -1;
 }
 
 const char* dz_balance_answers() {

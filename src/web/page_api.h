@@ -66,21 +66,16 @@ const char* dz_ladder_csv();
 // What the chart draws: a line per level with its lot, the total equity
 // required per pair and for all pairs, as plain numbers.
 const char* dz_ladder_points();  // then the lot and both totals as the table shows them
-// A chart axis from 0 past `highest`: its title (with the unit past
-// thousands) on the first line, then a line per tick: its value, a tab and
-// its label in the runs' number format. An axis of money (`money` 1)
-// names its currency in the title.
-const char* dz_axis(double highest, const char* title, int money);
-// Whether the latest completed run has several pairs: its report then has
-// the all-pairs figures, and its chart their line.
-int dz_several_pairs();
+// The ladder chart of the latest completed run for the balance read last,
+// as JSON: {"allPairs": the all-pairs line, exactly where the report has
+// the all-pairs figures, "balance": number or null, "money" and "lots":
+// {"title", "ticks", "labels"}}; empty before any completed run.
+const char* dz_ladder_chart();
 // Reads a balance for the latest completed run: 0 when it is read, or the
 // field result code; dz_balance_answers() then says what it carries, or
 // why it cannot be read.
 int dz_set_balance(const char* text);
 const char* dz_balance_answers();
-// The balance read last, for the chart's line; -1 for none.
-double dz_balance_read();
 
 // The price path of the latest completed run for the balance read last:
 // the texts of its fields as typed ("" for one left empty; the stop-out

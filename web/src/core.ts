@@ -30,11 +30,9 @@ interface CoreModule {
   _dz_ladder_table(): number;
   _dz_ladder_csv(): number;
   _dz_ladder_points(): number;
-  _dz_several_pairs(): number;
-  _dz_axis(highest: number, title: number, money: number): number;
+  _dz_ladder_chart(): number;
   _dz_set_balance(text: number): number;
   _dz_balance_answers(): number;
-  _dz_balance_read(): number;
   _dz_set_path(
     stopOut: number,
     spread: number,
@@ -73,6 +71,16 @@ declare function createDadavuZiri(options?: object): Promise<CoreModule>;
 export type RunOutcome = "completed" | "refused";
 
 // One level of the ladder as the chart draws it.
+// The ladder chart's layout: the all-pairs line exactly where the report has
+// the all-pairs figures, the balance's line, and both axes with room above
+// what they show.
+export interface LadderChartModel {
+  allPairs: boolean;
+  balance: number | null;
+  money: Axis;
+  lots: Axis;
+}
+
 export interface LadderPoint {
   level: number;
   lot: number;
@@ -291,10 +299,6 @@ export class Calculator {
 
   // Whether the latest completed run has several pairs, and so its report
   // the all-pairs figures.
-  severalPairs(): boolean {
-    return this.module._dz_several_pairs() === 1;
-  }
-
   ladderPoints(): LadderPoint[] {
     return cellsOf(this.module.UTF8ToString(this.module._dz_ladder_points())).map((cells) => {
       const [level, lot, equity, equityAllPairs] = cells.slice(0, 4).map(Number);
@@ -303,29 +307,17 @@ export class Calculator {
     });
   }
 
-  // An axis of money names its currency in its title.
-  axis(highest: number, title: string, money = false): Axis {
-    const text = this.withStrings([title], ([t]) =>
-      this.module.UTF8ToString(this.module._dz_axis(highest, t, money ? 1 : 0)),
-    );
-    const [first, ...ticks] = text.split("\n");
-    return {
-      title: first,
-      ticks: ticks.map((line) => Number(line.split("\t")[0])),
-      labels: ticks.map((line) => line.split("\t")[1]),
-    };
+  // The ladder chart of the latest completed run for the balance read last,
+  // as the core lays it out.
+  ladderChart(): LadderChartModel | null {
+    const text = this.module.UTF8ToString(this.module._dz_ladder_chart());
+    return text === "" ? null : (JSON.parse(text) as LadderChartModel);
   }
 
   // Reads a balance; true when it is one. balanceAnswers() says what it
   // carries, or why it is not one.
   setBalance(text: string): boolean {
     return this.withStrings([text], ([t]) => this.module._dz_set_balance(t)) === 0;
-  }
-
-  // The balance read last, for the chart's line; null for none.
-  balanceRead(): number | null {
-    const balance = this.module._dz_balance_read();
-    return balance < 0 ? null : balance;
   }
 
   balanceAnswers(): string[] {

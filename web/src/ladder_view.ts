@@ -92,30 +92,21 @@ export class LadderView {
   // The balance's answers, and the chart with its line.
   private answer(): void {
     const text = balanceField.value;
-    const read = this.core.setBalance(text);
+    this.core.setBalance(text);
     if (text.trim() === "") {
       answers.textContent = "Type a balance to see whether it covers this ladder.";
     } else {
       answers.textContent = this.core.balanceAnswers().join("\n");
     }
-    this.drawChart(read ? this.core.balanceRead() : null);
+    this.drawChart();
     this.changed();
   }
 
-  private drawChart(balance: number | null): void {
+  private drawChart(): void {
     const points = this.core.ladderPoints();
-    if (points.length === 0) return;
-    // The all-pairs line exactly where the report has its all-pairs figures.
-    const allPairs = this.core.severalPairs();
-    const top = Math.max(balance ?? 0, ...points.map((p) => (allPairs ? p.equityAllPairs : p.equity)));
-    const topLot = Math.max(...points.map((p) => p.lot));
-    this.chart.show({
-      points,
-      allPairs,
-      balance,
-      balanceText: balanceField.value.trim(),
-      money: this.core.axis(top * 1.05, "total equity required", true),
-      lots: this.core.axis(topLot * 1.1, "lot"),
-    });
+    const model = this.core.ladderChart();
+    if (points.length === 0 || model === null) return;
+    this.chart.show({ ...model, points, balanceText: balanceField.value.trim() });
   }
+
 }
