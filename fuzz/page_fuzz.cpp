@@ -184,8 +184,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int column = bytes.size() >= 2 ? static_cast<signed char>(bytes[bytes.size() - 2]) : 0;
     const int row = bytes.empty() ? 0 : static_cast<signed char>(bytes.back());
     const std::string cell = dz_survival_cell(column, row);
-    if (map.empty() || column < 0 || column > 20 || row < 0 || row > 19)
+    if (map.empty() || column < 0 || column > 20 || row < 0 || row > 19) {
         require(cell.empty(), "no words for a cell not on the map");
+    } else {
+        require(nlohmann::json::accept(cell), "a cell is JSON");
+        const nlohmann::json words = nlohmann::json::parse(cell);
+        require(words["tip"].get<std::string>().starts_with("booster ") &&
+                    words["words"].get<std::string>().starts_with("booster "),
+                "a cell's words and tip name its booster");
+    }
     (void)dz_survival_csv();
 
     double highest = 0;

@@ -18,6 +18,22 @@ std::string survival_cell_words(const survival_cell& cell, const money_settings&
            render_digits(render_int(cell.pips_survived), "", money) + " pips against";
 }
 
+std::string survival_cell_tip(const survival_map& map, const survival_odds* odds, std::size_t index,
+                              const money_settings& money) {
+    if (index >= map.cells.size()) return {};
+    const survival_cell& cell = map.cells[index];
+    std::string tip =
+        "booster " + survival_booster_text(cell.column) + ", pipstarter " + render_int(survival_pipstarter(cell.row));
+    if (cell.deepest_ladder == 0) return tip + "\nnot even 1 order fits the balance";
+    tip += "\ndeepest ladder: " + render_int(cell.deepest_ladder) + (cell.deepest_ladder == 1 ? " order" : " orders");
+    if (cell.at_limit) tip += ", the most the map searches: the balance carries more";
+    tip += "\npips survived: " + render_digits(render_int(cell.pips_survived), "", money);
+    if (cell.total_equity_required)
+        tip += "\ntotal equity required: " + render_money(*cell.total_equity_required, money);
+    if (odds != nullptr) tip += "\n" + survival_odds_cell_words(map, *odds, index, money);
+    return tip;
+}
+
 std::string survival_best_line(const survival_map& map, const money_settings& money) {
     if (!map.best) return "no booster and pipstarter on the map carry even 1 order with this balance";
     return survival_cell_words(map.cells[*map.best], money);

@@ -18,6 +18,10 @@ namespace dz {
 // "booster 1.15 and pipstarter 60 carry 20 orders: 2,400 pips against", or
 // "... carry not even 1 order" for a cell that holds none.
 std::string survival_cell_words(const survival_cell& cell, const money_settings& money);
+// The cell at `index` (booster then pipstarter ascending) of `map`, a figure
+// a line, with its odds where the map is coloured by them: its tooltip.
+std::string survival_cell_tip(const survival_map& map, const survival_odds* odds, std::size_t index,
+                              const money_settings& money);
 // The best cell in words, or that no settings carry even one order.
 std::string survival_best_line(const survival_map& map, const money_settings& money);
 

@@ -94,29 +94,9 @@ QString survival_map_view::cell_tip(QPoint cell) const {
     if (!map_ || cell.x() < 0 || cell.x() >= dz::survival_boosters || cell.y() < 0 ||
         cell.y() >= dz::survival_pipstarters)
         return {};
-    const dz::survival_cell& c = map_->at(cell.x(), cell.y());
-    QStringList lines;
-    lines << QStringLiteral("booster %1, pipstarter %2")
-                 .arg(text_of(dz::survival_booster_text(c.column)))
-                 .arg(dz::survival_pipstarter(c.row));
-    if (c.deepest_ladder == 0) {
-        lines << QStringLiteral("not even 1 order fits the balance");
-        return lines.join(QLatin1Char('\n'));
-    }
-    lines << QStringLiteral("deepest ladder: %1 %2%3")
-                 .arg(c.deepest_ladder)
-                 .arg(c.deepest_ladder == 1 ? QStringLiteral("order") : QStringLiteral("orders"))
-                 .arg(c.at_limit ? QStringLiteral(", the most the map searches: the balance carries more") : QString());
-    lines << QStringLiteral("pips survived: %1")
-                 .arg(text_of(dz::render_digits(dz::render_int(c.pips_survived), "", money_)));
-    lines
-        << QStringLiteral("total equity required: %1").arg(text_of(dz::render_money(*c.total_equity_required, money_)));
-    if (odds_) {
-        const auto index =
-            static_cast<std::size_t>(cell.x()) * dz::survival_pipstarters + static_cast<std::size_t>(cell.y());
-        lines << text_of(dz::survival_odds_cell_words(*map_, *odds_, index, money_));
-    }
-    return lines.join(QLatin1Char('\n'));
+    const auto index =
+        static_cast<std::size_t>(cell.x()) * dz::survival_pipstarters + static_cast<std::size_t>(cell.y());
+    return text_of(dz::survival_cell_tip(*map_, odds_ ? &*odds_ : nullptr, index, money_));
 }
 
 QRectF survival_map_view::grid_rect() const {

@@ -598,12 +598,12 @@ const char* dz_survival_cell(int column, int row) {
     const page& p = the_page();
     if (!p.map || column < 0 || column >= dz::survival_boosters || row < 0 || row >= dz::survival_pipstarters)
         return hand_out({});
+    const auto index = static_cast<std::size_t>(column) * dz::survival_pipstarters + static_cast<std::size_t>(row);
     std::string words = dz::survival_cell_words(p.map->at(column, row), p.completed_money);
-    if (p.map_odds) {
-        const auto index = static_cast<std::size_t>(column) * dz::survival_pipstarters + static_cast<std::size_t>(row);
-        words += "; " + dz::survival_odds_cell_words(*p.map, *p.map_odds, index, p.completed_money);
-    }
-    return hand_out(std::move(words));
+    if (p.map_odds) words += "; " + dz::survival_odds_cell_words(*p.map, *p.map_odds, index, p.completed_money);
+    const std::string tip =
+        dz::survival_cell_tip(*p.map, p.map_odds ? &*p.map_odds : nullptr, index, p.completed_money);
+    return hand_out("{\"words\":" + json_string(words) + ",\"tip\":" + json_string(tip) + "}");
 }
 
 const char* dz_survival_csv() {

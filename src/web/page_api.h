@@ -125,8 +125,10 @@ const char* dz_odds_words();
 // pipstarters, then a line per cell, booster then pipstarter ascending:
 // column, row, deepest ladder, pips survived, and 1 at the map's limit or 0.
 const char* dz_survival();
-// One cell of that map in words (its booster, pipstarter, the orders and
-// pips it carries), as the window names the selected cell.
+// One cell of that map as JSON: {"words": its booster, pipstarter, the
+// orders and pips it carries, as the window names the selected cell,
+// "tip": its figures a line each, as the window's tooltip gives them};
+// empty for a cell not on the map.
 const char* dz_survival_cell(int column, int row);
 // The map as dadavuziri-cli --survival --format csv writes it (with the
 // odds' column while the map is by odds).

@@ -6,7 +6,7 @@
 // money in the account's currency and every refusal.
 
 #include "core/instrument.h"
-#include "platform/posix/disk_report_file.h"
+#include "core/memory_report_file.h"
 
 #include "analysis/ladder_table.h"
 #include "core/currency.h"
@@ -88,7 +88,7 @@ void run_with(const std::map<std::string, std::string, std::less<>>& changes, co
               calc_state& out) {
     test::fake_view view;
     for (const auto& [control, text] : changes) view.texts[control] = text;
-    disk_report_file report_file("/nonexistent");
+    memory_report_file report_file;
     calc_run run(view, test::us_money(), report_file);
     run.set_instrument(traded, test::us_money());
     ASSERT_EQ(run.calculateClick(), run_outcome::completed);
@@ -123,7 +123,7 @@ TEST(Instrument, APairQuotedInTheAccountsCurrencyAtPriceOneIsTheDefaultModel) {
 TEST(Instrument, ReportNamesItBeforeTheFigures) {
     test::fake_view view;
     view.texts["fileoutput"] = "No";
-    disk_report_file report_file("/nonexistent");
+    memory_report_file report_file;
     calc_run run(view, test::us_money(), report_file);
     run.set_instrument(read_or_fail(pair_texts("EURJPY", "USD", "163.45", "USDJPY=151.20")), test::us_money());
     ASSERT_EQ(run.calculateClick(), run_outcome::completed);

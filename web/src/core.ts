@@ -425,9 +425,10 @@ export class Calculator {
     };
   }
 
-  // A cell of the map last asked for, in words.
-  survivalCell(column: number, row: number): string {
-    return this.module.UTF8ToString(this.module._dz_survival_cell(column, row));
+  // A cell of the map last asked for: in words, and its tooltip.
+  survivalCell(column: number, row: number): { words: string; tip: string } | null {
+    const text = this.module.UTF8ToString(this.module._dz_survival_cell(column, row));
+    return text === "" ? null : (JSON.parse(text) as { words: string; tip: string });
   }
 
   // The map coloured by the odds of the path and odds set last (or by the

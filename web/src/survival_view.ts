@@ -73,7 +73,7 @@ export class SurvivalView {
     });
     canvas.addEventListener("mousemove", (event) => {
       const cell = this.cellAt(event);
-      canvas.title = cell ? this.core.survivalCell(cell.column, cell.row) : "";
+      canvas.title = cell ? (this.core.survivalCell(cell.column, cell.row)?.tip ?? "") : "";
     });
     useButton.addEventListener("click", () => this.use());
     new ResizeObserver(() => this.draw()).observe(section);
@@ -140,7 +140,8 @@ export class SurvivalView {
     const best = this.bestCell();
     const lines = [`Best: ${this.map.bestLine}`];
     if (this.odds) lines.push(`Best ${this.odds.bestLine}`);
-    if (!best || best[0] !== column || best[1] !== row) lines.push(`Selected: ${this.core.survivalCell(column, row)}`);
+    const selected = this.core.survivalCell(column, row);
+    if (selected && (!best || best[0] !== column || best[1] !== row)) lines.push(`Selected: ${selected.words}`);
     words.textContent = lines.join("\n");
     useButton.disabled = (this.cell(column, row)?.deepestLadder ?? 0) < 2;
   }

@@ -56,6 +56,13 @@ test("a cell chosen by keys runs with its booster and pipstarter", async ({ page
   for (let i = 0; i < 3; ++i) await page.keyboard.press("ArrowRight");
   for (let i = 0; i < 10; ++i) await page.keyboard.press("ArrowUp");
   await expect(page.locator("#survival-words")).toContainText("\nSelected: booster 1.15 and pipstarter 100 carry ");
+  // Pointed at, a cell's tip gives its figures a line each, as the window's does.
+  const box = await page.locator("#survival-map").boundingBox();
+  if (box === null) throw new Error("no map");
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  await expect
+    .poll(() => page.locator("#survival-map").getAttribute("title"))
+    .toMatch(/^booster \d\.\d\d, pipstarter \d+\n(deepest ladder: \d+ orders?.*\npips survived: [\d,]+\ntotal equity required: \$[\d,.]+|not even 1 order fits the balance)$/s);
   await page.keyboard.press("Home");
   expect((await page.locator("#survival-words").innerText()).split("\n")).toHaveLength(1);
   await page.keyboard.press("ArrowRight");

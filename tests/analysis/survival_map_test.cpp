@@ -5,7 +5,7 @@
 // cell, words, table and CSV.
 
 #include "analysis/survival_map.h"
-#include "platform/posix/disk_report_file.h"
+#include "core/memory_report_file.h"
 
 #include "analysis/affordability.h"
 #include "analysis/ladder_table.h"
@@ -27,7 +27,7 @@ using texts = std::map<std::string, std::string, std::less<>>;
 void accept(const texts& changes, calc_state& out) {
     test::fake_view view;
     for (const auto& [control, text] : changes) view.texts[control] = text;
-    disk_report_file report_file("/nonexistent");
+    memory_report_file report_file;
     calc_run run(view, test::us_money(), report_file);
     ASSERT_EQ(run.calculateClick(), run_outcome::completed);
     copy_inputs(run.state(), out);

@@ -8,10 +8,10 @@
 #include "analysis/affordability.h"
 #include "core/fields.h"
 #include "core/ladder.h"
+#include "core/memory_report_file.h"
 #include "core/run.h"
 #include "formats/ladder_csv.h"
 #include "formats/ladder_text.h"
-#include "platform/posix/disk_report_file.h"
 #include "support/fake_view.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ const money_settings plain{"", symbol_before, "", ".", 2};
 std::vector<std::string> report_of(const texts& changes) {
     test::fake_view view;
     for (const auto& [control, text] : changes) view.texts[control] = text;
-    disk_report_file report_file("/nonexistent");
+    memory_report_file report_file;
     calc_run run(view, plain, report_file);
     run.calculateClick();
     return {view.notes.begin() + 5, view.notes.end()};
@@ -42,7 +42,7 @@ std::vector<std::string> report_of(const texts& changes) {
 void accept(const texts& changes, calc_state& out) {
     test::fake_view view;
     for (const auto& [control, text] : changes) view.texts[control] = text;
-    disk_report_file report_file("/nonexistent");
+    memory_report_file report_file;
     calc_run run(view, plain, report_file);
     ASSERT_EQ(run.calculateClick(), run_outcome::completed);
     copy_inputs(run.state(), out);
