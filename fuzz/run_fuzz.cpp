@@ -239,7 +239,11 @@ void check_path(const dz::calc_state& plain, const std::optional<dz::instrument>
         require((o.order <= path.orders_opened) == (o.status == dz::order_status::open), "the open orders first");
         if (o.status != dz::order_status::open) continue;
         for (const double step : {0.0, 0.25, 0.5, 0.999}) {
-            const dz::ext at = dz::floating_loss_at(path, o.opens_at + step * s.pipstarter);
+            const dz::ext pips = o.opens_at + step * s.pipstarter;
+            // A falling price ends at 0: the path (its stop-out, its curve)
+            // never goes past it, and a loss there means nothing.
+            if (path.quote && !(path.money.price_pips(pips) > 0)) continue;
+            const dz::ext at = dz::floating_loss_at(path, pips);
             require(at >= loss, "the floating loss never falls");
             loss = at;
         }
