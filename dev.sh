@@ -3,13 +3,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Build entry points: "./dev.sh run" builds and starts the program,
 # "./dev.sh test" builds and runs every test (also for six other
-# architectures, under qemu-user), "./dev.sh web" builds the page
+# architectures, under qemu-user), "./dev.sh check" is the quick look
+# before a commit (format, lints, a build and the quick tests, in minutes
+# on a built tree), "./dev.sh web" builds the page
 # DadavuZiri.html, "./dev.sh bench" measures, "./dev.sh fuzz [MINUTES]"
 # runs every fuzz target in turn for that long (1 minute by default) on
 # every core. They first install the Debian packages they need (as root,
 # or through sudo).
 set -euo pipefail
 cd "$(dirname "$0")"
+# Builds and tests run on every core, unless the caller says otherwise.
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 
 case "${1:-}" in
 run)
@@ -35,6 +40,20 @@ test)
     python3 tests/cross/compare_cli.py build/default/src/cli/dadavuziri-cli -- build/asan/src/cli/dadavuziri-cli
     scripts/cross-test.sh build/default/src/cli/dadavuziri-cli
     ;;
+check)
+    # What a commit should pass, short of the whole suite: every C++ file's
+    # format, cppcheck, clang-tidy on the files changed since the last
+    # commit, the page script's lint, format and types, a build, and the
+    # tests labelled quick (the portable core's and the platform's).
+    scripts/install-deps.sh
+    cmake --preset default >/dev/null
+    cmake --build --preset default
+    scripts/lint.sh format
+    scripts/lint.sh cppcheck
+    DZ_LINT_JOBS=$(nproc) scripts/lint.sh tidy build/default --changed
+    (cd web && npx --no-install eslint . && npx --no-install prettier --check . && npx --no-install tsc --noEmit -p .)
+    ctest --preset default -L quick
+    ;;
 web)
     # The page alone: one file to open in any browser, or to copy anywhere.
     scripts/install-deps.sh
@@ -54,7 +73,7 @@ fuzz)
     exec scripts/fuzz.sh "${2:-1}"
     ;;
 *)
-    echo "usage: ./dev.sh run|test|web|bench|fuzz [MINUTES]" >&2
+    echo "usage: ./dev.sh run|test|check|web|bench|fuzz [MINUTES]" >&2
     exit 64
     ;;
 esac

@@ -23,7 +23,7 @@
 #include "core/ladder.h"
 #include "core/run.h"
 #include "fuzz_support.h"
-#include "platform/posix/disk_report_file.h"
+#include "platform/platform.h"
 #include "support/fake_view.h"
 
 #include <algorithm>

@@ -10,6 +10,6 @@ cd "$(dirname "$0")/.."
 count=${1:-100000000}
 seed=${2:-20261216}
 cmake --preset default >/dev/null
-cmake --build --preset default --target core_tests >/dev/null
+cmake --build --preset default --target math_tests >/dev/null
 DZ_DIFFERENTIAL_OPERANDS=$count DZ_DIFFERENTIAL_SEED=$seed \
-    build/default/tests/core_tests --gtest_filter='SoftExt*:WideUint*' --gtest_brief=1
+    build/default/tests/math_tests --gtest_filter='SoftExt*:WideUint*' --gtest_brief=1

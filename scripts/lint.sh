@@ -4,6 +4,7 @@
 # Source checks, one per mode, run from the test suite:
 #   lint.sh format            every C++ file as .clang-format has it
 #   lint.sh tidy BUILD_DIR    clang-tidy with .clang-tidy on our sources
+#   lint.sh tidy BUILD_DIR --changed   only on those changed since the last commit
 #   lint.sh cppcheck          cppcheck on our sources
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,9 +18,16 @@ format)
     ;;
 tidy)
     build=${2:?build directory with compile_commands.json}
-    mapfile -t files < <(sources 'src/*.cpp' 'tests/*.cpp' 'bench/*.cpp')
-    # Two at a time, as the machine has two cores; any finding fails (WarningsAsErrors).
-    printf '%s\n' "${files[@]}" | xargs -P 2 -n 4 clang-tidy -p "$build" --quiet
+    if [[ "${3:-}" == --changed ]]; then
+        mapfile -t files < <({ git diff --name-only HEAD -- 'src/*.cpp' 'tests/*.cpp' 'bench/*.cpp'
+                               git ls-files --others --exclude-standard 'src/*.cpp' 'tests/*.cpp' 'bench/*.cpp'; } | sort -u)
+        [[ ${#files[@]} -gt 0 ]] || { echo "clang-tidy: no changed files"; exit 0; }
+    else
+        mapfile -t files < <(sources 'src/*.cpp' 'tests/*.cpp' 'bench/*.cpp')
+    fi
+    # Two at a time unless told (the test suite runs beside other tests);
+    # any finding fails (WarningsAsErrors).
+    printf '%s\n' "${files[@]}" | xargs -P "${DZ_LINT_JOBS:-2}" -n 4 clang-tidy -p "$build" --quiet
     echo "clang-tidy: ${#files[@]} files clean"
     ;;
 cppcheck)
@@ -29,7 +37,7 @@ cppcheck)
     echo "cppcheck: clean"
     ;;
 *)
-    echo "usage: lint.sh format|tidy BUILD_DIR|cppcheck" >&2
+    echo "usage: lint.sh format|tidy BUILD_DIR [--changed]|cppcheck" >&2
     exit 64
     ;;
 esac

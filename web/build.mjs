@@ -21,8 +21,32 @@ if (outFile === undefined) {
 const here = (name) => fileURLToPath(new URL(name, import.meta.url));
 
 // Languages offered in the money format's list; any other tag may be typed.
-const locales = ["en-US", "en-GB", "en-AU", "en-CA", "en-IN", "de-DE", "de-AT", "de-CH", "fr-FR", "fr-CH", "fr-CA",
-  "it-IT", "es-ES", "es-MX", "pt-BR", "pt-PT", "nl-NL", "pl-PL", "sv-SE", "tr-TR", "ru-RU", "ja-JP", "zh-CN", "ko-KR"];
+const locales = [
+  "en-US",
+  "en-GB",
+  "en-AU",
+  "en-CA",
+  "en-IN",
+  "de-DE",
+  "de-AT",
+  "de-CH",
+  "fr-FR",
+  "fr-CH",
+  "fr-CA",
+  "it-IT",
+  "es-ES",
+  "es-MX",
+  "pt-BR",
+  "pt-PT",
+  "nl-NL",
+  "pl-PL",
+  "sv-SE",
+  "tr-TR",
+  "ru-RU",
+  "ja-JP",
+  "zh-CN",
+  "ko-KR",
+];
 
 // The page's script, and the ladder's views, which it starts after the banner.
 /** @param {string} entry */

@@ -27,8 +27,14 @@ export default defineConfig({
     launchOptions: {
       executablePath: chromium(),
       // Chromium's own connections would go to a closed network.
-      args: ["--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run",
-        "--disable-quic", "--disable-gpu"],
+      args: [
+        "--disable-background-networking",
+        "--disable-component-update",
+        "--disable-sync",
+        "--no-first-run",
+        "--disable-quic",
+        "--disable-gpu",
+      ],
     },
   },
 });

@@ -21,9 +21,7 @@
 #include "formats/odds_text.h"
 #include "formats/path_text.h"
 #include "formats/survival_text.h"
-#include "platform/posix/disk_report_file.h"
-#include "platform/posix/locale_money.h"
-#include "platform/posix/program_dir.h"
+#include "platform/platform.h"
 
 #include <unistd.h>
 
@@ -93,7 +91,7 @@ void print_lines(const std::vector<std::string>& lines) {
 std::string report_file_failure(const dz::disk_report_file& file) {
     const std::string& directory = file.directory();
     std::string text =
-        "dadavuziri-cli: cannot write the report file " + file.path() + ": " + std::strerror(file.last_error()) + "\n";
+        "dadavuziri-cli: cannot write the report file " + file.path() + ": " + file.last_error_words() + "\n";
     if (::access(directory.c_str(), W_OK) != 0) {
         text += "dadavuziri-cli: " + directory +
                 " cannot be written; --fileoutput No with a redirection (> report.txt) keeps the report\n";

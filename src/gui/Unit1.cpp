@@ -14,7 +14,7 @@
 #include "gui/notes_memo.h"
 #include "gui/push_button.h"
 #include "gui/yes_no_box.h"
-#include "platform/posix/locale_money.h"
+#include "platform/platform.h"
 #include "widgets/kept_settings.h"
 #include "widgets/save_text.h"
 

@@ -9,9 +9,7 @@
 #include "core/instrument_form.h"
 #include "core/run.h"
 #include "gui/ladder_module.h"
-#include "platform/posix/disk_report_file.h"
-#include "platform/posix/locale_money.h"
-#include "platform/posix/program_dir.h"
+#include "platform/platform.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -10,7 +10,7 @@
 #include "core/instrument.h"
 #include "core/instrument_form.h"
 #include "core/render.h"
-#include "platform/posix/locale_money.h"
+#include "platform/platform.h"
 
 #include <QDialog>
 

@@ -168,20 +168,5 @@ TEST(SurvivalMap, ABalanceThatCarriesEveryCellToTheLimit) {
     EXPECT_TRUE(table[20].starts_with("       200  8000+  8000+")) << table[20];
 }
 
-TEST(SurvivalMap, CsvOfTheDefaultRun) {
-    calc_state in;
-    accept({}, in);
-    const std::string csv = survival_csv(survival(in, 10000));
-    EXPECT_TRUE(
-        csv.starts_with("booster,pipstarter,deepest_ladder,pips_survived,total_equity_required,at_limit\n"
-                        "1.00,10,20,400,240.00,true\n"
-                        "1.00,20,20,800,320.00,true\n"))
-        << csv.substr(0, 200);
-    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 421);
-    // 1.70 at pipstarter 20: the default ladder's shape, 11 orders deep as the
-    // balance answers say for pipstarter 21 (the 12th needs more than 10,000).
-    EXPECT_NE(csv.find("\n1.70,20,11,440,"), std::string::npos);
-}
-
 }  // namespace
 }  // namespace dz

@@ -13,7 +13,6 @@
 #include "core/instrument_form.h"
 #include "core/ladder.h"
 #include "core/run.h"
-#include "platform/posix/locale_money.h"
 #include "support/fake_view.h"
 
 #include <gtest/gtest.h>
@@ -134,23 +133,7 @@ TEST(Instrument, ReportNamesItBeforeTheFigures) {
     EXPECT_EQ(view.notes[9], "total lots is play 3.36");  // the lots do not change
 }
 
-TEST(Instrument, MoneyInTheAccountsCurrency) {
-    const auto money = [](const char* locale_name, const std::string& account, ext amount) {
-        const locale_t locale = newlocale(LC_ALL_MASK, locale_name, nullptr);
-        if (locale == nullptr) return std::string("no locale ") + locale_name;
-        const money_settings desktop = money_settings_of(locale);
-        const desktop_currency international = desktop_currency_of(locale);
-        freelocale(locale);
-        return render_money(amount, account_money(desktop, international, account));
-    };
-    EXPECT_EQ(money("en_US.UTF-8", "USD", ext(1234565) / 1000), "$1,234.57");  // the desktop's own: as always
-    EXPECT_EQ(money("en_US.UTF-8", "", ext(1234.5)), "$1,234.50");
-    EXPECT_EQ(money("en_US.UTF-8", "EUR", ext(1234.5)), "EUR 1,234.50");
-    EXPECT_EQ(money("en_US.UTF-8", "JPY", ext(1234.5)), "JPY 1,235");
-    EXPECT_EQ(money("en_US.UTF-8", "KWD", ext(1234.5)), "KWD 1,234.500");
-    EXPECT_EQ(money("de_DE.UTF-8", "USD", ext(1234.5)), "1.234,50 USD");
-    EXPECT_EQ(money("de_DE.UTF-8", "EUR", ext(1234.5)), "1.234,50 €");
-    EXPECT_EQ(money("C", "USD", ext(1234.5)), "USD 1234.50");
+TEST(Instrument, DecimalsOfTheAccountsCurrency) {
     EXPECT_EQ(currency_decimals("JPY"), 0);
     EXPECT_EQ(currency_decimals("KWD"), 3);
     EXPECT_EQ(currency_decimals("XYZ"), std::nullopt);

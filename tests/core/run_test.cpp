@@ -4,14 +4,11 @@
 #include "core/run.h"
 
 #include "core/fields.h"
-#include "platform/posix/disk_report_file.h"
+#include "core/memory_report_file.h"
 
 #include "support/fake_view.h"
-#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace dz {
 namespace {
@@ -31,12 +28,11 @@ std::vector<std::string> with(std::vector<std::string> a, const std::vector<std:
 
 class Run : public ::testing::Test {
 protected:
-    test::temp_dir dir;
     fake_view view;
-    disk_report_file file{dir.str()};
+    memory_report_file file;
     calc_run run{view, test::us_money(), file};
 
-    bool wrote_a_file() const { return !std::filesystem::is_empty(dir.path()); }
+    bool wrote_a_file() const { return !file.lines().empty(); }
 };
 
 TEST_F(Run, OpeningShowsTheBanner) {
@@ -123,7 +119,7 @@ TEST_F(Run, RefusedFieldEndsTheRunWithOneLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         fake_view v;
-        disk_report_file report_file(dir.str());
+        memory_report_file report_file;
         calc_run r(v, test::us_money(), report_file);
         v.texts[c.control] = c.text;
         EXPECT_EQ(r.calculateClick(), run_outcome::field_refused);

@@ -25,8 +25,7 @@
 #include "ladder/path_chart.h"
 #include "ladder/path_view.h"
 #include "ladder/survival_map_view.h"
-#include "platform/posix/disk_report_file.h"
-#include "platform/posix/locale_money.h"
+#include "platform/platform.h"
 #include "widgets/save_text.h"
 
 #include "support/child.h"
@@ -402,11 +401,9 @@ std::unique_ptr<ladder_window> window_for(bool largest, const dz::money_settings
 }
 
 dz::money_settings money_of_locale(const char* name) {
-    const locale_t locale = newlocale(LC_ALL_MASK, name, nullptr);
-    if (locale == nullptr) throw std::runtime_error(std::string("locale not installed: ") + name);
-    dz::money_settings money = dz::money_settings_of(locale);
-    freelocale(locale);
-    return money;
+    const std::optional<dz::money_settings> money = dz::money_settings_of_locale(name);
+    if (!money) throw std::runtime_error(std::string("locale not installed: ") + name);
+    return *money;
 }
 
 // An axis's title and its tick labels, bottom up.

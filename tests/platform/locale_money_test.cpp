@@ -3,6 +3,9 @@
 
 #include "platform/posix/locale_money.h"
 
+#include "core/currency.h"
+#include "core/render.h"
+
 #include "support/test_name.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +77,26 @@ TEST(LocaleMoneyEnvironment, FollowsLcAllAndFallsBackToC) {
         setenv("LC_ALL", restore.c_str(), 1);
     else
         unsetenv("LC_ALL");
+}
+
+// The account's money, written as the desktop's locale writes money.
+TEST(Instrument, MoneyInTheAccountsCurrency) {
+    const auto money = [](const char* locale_name, const std::string& account, ext amount) {
+        const locale_t locale = newlocale(LC_ALL_MASK, locale_name, nullptr);
+        if (locale == nullptr) return std::string("no locale ") + locale_name;
+        const money_settings desktop = money_settings_of(locale);
+        const desktop_currency international = desktop_currency_of(locale);
+        freelocale(locale);
+        return render_money(amount, account_money(desktop, international, account));
+    };
+    EXPECT_EQ(money("en_US.UTF-8", "USD", ext(1234565) / 1000), "$1,234.57");  // the desktop's own: as always
+    EXPECT_EQ(money("en_US.UTF-8", "", ext(1234.5)), "$1,234.50");
+    EXPECT_EQ(money("en_US.UTF-8", "EUR", ext(1234.5)), "EUR 1,234.50");
+    EXPECT_EQ(money("en_US.UTF-8", "JPY", ext(1234.5)), "JPY 1,235");
+    EXPECT_EQ(money("en_US.UTF-8", "KWD", ext(1234.5)), "KWD 1,234.500");
+    EXPECT_EQ(money("de_DE.UTF-8", "USD", ext(1234.5)), "1.234,50 USD");
+    EXPECT_EQ(money("de_DE.UTF-8", "EUR", ext(1234.5)), "1.234,50 €");
+    EXPECT_EQ(money("C", "USD", ext(1234.5)), "USD 1234.50");
 }
 
 }  // namespace

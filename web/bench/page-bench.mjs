@@ -41,8 +41,14 @@ function quartiles(values) {
 const dir = mkdtempSync(join(tmpdir(), "dz-page-bench-"));
 const browser = await chromium.launch({
   executablePath: execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim(),
-  args: ["--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run",
-    "--disable-quic", "--disable-gpu"],
+  args: [
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
+    "--no-first-run",
+    "--disable-quic",
+    "--disable-gpu",
+  ],
 });
 try {
   const page = await browser.newPage({ locale: "en-US" });
@@ -54,7 +60,10 @@ try {
   const escaped = banner.replace(/&/g, "&amp;").replace(/</g, "&lt;");
   const floor = html
     .replace(/<script[\s\S]*?<\/script>/g, "")
-    .replace('spellcheck="false" autocomplete="off"></textarea>', `spellcheck="false" autocomplete="off">${escaped}</textarea>`);
+    .replace(
+      'spellcheck="false" autocomplete="off"></textarea>',
+      `spellcheck="false" autocomplete="off">${escaped}</textarea>`,
+    );
   writeFileSync(join(dir, "floor.html"), floor);
   writeFileSync(join(dir, "DadavuZiri.html"), html);
 
@@ -63,8 +72,11 @@ try {
   const bannerShown = async (file) => {
     const p = await browser.newPage({ locale: "en-US" });
     await p.goto(pathToFileURL(join(dir, file)).href);
-    await p.waitForFunction(() => (document.getElementById("notes")?.textContent ?? "") !== "" ||
-      (/** @type {HTMLTextAreaElement} */ (document.getElementById("notes"))).value !== "");
+    await p.waitForFunction(
+      () =>
+        (document.getElementById("notes")?.textContent ?? "") !== "" ||
+        /** @type {HTMLTextAreaElement} */ (document.getElementById("notes")).value !== "",
+    );
     const ms = await p.evaluate(
       () =>
         new Promise((done) => {
@@ -108,7 +120,12 @@ try {
   const run = await browser.newPage({ locale: "en-US" });
   await run.goto(pathToFileURL(join(dir, "DadavuZiri.html")).href);
   await run.waitForSelector("html[data-ready]");
-  for (const [id, text] of [["numpairs", "20"], ["startlot", "100"], ["booster", "2"], ["maxorders", "20"]]) {
+  for (const [id, text] of [
+    ["numpairs", "20"],
+    ["startlot", "100"],
+    ["booster", "2"],
+    ["maxorders", "20"],
+  ]) {
     await run.fill(`#${id}`, text);
   }
   /** @type {number[]} */ const frames = [];

@@ -13,8 +13,16 @@ interface CoreModule {
   _dz_set_money(symbol: number, layout: number, thousands: number, decimal: number, decimals: number): void;
   _dz_set_desktop_currency(code: number, layout: number): void;
   _dz_money_sample(): number;
-  _dz_instrument_form(pair: number, account: number, price: number, ratePair: number, rate: number, pipValue: number,
-    lotMargin: number, standardlot: number): number;
+  _dz_instrument_form(
+    pair: number,
+    account: number,
+    price: number,
+    ratePair: number,
+    rate: number,
+    pipValue: number,
+    lotMargin: number,
+    standardlot: number,
+  ): number;
   _dz_take_instrument(): number;
   _dz_no_instrument(): void;
   _dz_instrument_line(standardlot: number): number;
@@ -84,7 +92,7 @@ export interface LadderChartModel {
 export interface LadderPoint {
   level: number;
   lot: number;
-  equity: number;  // total equity required, per pair
+  equity: number; // total equity required, per pair
   equityAllPairs: number;
   // The lot and both totals as the table shows them, for a point's values on hover.
   lotText: string;
@@ -105,10 +113,10 @@ export interface SurvivalMap {
   best: [number, number] | null;
   runCell: [number, number] | null;
   bestLine: string;
-  mostPips: string;  // the most pips a cell survives, written as the user writes numbers
+  mostPips: string; // the most pips a cell survives, written as the user writes numbers
   boosters: string[];
   pipstarters: string[];
-  cells: SurvivalCell[];  // booster then pipstarter ascending
+  cells: SurvivalCell[]; // booster then pipstarter ascending
 }
 
 // The survival map by odds: the cell with the fewest stop-outs, in words,
@@ -119,7 +127,7 @@ export interface SurvivalOdds {
   bestLine: string;
   top: string;
   bottom: string;
-  shades: (number | null)[];  // booster then pipstarter ascending
+  shades: (number | null)[]; // booster then pipstarter ascending
 }
 
 // A chart axis from 0 up: its title and its ticks, labelled as money is written.
@@ -160,11 +168,11 @@ export interface InstrumentTexts {
 
 // What the form shows for its texts.
 export interface InstrumentForm {
-  usable: boolean;  // OK can take it
+  usable: boolean; // OK can take it
   // A cross's conversion rate: its pair in both orders, and the one taken.
   ratePairs: [string, string] | null;
   ratePair: string;
-  words: string[];  // beneath the fields: why a text cannot be used, or the figures
+  words: string[]; // beneath the fields: why a text cannot be used, or the figures
 }
 
 // The core's texts: lines joined by line feeds, cells by tabs; "" for none.
@@ -173,8 +181,8 @@ const cellsOf = (text: string): string[][] => linesOf(text).map((line) => line.s
 
 // A table whose column titles are followed by a line of their units.
 export interface TableWithUnits {
-  cells: string[][];  // the titles, then a row per order
-  units: string[];  // "" for a column whose cells show their unit
+  cells: string[][]; // the titles, then a row per order
+  units: string[]; // "" for a column whose cells show their unit
 }
 
 const tableWithUnits = (text: string): TableWithUnits => {
@@ -215,8 +223,9 @@ export class Calculator {
   // of the standardlot field's text.
   instrumentForm(texts: InstrumentTexts, standardlot: string): InstrumentForm {
     const { pair, accountCurrency, price, ratePair, rate, pipValue, lotMargin } = texts;
-    const text = this.withStrings([pair, accountCurrency, price, ratePair, rate, pipValue, lotMargin, standardlot], (p) =>
-      this.module.UTF8ToString(this.module._dz_instrument_form(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7])),
+    const text = this.withStrings(
+      [pair, accountCurrency, price, ratePair, rate, pipValue, lotMargin, standardlot],
+      (p) => this.module.UTF8ToString(this.module._dz_instrument_form(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7])),
     );
     const [state, rateLine, ...words] = text.split("\n");
     const [, first, second, taken] = rateLine.split("\t");
@@ -335,8 +344,9 @@ export class Calculator {
     levelOrders: string,
     side: string,
   ): boolean {
-    const code = this.withStrings([stopOut, spread, commission, commissionPer, levelOrders, side], ([s, p, c, r, l, d]) =>
-      this.module._dz_set_path(s, p, c, r, l, d),
+    const code = this.withStrings(
+      [stopOut, spread, commission, commissionPer, levelOrders, side],
+      ([s, p, c, r, l, d]) => this.module._dz_set_path(s, p, c, r, l, d),
     );
     return code === 0;
   }
@@ -419,8 +429,13 @@ export class Calculator {
       pipstarters: pipstarters.split("\t").slice(1),
       cells: cells.map((line) => {
         const [column, row, deepest, pips, limit] = line.split("\t");
-        return { column: Number(column), row: Number(row), deepestLadder: Number(deepest), pipsSurvived: Number(pips),
-          atLimit: limit === "1" };
+        return {
+          column: Number(column),
+          row: Number(row),
+          deepestLadder: Number(deepest),
+          pipsSurvived: Number(pips),
+          atLimit: limit === "1",
+        };
       }),
     };
   }

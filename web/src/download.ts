@@ -4,7 +4,7 @@
 // Hands bytes to the browser as a file among its downloads.
 
 export function download(bytes: Uint8Array, name: string): void {
-  const copy = new Uint8Array(bytes);  // a buffer of its own, not the core's memory
+  const copy = new Uint8Array(bytes); // a buffer of its own, not the core's memory
   const url = URL.createObjectURL(new Blob([copy], { type: "text/plain" }));
   const link = document.createElement("a");
   link.href = url;

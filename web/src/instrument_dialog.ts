@@ -75,8 +75,14 @@ export class InstrumentDialog {
     });
     // Ctrl+I opens it from anywhere on the page, as in the window.
     document.addEventListener("keydown", (event) => {
-      if (event.ctrlKey && !event.altKey && !event.shiftKey && !event.metaKey && event.key.toLowerCase() === "i" &&
-          !dialog.open) {
+      if (
+        event.ctrlKey &&
+        !event.altKey &&
+        !event.shiftKey &&
+        !event.metaKey &&
+        event.key.toLowerCase() === "i" &&
+        !dialog.open
+      ) {
         event.preventDefault();
         this.open();
       }

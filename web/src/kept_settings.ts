@@ -14,15 +14,39 @@ const version = "1";
 
 // Every field kept, by its id, in the order a link lists them.
 export const keptFields = [
-  "fileoutput", "standardlot", "numpairs", "startlot", "booster", "pipstarter", "maxorders", "accountleverage",
-  "safetynet", "balance", "stop-out", "spread", "commission", "commission-per", "level-orders", "side",
-  "take-profit", "take-profit-kind", "volatility", "drift", "swap", "survival-colour",
+  "fileoutput",
+  "standardlot",
+  "numpairs",
+  "startlot",
+  "booster",
+  "pipstarter",
+  "maxorders",
+  "accountleverage",
+  "safetynet",
+  "balance",
+  "stop-out",
+  "spread",
+  "commission",
+  "commission-per",
+  "level-orders",
+  "side",
+  "take-profit",
+  "take-profit-kind",
+  "volatility",
+  "drift",
+  "swap",
+  "survival-colour",
 ] as const;
 
 // The instrument's texts by the ids of the dialog's fields.
 const instrumentKeys: Record<keyof InstrumentTexts, string> = {
-  pair: "pair", accountCurrency: "account-currency", price: "price", ratePair: "rate-pair", rate: "rate",
-  pipValue: "pip-value", lotMargin: "lot-margin",
+  pair: "pair",
+  accountCurrency: "account-currency",
+  price: "price",
+  ratePair: "rate-pair",
+  rate: "rate",
+  pipValue: "pip-value",
+  lotMargin: "lot-margin",
 };
 
 export interface Settings {
@@ -113,7 +137,7 @@ export function keptSettings(): Settings | null {
       instrument: instrument ? instrumentFrom((name) => instrument[name]) : null,
     };
   } catch {
-    return null;  // storage closed to this page, or not ours
+    return null; // storage closed to this page, or not ours
   }
 }
 

@@ -14,7 +14,7 @@ export interface ChartData {
   points: LadderPoint[];
   allPairs: boolean;
   balance: number | null;
-  balanceText: string;  // as typed, for the legend
+  balanceText: string; // as typed, for the legend
   money: Axis;
   lots: Axis;
 }
@@ -29,7 +29,7 @@ const topOf = (axis: Axis): number => axis.ticks[axis.ticks.length - 1];
 export class LadderChart {
   private plot: uPlot | null = null;
   private shown: ChartData | null = null;
-  private shape = "";  // the levels and lines the plot was made for
+  private shape = ""; // the levels and lines the plot was made for
 
   constructor(private readonly host: HTMLElement) {
     new ResizeObserver(() => this.fit()).observe(host);
@@ -40,7 +40,11 @@ export class LadderChart {
     const levels = data.points.map((p) => p.level);
     // What making the plot fixes: the levels, the lines and the axes' titles.
     const shape = `${levels.length} ${data.allPairs} ${data.balance !== null} ${data.money.title} ${data.lots.title}`;
-    const columns: uPlot.AlignedData[number][] = [levels, data.points.map((p) => p.lot), data.points.map((p) => p.equity)];
+    const columns: uPlot.AlignedData[number][] = [
+      levels,
+      data.points.map((p) => p.lot),
+      data.points.map((p) => p.equity),
+    ];
     if (data.allPairs) columns.push(data.points.map((p) => p.equityAllPairs));
     if (data.balance !== null) columns.push(data.points.map(() => data.balance));
     // The same levels and lines: new figures and axes in the plot there is,
@@ -75,35 +79,78 @@ export class LadderChart {
       axes: [
         // Every level where there is room, every second or third on a phone:
         // labels never run together.
-        { ...axisStyle, label: "level", values: (_u, splits) => splits.map(String),
+        {
+          ...axisStyle,
+          label: "level",
+          values: (_u, splits) => splits.map(String),
           splits: (u) => {
             const levels = shown().points.map((p) => p.level);
             const room = Math.max(1, u.bbox.width / devicePixelRatio);
             const step = Math.max(1, Math.ceil((levels.length * 28) / room));
             return levels.filter((_level, i) => i % step === 0);
-          } },
-        { ...axisStyle, scale: "money", label: data.money.title, splits: () => shown().money.ticks,
-          values: (_u, splits) => labelsOf(shown().money, splits), size: 64 },
-        { ...axisStyle, scale: "lot", side: 1, label: data.lots.title, splits: () => shown().lots.ticks,
-          values: (_u, splits) => labelsOf(shown().lots, splits), grid: { show: false }, size: 56 },
+          },
+        },
+        {
+          ...axisStyle,
+          scale: "money",
+          label: data.money.title,
+          splits: () => shown().money.ticks,
+          values: (_u, splits) => labelsOf(shown().money, splits),
+          size: 64,
+        },
+        {
+          ...axisStyle,
+          scale: "lot",
+          side: 1,
+          label: data.lots.title,
+          splits: () => shown().lots.ticks,
+          values: (_u, splits) => labelsOf(shown().lots, splits),
+          grid: { show: false },
+          size: 56,
+        },
       ],
       series: [
         { label: "level" },
-        { label: "lot of the level", scale: "lot", stroke: "rgba(128, 128, 128, 0.8)", value: text((p) => p.lotText),
-          fill: "rgba(128, 128, 128, 0.3)", paths: uPlot.paths.bars?.({ size: [0.6, 40] }), points: { show: false } },
-        { label: "total equity required, per pair", scale: "money", stroke: "#1f6fd1", width: 2,
+        {
+          label: "lot of the level",
+          scale: "lot",
+          stroke: "rgba(128, 128, 128, 0.8)",
+          value: text((p) => p.lotText),
+          fill: "rgba(128, 128, 128, 0.3)",
+          paths: uPlot.paths.bars?.({ size: [0.6, 40] }),
+          points: { show: false },
+        },
+        {
+          label: "total equity required, per pair",
+          scale: "money",
+          stroke: "#1f6fd1",
+          width: 2,
           value: text((p) => p.equityText),
-          points: { show: true, size: 6 } },
+          points: { show: true, size: 6 },
+        },
       ],
     };
     // Only the lines there are: a series switched off would still stand, greyed, in the legend.
     if (data.allPairs) {
-      options.series.push({ label: "total equity required, all pairs", scale: "money", stroke: ink, width: 2,
-        dash: [6, 4], value: text((p) => p.equityAllPairsText) });
+      options.series.push({
+        label: "total equity required, all pairs",
+        scale: "money",
+        stroke: ink,
+        width: 2,
+        dash: [6, 4],
+        value: text((p) => p.equityAllPairsText),
+      });
     }
     if (data.balance !== null) {
-      options.series.push({ label: "balance", scale: "money", stroke: "#d03030", width: 2, dash: [2, 3],
-        points: { show: false }, value: () => this.shown?.balanceText ?? "" });
+      options.series.push({
+        label: "balance",
+        scale: "money",
+        stroke: "#d03030",
+        width: 2,
+        dash: [2, 3],
+        points: { show: false },
+        value: () => this.shown?.balanceText ?? "",
+      });
     }
     this.plot = new uPlot(options, columns as uPlot.AlignedData, this.host);
   }

@@ -108,5 +108,4 @@ export class LadderView {
     if (points.length === 0 || model === null) return;
     this.chart.show({ ...model, points, balanceText: balanceField.value.trim() });
   }
-
 }

@@ -123,7 +123,7 @@ function viewsOf(core: Calculator): Views {
   if (views === null) {
     const script = document.createElement("script");
     script.textContent = document.getElementById("views-script")?.textContent ?? "";
-    document.body.append(script);  // runs it, there and then
+    document.body.append(script); // runs it, there and then
     if (window.dzSetUpViews === undefined) throw new Error("the ladder's views did not load");
     // "Use these settings": typed into the booster, pipstarter and max orders
     // (the orders the cell carries, so that the run is the ladder it describes), then Calculate.
@@ -144,7 +144,7 @@ const calculator = Calculator.load().then((core) => {
   // As in the window, the first choice's text is selected, ready to be typed over.
   const first = input("fileoutput");
   if (document.activeElement === first) first.select();
-  performance.mark("dz-banner");  // for the page's benchmark
+  performance.mark("dz-banner"); // for the page's benchmark
   instrumentDialog = new InstrumentDialog(core, () => {
     if (runShown) showChangePending(true);
     keepSettings();
@@ -173,7 +173,8 @@ function calculateClick(core: Calculator): void {
   show(lines);
   const file = core.reportFile();
   if (file !== null) download(file, "DadavuZiri.txt");
-  const last = outcome === "refused" ? lines[lines.length - 1] : lines.filter((l) => l.startsWith("total equity")).pop();
+  const last =
+    outcome === "refused" ? lines[lines.length - 1] : lines.filter((l) => l.startsWith("total equity")).pop();
   announce(last ?? "");
   markRefused(outcome === "refused" ? core.refusedControl() : "");
   showYesNoNotes(core);

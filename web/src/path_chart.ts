@@ -24,8 +24,12 @@ function columnsOf(chart: PathChart): uPlot.AlignedData {
   };
   // An open has two points at its pips, just before and just after it: the
   // one after is kept, as the curve's value there.
-  const columns: (number | null)[][] = [at(chart.equity), at(chart.marginLevel), at(chart.opens),
-    xs.map(() => chart.balance)];
+  const columns: (number | null)[][] = [
+    at(chart.equity),
+    at(chart.marginLevel),
+    at(chart.opens),
+    xs.map(() => chart.balance),
+  ];
   if (chart.stopOutLevel !== null) columns.push(xs.map(() => chart.stopOutLevel));
   return [xs, ...columns] as uPlot.AlignedData;
 }
@@ -74,23 +78,69 @@ export class PathChartView {
         level: { range: () => [first(chart.levels), last(chart.levels)] },
       },
       axes: [
-        { ...axisStyle, label: chart.pips.title, splits: () => chart.pips.ticks,
-          values: (_u, splits) => labelsOf(chart.pips, splits) },
-        { ...axisStyle, scale: "money", label: chart.money.title, splits: () => chart.money.ticks,
-          values: (_u, splits) => labelsOf(chart.money, splits), size: 72 },
-        { ...axisStyle, scale: "level", side: 1, label: chart.levels.title, splits: () => chart.levels.ticks,
-          values: (_u, splits) => labelsOf(chart.levels, splits), grid: { show: false }, size: 72 },
+        {
+          ...axisStyle,
+          label: chart.pips.title,
+          splits: () => chart.pips.ticks,
+          values: (_u, splits) => labelsOf(chart.pips, splits),
+        },
+        {
+          ...axisStyle,
+          scale: "money",
+          label: chart.money.title,
+          splits: () => chart.money.ticks,
+          values: (_u, splits) => labelsOf(chart.money, splits),
+          size: 72,
+        },
+        {
+          ...axisStyle,
+          scale: "level",
+          side: 1,
+          label: chart.levels.title,
+          splits: () => chart.levels.ticks,
+          values: (_u, splits) => labelsOf(chart.levels, splits),
+          grid: { show: false },
+          size: 72,
+        },
       ],
       series: [
         { label: "pips", value: text(0) },
-        { label: "equity", scale: "money", stroke: "#1f6fd1", width: 2, points: { show: false }, spanGaps: true,
-          value: text(1) },
-        { label: "margin level", scale: "level", stroke: ink, width: 2, dash: [6, 4], points: { show: false },
-          spanGaps: true, value: text(2) },
-        { label: "an order opens", scale: "money", stroke: "#e07b00", paths: () => null,
-          points: { show: true, size: 8, fill: "#e07b00", stroke: "#e07b00" }, value: () => "" },
-        { label: "balance", scale: "money", stroke: "rgba(128, 128, 128, 0.9)", width: 1, dash: [2, 3],
-          points: { show: false }, value: () => chart.balanceText },
+        {
+          label: "equity",
+          scale: "money",
+          stroke: "#1f6fd1",
+          width: 2,
+          points: { show: false },
+          spanGaps: true,
+          value: text(1),
+        },
+        {
+          label: "margin level",
+          scale: "level",
+          stroke: ink,
+          width: 2,
+          dash: [6, 4],
+          points: { show: false },
+          spanGaps: true,
+          value: text(2),
+        },
+        {
+          label: "an order opens",
+          scale: "money",
+          stroke: "#e07b00",
+          paths: () => null,
+          points: { show: true, size: 8, fill: "#e07b00", stroke: "#e07b00" },
+          value: () => "",
+        },
+        {
+          label: "balance",
+          scale: "money",
+          stroke: "rgba(128, 128, 128, 0.9)",
+          width: 1,
+          dash: [2, 3],
+          points: { show: false },
+          value: () => chart.balanceText,
+        },
       ],
       hooks: {
         // The stop-out as a line across the chart at its pips.
@@ -112,8 +162,15 @@ export class PathChartView {
       },
     };
     if (chart.stopOutLevel !== null) {
-      options.series.push({ label: "stop-out level (margin level axis), and the stop-out", scale: "level",
-        stroke: red, width: 1.5, dash: [1, 3], points: { show: false }, value: () => chart.stopOutLevelText });
+      options.series.push({
+        label: "stop-out level (margin level axis), and the stop-out",
+        scale: "level",
+        stroke: red,
+        width: 1.5,
+        dash: [1, 3],
+        points: { show: false },
+        value: () => chart.stopOutLevelText,
+      });
     }
     this.plot = new uPlot(options, data, this.host);
   }

@@ -27,7 +27,7 @@ export function isLocale(tag: string): boolean {
   try {
     return Intl.NumberFormat.supportedLocalesOf([tag]).length > 0;
   } catch {
-    return false;  // not a language tag at all
+    return false; // not a language tag at all
   }
 }
 
@@ -63,7 +63,7 @@ function stored(): Partial<MoneyChoice> {
     const text = window.localStorage.getItem(storageKey);
     return text === null ? {} : (JSON.parse(text) as Partial<MoneyChoice>);
   } catch {
-    return {};  // storage closed to this page, or not ours
+    return {}; // storage closed to this page, or not ours
   }
 }
 
@@ -72,7 +72,9 @@ export function currentChoice(): MoneyChoice {
   const saved = stored();
   const locale = typeof saved.locale === "string" && isLocale(saved.locale) ? saved.locale : browserLocale();
   const currency =
-    typeof saved.currency === "string" && isCurrency(saved.currency) ? saved.currency.toUpperCase() : currencyOf(locale);
+    typeof saved.currency === "string" && isCurrency(saved.currency)
+      ? saved.currency.toUpperCase()
+      : currencyOf(locale);
   return { locale, currency };
 }
 

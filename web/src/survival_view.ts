@@ -103,7 +103,8 @@ export class SurvivalView {
       if (this.core.survivalByOdds(true)) {
         this.odds = this.core.survivalOdds();
       } else {
-        colourWhy.textContent = "The map by odds needs a stop-out level on the Price path tab and readable Odds fields.";
+        colourWhy.textContent =
+          "The map by odds needs a stop-out level on the Price path tab and readable Odds fields.";
       }
     } else {
       this.core.survivalByOdds(false);
@@ -114,8 +115,11 @@ export class SurvivalView {
     legendTop.textContent = this.map.mostPips;
     legendPips.hidden = this.odds !== null;
     legendOdds.hidden = this.odds === null;
-    if (this.odds) legendOdds.textContent = `stop-outs per basket: ${this.odds.bottom} (dark) to ${this.odds.top} (light)`;
-    legendScale.hidden = this.odds ? this.odds.shades.every((s) => s === null) : !this.map.cells.some((c) => c.pipsSurvived > 0);
+    if (this.odds)
+      legendOdds.textContent = `stop-outs per basket: ${this.odds.bottom} (dark) to ${this.odds.top} (light)`;
+    legendScale.hidden = this.odds
+      ? this.odds.shades.every((s) => s === null)
+      : !this.map.cells.some((c) => c.pipsSurvived > 0);
   }
 
   // The best cell of the colouring shown.
@@ -150,13 +154,27 @@ export class SurvivalView {
     if (!this.map) return;
     let [column, row] = this.selected;
     switch (event.key) {
-      case "ArrowLeft": column -= 1; break;
-      case "ArrowRight": column += 1; break;
-      case "ArrowUp": row -= 1; break;
-      case "ArrowDown": row += 1; break;
-      case "Home": [column, row] = this.bestCell() ?? [column, row]; break;
-      case "Enter": this.use(); event.preventDefault(); return;
-      default: return;
+      case "ArrowLeft":
+        column -= 1;
+        break;
+      case "ArrowRight":
+        column += 1;
+        break;
+      case "ArrowUp":
+        row -= 1;
+        break;
+      case "ArrowDown":
+        row += 1;
+        break;
+      case "Home":
+        [column, row] = this.bestCell() ?? [column, row];
+        break;
+      case "Enter":
+        this.use();
+        event.preventDefault();
+        return;
+      default:
+        return;
     }
     event.preventDefault();
     this.selected = [Math.min(Math.max(column, 0), columns - 1), Math.min(Math.max(row, 0), rows - 1)];
@@ -168,7 +186,7 @@ export class SurvivalView {
     if (!this.map) return;
     const [column, row] = this.selected;
     const depth = this.cell(column, row)?.deepestLadder ?? 0;
-    if (depth < 2) return;  // a run needs 2 orders at least
+    if (depth < 2) return; // a run needs 2 orders at least
     this.useSettings(this.map.boosters[column], this.map.pipstarters[row], String(depth));
   }
 

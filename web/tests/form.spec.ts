@@ -23,8 +23,19 @@ test("focus starts on fileoutput and Tab follows the window's order", async ({ p
     await page.keyboard.press("Tab");
     order.push(await focused());
   }
-  expect(order).toEqual(["cancel", "standardlot", "numpairs", "startlot", "booster", "pipstarter", "maxorders",
-    "accountleverage", "safetynet", "calculate", "notes"]);
+  expect(order).toEqual([
+    "cancel",
+    "standardlot",
+    "numpairs",
+    "startlot",
+    "booster",
+    "pipstarter",
+    "maxorders",
+    "accountleverage",
+    "safetynet",
+    "calculate",
+    "notes",
+  ]);
   await page.keyboard.press("Shift+Tab");
   expect(await focused()).toBe("calculate");
 });
@@ -46,10 +57,12 @@ test("a lower-case y completes to 'yes', which writes no file", async ({ page })
   // The text is selected when the page opens, as in the window.
   await page.keyboard.type("y");
   expect(await page.inputValue("#fileoutput")).toBe("yes");
-  expect(await page.evaluate(() => {
-    const input = document.getElementById("fileoutput") as HTMLInputElement;
-    return input.value.slice(input.selectionStart ?? 0, input.selectionEnd ?? 0);
-  })).toBe("es");
+  expect(
+    await page.evaluate(() => {
+      const input = document.getElementById("fileoutput") as HTMLInputElement;
+      return input.value.slice(input.selectionStart ?? 0, input.selectionEnd ?? 0);
+    }),
+  ).toBe("es");
   // Typing on over the selection: "ye" then "yes" as typed; an N gives "No".
   await page.keyboard.type("es");
   expect(await page.inputValue("#fileoutput")).toBe("yes");
@@ -59,7 +72,7 @@ test("a lower-case y completes to 'yes', which writes no file", async ({ page })
   expect(await page.inputValue("#standardlot")).toBe("no");
   await page.click("#calculate");
   const lines = await notes(page);
-  expect(lines).toContain("margin required $67.20");  // "no" is not "Yes": a 10K account
+  expect(lines).toContain("margin required $67.20"); // "no" is not "Yes": a 10K account
   expect(lines.filter((l) => l.includes("DadavuZiri.txt"))).toEqual([]);
   await page.waitForTimeout(300);
   expect(downloads).toEqual([]);
@@ -93,8 +106,14 @@ test("Cancel starts the form afresh: defaults and the banner", async ({ page }) 
 test("at 360 pixels wide the form needs no horizontal scrolling", async ({ page }) => {
   await page.setViewportSize({ width: 360, height: 740 });
   await openPage(page);
-  await calculate(page, { numpairs: "20", startlot: "100", booster: "2", maxorders: "20", accountleverage: "1",
-    safetynet: "1000" });
+  await calculate(page, {
+    numpairs: "20",
+    startlot: "100",
+    booster: "2",
+    maxorders: "20",
+    accountleverage: "1",
+    safetynet: "1000",
+  });
   expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBeLessThanOrEqual(360);
   for (const id of [...controls, "calculate", "cancel", "notes"]) {
     const box = await page.locator(`#${id}`).boundingBox();
@@ -156,7 +175,7 @@ test("served by a plain static server it works the same", async ({ page }) => {
     await page.goto(`http://127.0.0.1:${port}/DadavuZiri.html`);
     await expect(page.locator("#notes")).toHaveValue(banner.join("\n"));
     expect((await calculate(page, { numpairs: "3" })).at(-1)).toBe("total equity required $8,265.60");
-    expect(served).toEqual(["/DadavuZiri.html"]);  // not even a favicon
+    expect(served).toEqual(["/DadavuZiri.html"]); // not even a favicon
   } finally {
     server.close();
   }

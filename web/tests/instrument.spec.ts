@@ -14,13 +14,13 @@ interface Instrument {
   pair?: string;
   "account-currency"?: string;
   price?: string;
-  rate?: string;  // "CHFJPY=171.8": the pair is chosen beside the price
+  rate?: string; // "CHFJPY=171.8": the pair is chosen beside the price
   "pip-value"?: string;
   "lot-margin"?: string;
 }
 
 function options(i: Instrument): string[] {
-  return Object.entries(i).flatMap(([option, text]) => [`--${option}`, text]);
+  return Object.entries(i).flatMap(([option, text]: [string, string]) => [`--${option}`, text]);
 }
 
 // The dialog's number fields, typed in the browser's language.
@@ -57,7 +57,7 @@ async function typeInstrument(page: Page, i: Instrument): Promise<void> {
   await typeField("pip-value", i["pip-value"]);
   await expect(page.locator("#lot-margin")).toBeFocused();
   if (i["lot-margin"] !== undefined) await page.keyboard.type(await asTyped(page, i["lot-margin"]));
-  await page.keyboard.press("Enter");  // OK
+  await page.keyboard.press("Enter"); // OK
   await expect(page.locator("#instrument-dialog")).toBeHidden();
   await expect(page.locator("#instrument")).toBeFocused();
 }
@@ -77,15 +77,20 @@ async function setInstrument(page: Page, i: Instrument): Promise<void> {
 }
 
 async function tableCells(page: Page, id: string): Promise<string[][]> {
-  return page.locator(`#${id} tr`).evaluateAll((rows) =>
-    rows.map((row) => Array.from(row.querySelectorAll("th, td"), (cell) => cell.textContent ?? "")),
-  );
+  return page
+    .locator(`#${id} tr`)
+    .evaluateAll((rows) =>
+      rows.map((row) => Array.from(row.querySelectorAll("th, td"), (cell) => cell.textContent ?? "")),
+    );
 }
 
 // The cells of the table dadavuziri-cli --ladder prints after the report.
 function cliTable(lines: string[]): string[][] {
   const start = lines.findIndex((l) => l.trimStart().startsWith("level  "));
-  return lines.slice(start).filter((l) => l.trim() !== "").map((l) => l.trim().split(/ {2,}/));
+  return lines
+    .slice(start)
+    .filter((l) => l.trim() !== "")
+    .map((l) => l.trim().split(/ {2,}/));
 }
 
 test.describe("in de-DE, where the browser's currency is the euro", () => {
@@ -112,8 +117,16 @@ test.describe("in de-DE, where the browser's currency is the euro", () => {
     await page.click("#tab-path");
     await expect(page.locator("#side")).toBeVisible();
     await page.selectOption("#side", "sell");
-    const balance = runCli(texts, "de-DE", [...options(gbpjpy), "--balance", "25000", "--path", "--side", "sell",
-      "--stop-out", "50"]);
+    const balance = runCli(texts, "de-DE", [
+      ...options(gbpjpy),
+      "--balance",
+      "25000",
+      "--path",
+      "--side",
+      "sell",
+      "--stop-out",
+      "50",
+    ]);
     expect(balance.status).toBe(0);
     const answers = (await page.locator("#answers").innerText()).split("\n");
     for (const line of answers) expect(balance.lines).toContain(line);
@@ -141,11 +154,21 @@ test.describe("in de-DE, where the browser's currency is the euro", () => {
     const steps: [string, string, string, boolean][] = [
       ["pair", "EURJPY", "pair EURJPY needs a price", false],
       ["price", "0", "price: '0' is not a price above 0", false],
-      ["price", "163.45", "pip value of 1.0 lot: 6,12 €\nmargin of 1.0 lot at leverage 1: 100.000,00 €\n" +
-        "(standard, 1.0 lot is 100K account)", true],
+      [
+        "price",
+        "163.45",
+        "pip value of 1.0 lot: 6,12 €\nmargin of 1.0 lot at leverage 1: 100.000,00 €\n" +
+          "(standard, 1.0 lot is 100K account)",
+        true,
+      ],
       ["account-currency", "USD", "EURJPY in a USD account needs the price of USDJPY or of JPYUSD", false],
-      ["rate", "151.2", "pip value of 1.0 lot: 6,61 USD\nmargin of 1.0 lot at leverage 1: 108.101,85 USD\n" +
-        "(standard, 1.0 lot is 100K account)", true],
+      [
+        "rate",
+        "151.2",
+        "pip value of 1.0 lot: 6,61 USD\nmargin of 1.0 lot at leverage 1: 108.101,85 USD\n" +
+          "(standard, 1.0 lot is 100K account)",
+        true,
+      ],
       ["pip-value", "7", "pip value needs lot margin too", false],
       ["account-currency", "XYZ", "account currency: 'XYZ' is not a known ISO 4217 code", false],
     ];
@@ -154,7 +177,7 @@ test.describe("in de-DE, where the browser's currency is the euro", () => {
       await expect(words).toHaveText(expected);
       await expect(ok).toBeEnabled({ enabled: usable });
     }
-    await expect(page.locator("#rate")).toBeHidden();  // the broker's figures need no rate
+    await expect(page.locator("#rate")).toBeHidden(); // the broker's figures need no rate
   });
 
   test("Escape leaves what the runs trade as it was", async ({ page }) => {
@@ -186,11 +209,17 @@ test.describe("in de-DE, where the browser's currency is the euro", () => {
 // against the command line's.
 const instruments: [Instrument, Texts][] = [
   [{ pair: "EURUSD", "account-currency": "USD", price: "1.0875" }, {}],
-  [{ pair: "USDJPY", "account-currency": "usd", price: "151.237" }, { standardlot: "No", numpairs: "3" }],
+  [
+    { pair: "USDJPY", "account-currency": "usd", price: "151.237" },
+    { standardlot: "No", numpairs: "3" },
+  ],
   [{ pair: "EURGBP", "account-currency": "JPY", price: "0.8571", rate: "GBPJPY=191.37" }, { maxorders: "15" }],
   [{ pair: "AUDNZD", "account-currency": "EUR", price: "1.0912", rate: "NZDEUR=0.5521" }, { startlot: "0.37" }],
   [{ "pip-value": "8.5", "lot-margin": "2000", "account-currency": "KWD" }, { fileoutput: "Yes" }],
-  [{ "pip-value": "1000", "lot-margin": "15000000" }, { numpairs: "20", booster: "2", maxorders: "20" }],
+  [
+    { "pip-value": "1000", "lot-margin": "15000000" },
+    { numpairs: "20", booster: "2", maxorders: "20" },
+  ],
 ];
 
 for (const locale of ["en-US", "de-DE", "fr-FR", "ja-JP"]) {
@@ -224,11 +253,13 @@ function randomRuns(seed: number, count: number): [Instrument, Texts][] {
   const price = (): string => (0.5 + next(2_000_000) / 10_000).toFixed(1 + next(5));
   const instrument = (): Instrument => {
     const account = codes[next(codes.length)];
-    if (next(4) === 0) return { "pip-value": price(), "lot-margin": String(1000 + next(200_000)), "account-currency": account };
+    if (next(4) === 0)
+      return { "pip-value": price(), "lot-margin": String(1000 + next(200_000)), "account-currency": account };
     const base = codes[next(codes.length)];
     const quote = codes.filter((c) => c !== base)[next(codes.length - 1)];
     const i: Instrument = { pair: base + quote, "account-currency": account, price: price() };
-    if (base !== account && quote !== account) i.rate = `${next(2) === 0 ? account + quote : quote + account}=${price()}`;
+    if (base !== account && quote !== account)
+      i.rate = `${next(2) === 0 ? account + quote : quote + account}=${price()}`;
     return i;
   };
   // Now and then a run the form refuses, which the report ends with.
@@ -248,7 +279,10 @@ function randomRuns(seed: number, count: number): [Instrument, Texts][] {
   return Array.from({ length: count }, () => [instrument(), texts()]);
 }
 
-for (const [locale, seed] of [["en-US", 5], ["de-DE", 17]] as const) {
+for (const [locale, seed] of [
+  ["en-US", 5],
+  ["de-DE", 17],
+] as const) {
   test.describe(`drawn at random in ${locale}`, () => {
     test.use({ locale });
 

@@ -21,9 +21,11 @@ function cliTable(lines: string[]): string[][] {
 }
 
 async function pageTable(page: Page): Promise<string[][]> {
-  return page.locator("#ladder-table tr").evaluateAll((rows) =>
-    rows.map((row) => Array.from(row.querySelectorAll("th, td"), (cell) => cell.textContent ?? "")),
-  );
+  return page
+    .locator("#ladder-table tr")
+    .evaluateAll((rows) =>
+      rows.map((row) => Array.from(row.querySelectorAll("th, td"), (cell) => cell.textContent ?? "")),
+    );
 }
 
 async function downloaded(page: Page, button: string): Promise<{ name: string; text: string }> {
@@ -46,7 +48,7 @@ for (const locale of ["en-US", "de-DE"]) {
 
     test("the ladder's table and CSV are dadavuziri-cli's for the same run", async ({ page }) => {
       await openPage(page);
-      await expect(page.locator("#ladder")).toBeHidden();  // nothing to show before a run
+      await expect(page.locator("#ladder")).toBeHidden(); // nothing to show before a run
       for (const texts of runs) {
         await calculate(page, texts);
         const table = runCli(texts, locale, ["--ladder"]);
@@ -114,7 +116,7 @@ test.describe("on a phone", () => {
     }));
     expect(widths.page).toBeLessThanOrEqual(widths.view);
     expect(widths.chart).toBeLessThanOrEqual(widths.view);
-    expect(widths.scroller).toBeGreaterThan(widths.view);  // the table is wider, and scrolls
+    expect(widths.scroller).toBeGreaterThan(widths.view); // the table is wider, and scrolls
   });
 });
 

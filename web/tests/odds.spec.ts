@@ -22,9 +22,11 @@ function cliOdds(lines: string[]): { heading: string; cells: string[][]; after: 
 }
 
 async function oddsTable(page: Page): Promise<string[][]> {
-  return page.locator("#odds-table tr").evaluateAll((rows) =>
-    rows.map((row) => Array.from(row.querySelectorAll("th, td"), (cell) => cell.textContent ?? "")),
-  );
+  return page
+    .locator("#odds-table tr")
+    .evaluateAll((rows) =>
+      rows.map((row) => Array.from(row.querySelectorAll("th, td"), (cell) => cell.textContent ?? "")),
+    );
 }
 
 interface OddsCase {
@@ -36,10 +38,18 @@ interface OddsCase {
 
 const cases: OddsCase[] = [
   { texts: {}, balance: "2755.20", path: {}, odds: { "take-profit": "10", kind: "pips", volatility: "60" } },
-  { texts: { numpairs: "2", maxorders: "12", booster: "1.4" }, balance: "20000", path: { spread: "1.2", commission: "7" },
-    odds: { "take-profit": "25", kind: "money", volatility: "80", drift: "-4.5", swap: "-1.25" } },
-  { texts: { startlot: "0.1", booster: "2", pipstarter: "20", maxorders: "4", accountleverage: "100" },
-    balance: "900", path: { "stop-out": "80" }, odds: { "take-profit": "5.5", kind: "pips", volatility: "45", drift: "12" } },
+  {
+    texts: { numpairs: "2", maxorders: "12", booster: "1.4" },
+    balance: "20000",
+    path: { spread: "1.2", commission: "7" },
+    odds: { "take-profit": "25", kind: "money", volatility: "80", drift: "-4.5", swap: "-1.25" },
+  },
+  {
+    texts: { startlot: "0.1", booster: "2", pipstarter: "20", maxorders: "4", accountleverage: "100" },
+    balance: "900",
+    path: { "stop-out": "80" },
+    odds: { "take-profit": "5.5", kind: "pips", volatility: "45", drift: "12" },
+  },
 ];
 
 for (const locale of ["en-US", "de-DE"]) {
@@ -61,9 +71,19 @@ for (const locale of ["en-US", "de-DE"]) {
         await fillNumber(page, "#volatility", c.odds.volatility ?? "");
         await fillNumber(page, "#drift", c.odds.drift ?? "");
         await fillNumber(page, "#swap", c.odds.swap ?? "");
-        const options = ["--odds", "--balance", c.balance, "--stop-out", c.path["stop-out"] ?? "50",
-          "--spread", c.path.spread ?? "0", "--commission", c.path.commission ?? "0",
-          c.odds.kind === "pips" ? "--take-profit" : "--take-profit-money", c.odds["take-profit"]];
+        const options = [
+          "--odds",
+          "--balance",
+          c.balance,
+          "--stop-out",
+          c.path["stop-out"] ?? "50",
+          "--spread",
+          c.path.spread ?? "0",
+          "--commission",
+          c.path.commission ?? "0",
+          c.odds.kind === "pips" ? "--take-profit" : "--take-profit-money",
+          c.odds["take-profit"],
+        ];
         for (const name of ["volatility", "drift", "swap"] as const) {
           const value = c.odds[name];
           if (value !== undefined) options.push(`--${name}`, value);
@@ -117,8 +137,22 @@ test("the survival map by odds is dadavuziri-cli's", async ({ page }) => {
   await page.fill("#volatility", "60");
   await page.click("#tab-survival");
   await page.selectOption("#survival-colour", "odds");
-  const options = ["--balance", "2755.20", "--survival", "--odds", "--stop-out", "50", "--spread", "0",
-    "--commission", "0", "--take-profit", "10", "--volatility", "60"];
+  const options = [
+    "--balance",
+    "2755.20",
+    "--survival",
+    "--odds",
+    "--stop-out",
+    "50",
+    "--spread",
+    "0",
+    "--commission",
+    "0",
+    "--take-profit",
+    "10",
+    "--volatility",
+    "60",
+  ];
   const cli = runCli({}, "en-US", options);
   const best = cli.lines.find((l) => l.startsWith("by the odds, the fewest stop-outs: ")) ?? "";
   expect(best).not.toBe("");

@@ -7,7 +7,7 @@
 
 import { test, type Page } from "@playwright/test";
 import { readFileSync } from "node:fs";
-import { calculate, expect, fillNumber, openPage, runCli, type Texts } from "./support";
+import { calculate, expect, fillNumber, openPage, runCli, type CliPath, type Texts } from "./support";
 
 // What dadavuziri-cli --path prints after the report: the line of what it
 // assumes, the table's cells, and the lines after the table.
@@ -29,9 +29,11 @@ function cliPath(lines: string[]): { heading: string; cells: string[][]; after: 
 }
 
 async function pathTable(page: Page): Promise<string[][]> {
-  return page.locator("#path-table tr").evaluateAll((rows) =>
-    rows.map((row) => Array.from(row.querySelectorAll("th, td"), (cell) => cell.textContent ?? "")),
-  );
+  return page
+    .locator("#path-table tr")
+    .evaluateAll((rows) =>
+      rows.map((row) => Array.from(row.querySelectorAll("th, td"), (cell) => cell.textContent ?? "")),
+    );
 }
 
 interface PathCase {
@@ -48,9 +50,16 @@ interface PathCase {
 
 const cases: PathCase[] = [
   { texts: {}, balance: "2755.20", fields: {} },
-  { texts: { numpairs: "3", maxorders: "12" }, balance: "", fields: { spread: "1.5", commission: "7", "level-orders": "1" } },
-  { texts: { startlot: "0.1", booster: "2", pipstarter: "20", maxorders: "3", accountleverage: "100" }, balance: "350",
-    fields: { "stop-out": "100", "level-orders": "1" } },
+  {
+    texts: { numpairs: "3", maxorders: "12" },
+    balance: "",
+    fields: { spread: "1.5", commission: "7", "level-orders": "1" },
+  },
+  {
+    texts: { startlot: "0.1", booster: "2", pipstarter: "20", maxorders: "3", accountleverage: "100" },
+    balance: "350",
+    fields: { "stop-out": "100", "level-orders": "1" },
+  },
   { texts: { booster: "1.3", maxorders: "20" }, balance: "100000", fields: { "stop-out": "30", spread: "0.005" } },
   // Free margin refuses order 9; the commission is charged per side.
   { texts: {}, balance: "1500", fields: { commission: "3", "commission-per": "side" } },
@@ -71,9 +80,17 @@ for (const locale of ["en-US", "de-DE"]) {
         await fillNumber(page, "#commission", c.fields.commission ?? "0");
         await page.selectOption("#level-orders", c.fields["level-orders"] ?? "2");
         await page.selectOption("#commission-per", c.fields["commission-per"] ?? "round-turn");
-        const options = ["--path", "--level-orders", c.fields["level-orders"] ?? "2",
-          "--spread", c.fields.spread ?? "0", "--commission", c.fields.commission ?? "0",
-          "--commission-per", c.fields["commission-per"] ?? "round-turn"];
+        const options = [
+          "--path",
+          "--level-orders",
+          c.fields["level-orders"] ?? "2",
+          "--spread",
+          c.fields.spread ?? "0",
+          "--commission",
+          c.fields.commission ?? "0",
+          "--commission-per",
+          c.fields["commission-per"] ?? "round-turn",
+        ];
         if (c.balance !== "") options.push("--balance", c.balance, "--stop-out", c.fields["stop-out"] ?? "50");
         const cli = runCli(c.texts, locale, options);
         expect(cli.status).toBe(0);
@@ -83,16 +100,18 @@ for (const locale of ["en-US", "de-DE"]) {
         const units = await page
           .locator("#path-table th")
           .evaluateAll((cells) =>
-            cells.map((cell) => (getComputedStyle(cell, "::after").content === "none" ? "" : (cell as HTMLElement).dataset.unit)),
+            cells.map((cell) =>
+              getComputedStyle(cell, "::after").content === "none" ? "" : (cell as HTMLElement).dataset.unit,
+            ),
           );
         const inPips = new Set(["opens at", "break-even", "retrace"]);
         expect(units).toEqual(expected.cells[0].map((title) => (inPips.has(title) ? "pips" : "")));
         // Each row carries its order's status, as the JSON gives it.
-        const json = JSON.parse(runCli(c.texts, locale, [...options, "--format", "json"]).lines.join("\n"));
+        const json = JSON.parse(runCli(c.texts, locale, [...options, "--format", "json"]).lines.join("\n")) as CliPath;
         const statuses = await page
           .locator("#path-table tbody tr")
           .evaluateAll((rows) => rows.map((row) => (row as HTMLElement).dataset.status));
-        expect(statuses).toEqual(json.path.orders.map((o: { status: string }) => o.status));
+        expect(statuses).toEqual(json.path.orders.map((o) => o.status));
         const words = (await page.locator("#path-words").innerText()).split("\n");
         expect(words.slice(0, 1 + expected.after.length)).toEqual([expected.heading, ...expected.after]);
         const [file] = await Promise.all([page.waitForEvent("download"), page.click("#export-csv")]);

@@ -5,7 +5,18 @@
 // report file, each against dadavuziri-cli given the same money settings.
 
 import { test } from "@playwright/test";
-import { asCliPrints, banner, calculate, expect, fill, notes, openPage, randomTexts, runCli, type Texts } from "./support";
+import {
+  asCliPrints,
+  banner,
+  calculate,
+  expect,
+  fill,
+  notes,
+  openPage,
+  randomTexts,
+  runCli,
+  type Texts,
+} from "./support";
 
 const perPair = [
   "Values per currency pair",
@@ -29,8 +40,16 @@ test.describe("in en-US", () => {
     await openPage(page);
     expect(await calculate(page, {})).toEqual([...banner, ...perPair]);
     expect(await calculate(page, { numpairs: "3" })).toEqual([
-      ...banner, ...perPair, "", "For all currency pairs", "negative pips 1134", "total lots in play 10.08",
-      "margin required $2,016.00", "drawdown $2,116.80", "safety net $4,132.80", "total equity required $8,265.60",
+      ...banner,
+      ...perPair,
+      "",
+      "For all currency pairs",
+      "negative pips 1134",
+      "total lots in play 10.08",
+      "margin required $2,016.00",
+      "drawdown $2,116.80",
+      "safety net $4,132.80",
+      "total equity required $8,265.60",
     ]);
     // No safety net: neither safety line.
     const none = await calculate(page, { safetynet: "0" });
@@ -62,8 +81,15 @@ for (const locale of ["en-US", "de-DE", "fr-FR", "ja-JP"]) {
       const table: Texts[] = [
         {},
         { numpairs: "3" },
-        { numpairs: "20", startlot: "100", booster: "2", pipstarter: "200", maxorders: "20", accountleverage: "1",
-          safetynet: "1000" },
+        {
+          numpairs: "20",
+          startlot: "100",
+          booster: "2",
+          pipstarter: "200",
+          maxorders: "20",
+          accountleverage: "1",
+          safetynet: "1000",
+        },
         { standardlot: "No", numpairs: "2", booster: "1.50", safetynet: ".5" },
         { startlot: "1.5", booster: "1", maxorders: "2", safetynet: "0" },
         { booster: "3" },
@@ -93,8 +119,10 @@ for (const locale of ["en-US", "de-DE", "fr-FR", "ja-JP"]) {
         const lines = await notes(page);
         expect(asCliPrints(lines)).toEqual(cli.lines);
         if (texts.booster !== "2.5") {
-          expect(lines.slice(-2)).toEqual(["results also output to file DadavuZiri.txt",
-            "located in your browser's downloads"]);
+          expect(lines.slice(-2)).toEqual([
+            "results also output to file DadavuZiri.txt",
+            "located in your browser's downloads",
+          ]);
         }
       }
     });

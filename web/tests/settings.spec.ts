@@ -6,7 +6,7 @@
 // path's chart and stop-out mark.
 
 import { test, type Page } from "@playwright/test";
-import { calculate, expect, notes, openPage, pageUrl, runCli } from "./support";
+import { calculate, expect, notes, openPage, pageUrl, runCli, type CliPath } from "./support";
 
 test.use({ locale: "en-US" });
 
@@ -31,14 +31,23 @@ test("settings are kept across a reload, and Reset puts the defaults back and ke
   await expect(page.locator("#balance")).toHaveValue("10000");
   await expect(page.locator("#spread")).toHaveValue("1.5");
   await expect(page.locator("#level-orders")).toHaveValue("1");
-  await expect(page.locator("#instrument-shown")).toHaveText("broker's figures, USD account: pip value $1.00, lot margin $1,000.00");
+  await expect(page.locator("#instrument-shown")).toHaveText(
+    "broker's figures, USD account: pip value $1.00, lot margin $1,000.00",
+  );
   // Opened with kept settings, the page still waits for Calculate.
   expect(await notes(page)).toHaveLength(5);
 
   await page.click("#reset");
-  for (const [id, value] of [["booster", "1.7"], ["balance", ""], ["spread", "0"], ["level-orders", "2"]])
+  for (const [id, value] of [
+    ["booster", "1.7"],
+    ["balance", ""],
+    ["spread", "0"],
+    ["level-orders", "2"],
+  ])
     await expect(page.locator(`#${id}`), id).toHaveValue(value);
-  await expect(page.locator("#instrument-shown")).toHaveText("no instrument: the account type's own pip value and margin");
+  await expect(page.locator("#instrument-shown")).toHaveText(
+    "no instrument: the account type's own pip value and margin",
+  );
   expect(await page.evaluate(() => window.localStorage.getItem("dadavuziri.settings"))).toBeNull();
   await page.reload();
   await page.waitForSelector("html[data-ready]");
@@ -66,27 +75,32 @@ test("a shared link carries every setting, and opening it fills the fields and r
   await expect(fresh.locator("#booster")).toHaveValue("1.4");
   await expect(fresh.locator("#stop-out")).toHaveValue("80");
   const cli = runCli({ numpairs: "3", booster: "1.4" }, "en-US", ["--balance", "25000"]);
-  await expect(fresh.locator("#notes")).toHaveValue(cli.lines.slice(0, -4).join("\n"));  // the report, then a blank line and the answers
+  await expect(fresh.locator("#notes")).toHaveValue(cli.lines.slice(0, -4).join("\n")); // the report, then a blank line and the answers
   await expect(fresh.locator("#answers")).toHaveText(cli.lines.slice(-3).join("\n"));
   await other?.close();
 });
 
-test("a link's text is taken as typed: cut at the field's limit, and refused in the field's own words", async ({ page }) => {
+test("a link's text is taken as typed: cut at the field's limit, and refused in the field's own words", async ({
+  page,
+}) => {
   await page.goto(`${pageUrl}#v=1&booster=1.75555&maxorders=25&level-orders=7`);
   await page.waitForSelector("html[data-ready]");
-  await expect(page.locator("#booster")).toHaveValue("1.755");  // 5 characters, as typing stops
-  await expect(page.locator("#level-orders")).toHaveValue("2");  // not one of its choices
+  await expect(page.locator("#booster")).toHaveValue("1.755"); // 5 characters, as typing stops
+  await expect(page.locator("#level-orders")).toHaveValue("2"); // not one of its choices
   expect((await notes(page)).at(-1)).toBe("max orders is out of range");
   await expect(page.locator("#maxorders")).toHaveAttribute("aria-invalid", "true");
   await page.goto("about:blank");
   await page.goto(`${pageUrl}#v=9&booster=1.2`);
   await page.waitForSelector("html[data-ready]");
   await expect(page.locator("#settings-status")).toHaveText(
-    "This link's settings are of version 9, which this page does not know.");
+    "This link's settings are of version 9, which this page does not know.",
+  );
   await expect(page.locator("#booster")).toHaveValue("1.7");
 });
 
-test("at 1280 pixels the form and the report sit side by side, and the table and report show whole", async ({ page }) => {
+test("at 1280 pixels the form and the report sit side by side, and the table and report show whole", async ({
+  page,
+}) => {
   await page.setViewportSize({ width: 1280, height: 900 });
   await openPage(page);
   await calculate(page, { numpairs: "3", maxorders: "20", accountleverage: "100" });
@@ -96,8 +110,10 @@ test("at 1280 pixels the form and the report sit side by side, and the table and
   const sizes = await page.evaluate(() => {
     const notes = document.getElementById("notes") as HTMLTextAreaElement;
     const scroll = document.querySelector("#ladder .table-scroll") as HTMLElement;
-    return { notes: [notes.scrollHeight, notes.clientHeight, notes.scrollWidth, notes.clientWidth],
-      table: [scroll.scrollWidth, scroll.clientWidth] };
+    return {
+      notes: [notes.scrollHeight, notes.clientHeight, notes.scrollWidth, notes.clientWidth],
+      table: [scroll.scrollWidth, scroll.clientWidth],
+    };
   });
   expect(sizes.notes[0]).toBeLessThanOrEqual(sizes.notes[1] + 1);
   expect(sizes.notes[2]).toBeLessThanOrEqual(sizes.notes[3] + 1);
@@ -122,8 +138,17 @@ test("the help says what the settings mean, and the page never speaks of a deskt
   await openPage(page);
   await page.locator("#help summary").click();
   const help = await page.locator("#help").innerText();
-  for (const word of ["booster", "pipstarter", "max orders", "500 means 1:500", "safety net", "negative pips",
-    "price path", "leaves your browser", "GNU General Public License"])
+  for (const word of [
+    "booster",
+    "pipstarter",
+    "max orders",
+    "500 means 1:500",
+    "safety net",
+    "negative pips",
+    "price path",
+    "leaves your browser",
+    "GNU General Public License",
+  ])
     expect(help, word).toContain(word);
   await calculate(page, {});
   await page.click("#instrument");
@@ -137,14 +162,15 @@ test("print shows the inputs, the report, the ladder and the path, and no button
   await page.emulateMedia({ media: "print" });
   for (const id of ["#notes", "#ladder-table", "#path-table", "#booster"])
     await expect(page.locator(id), id).toBeVisible();
-  for (const id of ["#calculate", "#share", "#tab-path", "#export-csv"]) await expect(page.locator(id), id).toBeHidden();
+  for (const id of ["#calculate", "#share", "#tab-path", "#export-csv"])
+    await expect(page.locator(id), id).toBeHidden();
 });
 
 test("the price path's chart and the stop-out's mark follow the core", async ({ page }) => {
   await openPage(page);
   await calculate(page, {});
   await page.click("#tab-path");
-  await expect(page.locator("#path-chart")).toBeHidden();  // no balance, no chart
+  await expect(page.locator("#path-chart")).toBeHidden(); // no balance, no chart
   await page.fill("#balance", "3000");
   await page.fill("#stop-out", "100");
   await expect(page.locator("#path-chart canvas")).toHaveCount(1);
@@ -163,12 +189,19 @@ test("the price path's chart and the stop-out's mark follow the core", async ({ 
   }
   const third = await page.locator("#path-table tbody tr").nth(2).locator("td").allInnerTexts();
   expect(read.slice(0, 3)).toEqual(["42.0", "$2,983.20", third[5]]);
-  expect(read[4]).toBe("$3,000.00");  // the balance
-  const cli = JSON.parse(runCli({}, "en-US", ["--balance", "3000", "--path", "--stop-out", "100", "--format", "json"])
-    .lines.join("\n"));
-  const open = cli.path.orders.filter((o: { status: string }) => o.status === "open").length;
+  expect(read[4]).toBe("$3,000.00"); // the balance
+  const cli = JSON.parse(
+    runCli({}, "en-US", ["--balance", "3000", "--path", "--stop-out", "100", "--format", "json"]).lines.join("\n"),
+  ) as CliPath;
+  const open = cli.path.orders.filter((o) => o.status === "open").length;
   await expect(page.locator("#path-table tbody tr[data-stop-out-after]")).toHaveCount(1);
-  expect(await page.locator("#path-table tbody tr").nth(open - 1).getAttribute("data-stop-out-after")).toBe("true");
+  expect(
+    await page
+      .locator("#path-table tbody tr")
+      .nth(open - 1)
+      .getAttribute("data-stop-out-after"),
+  ).toBe("true");
   await expect(page.locator("#path-table caption")).toHaveText(
-    `stop-out at ${cli.path.stop_out.pips.toFixed(1)} pips, margin level 100%, with ${open} orders open`);
+    `stop-out at ${cli.path.stop_out.pips.toFixed(1)} pips, margin level 100%, with ${open} orders open`,
+  );
 });

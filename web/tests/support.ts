@@ -17,14 +17,30 @@ export const pagePath = resolve(process.env.DZ_PAGE ?? join(here, "../../build/d
 export const pageUrl = pathToFileURL(pagePath).href;
 export const cliPath = resolve(process.env.DZ_CLI ?? join(here, "../../build/default/src/cli/dadavuziri-cli"));
 
-export const controls = ["fileoutput", "standardlot", "numpairs", "startlot", "booster", "pipstarter", "maxorders",
-  "accountleverage", "safetynet"] as const;
+export const controls = [
+  "fileoutput",
+  "standardlot",
+  "numpairs",
+  "startlot",
+  "booster",
+  "pipstarter",
+  "maxorders",
+  "accountleverage",
+  "safetynet",
+] as const;
 export type Control = (typeof controls)[number];
 export type Texts = Partial<Record<Control, string>>;
 
 export const defaults: Record<Control, string> = {
-  fileoutput: "No", standardlot: "Yes", numpairs: "1", startlot: "0.01", booster: "1.7", pipstarter: "21",
-  maxorders: "9", accountleverage: "500", safetynet: "100",
+  fileoutput: "No",
+  standardlot: "Yes",
+  numpairs: "1",
+  startlot: "0.01",
+  booster: "1.7",
+  pipstarter: "21",
+  maxorders: "9",
+  accountleverage: "500",
+  safetynet: "100",
 };
 
 export const banner = [
@@ -37,7 +53,10 @@ export const banner = [
 
 // The glibc locale whose money format each browser locale's Intl gives.
 export const glibcLocale: Record<string, string> = {
-  "en-US": "en_US.UTF-8", "de-DE": "de_DE.UTF-8", "fr-FR": "fr_FR.UTF-8", "ja-JP": "ja_JP.UTF-8",
+  "en-US": "en_US.UTF-8",
+  "de-DE": "de_DE.UTF-8",
+  "fr-FR": "fr_FR.UTF-8",
+  "ja-JP": "ja_JP.UTF-8",
 };
 
 export async function openPage(page: Page): Promise<void> {
@@ -51,7 +70,13 @@ export async function notes(page: Page): Promise<string[]> {
 
 // How many characters each edit field takes, as in the window.
 export const limits: Partial<Record<Control, number>> = {
-  numpairs: 2, startlot: 5, booster: 5, pipstarter: 3, maxorders: 2, accountleverage: 4, safetynet: 4,
+  numpairs: 2,
+  startlot: 5,
+  booster: 5,
+  pipstarter: 3,
+  maxorders: 2,
+  accountleverage: 4,
+  safetynet: 4,
 };
 
 // The window's texts with the changes, typed as a user would paste them;
@@ -76,10 +101,15 @@ export async function settled(page: Page): Promise<void> {
   await page.waitForFunction(() => document.documentElement.dataset.busy === undefined);
 }
 
+// The part of dadavuziri-cli's JSON that the price path's tests read.
+export interface CliPath {
+  path: { orders: { status: string }[]; stop_out: { pips: number } };
+}
+
 export interface CliRun {
   status: number | null;
   lines: string[];
-  file: Buffer | null;  // DadavuZiri.txt, when the run wrote one
+  file: Buffer | null; // DadavuZiri.txt, when the run wrote one
 }
 
 // dadavuziri-cli with the same texts (and `extra` options after them), from

@@ -24,9 +24,9 @@ for (const locale of ["en-US", "de-DE"]) {
     test("the best settings and the map's CSV are dadavuziri-cli's", async ({ page }) => {
       await openPage(page);
       await calculate(page, { numpairs: "2" });
-      await expect(page.locator("#survival")).toBeHidden();  // the chart is shown first
+      await expect(page.locator("#survival")).toBeHidden(); // the chart is shown first
       await page.click("#tab-survival");
-      await expect(page.locator("#survival-map")).toBeHidden();  // no balance, no map
+      await expect(page.locator("#survival-map")).toBeHidden(); // no balance, no map
       await expect(page.locator("#survival-none")).toBeVisible();
       for (const balance of ["10000", "2500.5", "123456789"]) {
         await page.fill("#balance", balance);
@@ -62,7 +62,9 @@ test("a cell chosen by keys runs with its booster and pipstarter", async ({ page
   await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
   await expect
     .poll(() => page.locator("#survival-map").getAttribute("title"))
-    .toMatch(/^booster \d\.\d\d, pipstarter \d+\n(deepest ladder: \d+ orders?.*\npips survived: [\d,]+\ntotal equity required: \$[\d,.]+|not even 1 order fits the balance)$/s);
+    .toMatch(
+      /^booster \d\.\d\d, pipstarter \d+\n(deepest ladder: \d+ orders?.*\npips survived: [\d,]+\ntotal equity required: \$[\d,.]+|not even 1 order fits the balance)$/s,
+    );
   await page.keyboard.press("Home");
   expect((await page.locator("#survival-words").innerText()).split("\n")).toHaveLength(1);
   await page.keyboard.press("ArrowRight");
@@ -83,7 +85,7 @@ test("a cell chosen by keys runs with its booster and pipstarter", async ({ page
   await page.click("#use-settings");
   await settled(page);
   expect(await page.inputValue("#booster")).toBe("1.00");
-  expect(await page.inputValue("#pipstarter")).toBe("200");  // the last row: down stays there
+  expect(await page.inputValue("#pipstarter")).toBe("200"); // the last row: down stays there
 });
 
 test("a cell that carries fewer than 2 orders offers no run", async ({ page }) => {

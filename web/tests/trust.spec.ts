@@ -44,7 +44,7 @@ test("a refused run marks its field and gives it the focus; the next run clears 
   await expect(booster).toHaveAttribute("aria-invalid", "true");
   await expect(page.locator("[aria-invalid]")).toHaveCount(1);
   await page.fill("#booster", "1.7");
-  await page.keyboard.press("Enter");  // in a field: Calculate
+  await page.keyboard.press("Enter"); // in a field: Calculate
   await expect(page.locator("#notes")).toHaveValue(/total equity required \$2,755\.20$/);
   await expect(page.locator("[aria-invalid]")).toHaveCount(0);
 });
@@ -70,7 +70,7 @@ test("a changed instrument or money format is said to apply from the next Calcul
   await page.fill("#pip-value", "1");
   await page.fill("#lot-margin", "1000");
   await page.click("#instrument-ok");
-  await expect(notices.first()).toBeHidden();  // no run yet: nothing to say
+  await expect(notices.first()).toBeHidden(); // no run yet: nothing to say
   const report = await calculate(page, {});
   await page.click("#instrument");
   await page.click("#no-instrument");
@@ -87,8 +87,18 @@ test("a changed instrument or money format is said to apply from the next Calcul
 
 test("decimal fields of the page's own ask a phone for a decimal keyboard", async ({ page }) => {
   await openPage(page);
-  for (const id of ["balance", "stop-out", "spread", "commission", "take-profit", "volatility", "price", "rate",
-    "pip-value", "lot-margin"])
+  for (const id of [
+    "balance",
+    "stop-out",
+    "spread",
+    "commission",
+    "take-profit",
+    "volatility",
+    "price",
+    "rate",
+    "pip-value",
+    "lot-margin",
+  ])
     await expect(page.locator(`#${id}`), id).toHaveAttribute("inputmode", "decimal");
 });
 

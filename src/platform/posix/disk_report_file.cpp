@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <cerrno>
+#include <cstring>
 
 namespace dz {
 
@@ -31,6 +32,8 @@ report_file_failure report_file_failure_of(int error_number) {
 
 disk_report_file::~disk_report_file() { discard(); }
 
+std::string disk_report_file::last_error_words() const { return std::strerror(last_error_); }
+
 void disk_report_file::open() {
     discard();
     // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about
@@ -43,16 +46,16 @@ void disk_report_file::open() {
         fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) fail(errno);
-    fd_ = fd;
+    handle_ = fd;
 }
 
 void disk_report_file::write_line(std::string_view line) {
-    if (fd_ < 0) return;
+    if (handle_ < 0) return;
     std::string record(line);
     record += report_line_end;
     ssize_t written = -1;
     do {
-        written = ::write(fd_, record.data(), record.size());
+        written = ::write(static_cast<int>(handle_), record.data(), record.size());
     } while (written < 0 && errno == EINTR);
     if (written < 0) fail(errno);
     if (static_cast<std::size_t>(written) < record.size()) {
@@ -64,9 +67,9 @@ void disk_report_file::write_line(std::string_view line) {
 }
 
 void disk_report_file::close() {
-    if (fd_ < 0) return;
-    const int fd = fd_;
-    fd_ = -1;
+    if (handle_ < 0) return;
+    const int fd = static_cast<int>(handle_);
+    handle_ = -1;
     // The descriptor is gone after close() whatever it returns; retrying on
     // EINTR could close a descriptor someone else just opened.
     if (::close(fd) != 0 && errno != EINTR) fail(errno);
@@ -79,9 +82,9 @@ void disk_report_file::fail(int error_number) {
 }
 
 void disk_report_file::discard() noexcept {
-    if (fd_ < 0) return;
-    ::close(fd_);
-    fd_ = -1;
+    if (handle_ < 0) return;
+    ::close(static_cast<int>(handle_));
+    handle_ = -1;
 }
 
 }  // namespace dz

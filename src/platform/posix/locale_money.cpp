@@ -103,4 +103,12 @@ money_settings money_settings_from_environment() {
     return s;
 }
 
+std::optional<money_settings> money_settings_of_locale(const std::string& name) {
+    const locale_t locale = newlocale(LC_ALL_MASK, name.c_str(), static_cast<locale_t>(nullptr));
+    if (locale == static_cast<locale_t>(nullptr)) return std::nullopt;
+    money_settings s = money_settings_of(locale);
+    freelocale(locale);
+    return s;
+}
+
 }  // namespace dz

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/posix/program_dir.h"
+#include "platform/platform.h"
 
 #include <unistd.h>
 

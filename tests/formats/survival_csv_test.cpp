@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The survival map as CSV: a row per cell, booster then pipstarter.
+
+#include "formats/survival_text.h"
+
+#include "analysis/survival_map.h"
+#include "support/completed_run.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace dz {
+namespace {
+
+TEST(SurvivalMap, CsvOfTheDefaultRun) {
+    const calc_state in = test::completed_run();
+    const std::string csv = survival_csv(survival(in, 10000));
+    EXPECT_TRUE(
+        csv.starts_with("booster,pipstarter,deepest_ladder,pips_survived,total_equity_required,at_limit\n"
+                        "1.00,10,20,400,240.00,true\n"
+                        "1.00,20,20,800,320.00,true\n"))
+        << csv.substr(0, 200);
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 421);
+    // 1.70 at pipstarter 20: the default ladder's shape, 11 orders deep as the
+    // balance answers say for pipstarter 21 (the 12th needs more than 10,000).
+    EXPECT_NE(csv.find("\n1.70,20,11,440,"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dz
