@@ -6,6 +6,7 @@
 // repainted, on Qt's offscreen platform: the event loop runs until the
 // widgets have painted.
 
+#include "core/completed_run.h"
 #include "core/memory_report_file.h"
 #include "core/run.h"
 #include "ladder/ladder_chart.h"
@@ -30,15 +31,13 @@
 
 namespace {
 
-std::unique_ptr<dz::calc_state> accepted(const std::map<std::string, std::string, std::less<>>& changes) {
+std::unique_ptr<dz::completed_run> accepted(const std::map<std::string, std::string, std::less<>>& changes) {
     dz::test::fake_view view;
     for (const auto& [control, text] : changes) view.texts[control] = text;
     dz::memory_report_file report_file;  // never opened: no file output
     dz::calc_run run(view, dz::test::us_money(), report_file);
     run.calculateClick();
-    auto inputs = std::make_unique<dz::calc_state>();
-    dz::copy_inputs(run.state(), *inputs);
-    return inputs;
+    return std::make_unique<dz::completed_run>(dz::completed_run_of(run));
 }
 
 // Counts the paint events of the widgets it watches.
@@ -56,7 +55,7 @@ protected:
 // cppcheck-suppress constParameterCallback ; the benchmark loop needs a mutable State
 void run_to_repainted_ladder_window(benchmark::State& state) {
     // Two runs in turn, so every repaint shows a new ladder: 20 levels each.
-    const std::unique_ptr<dz::calc_state> runs[] = {
+    const std::unique_ptr<dz::completed_run> runs[] = {
         accepted({{"numpairs", "20"}, {"maxorders", "20"}, {"booster", "1.3"}}),
         accepted({{"numpairs", "20"}, {"maxorders", "20"}, {"booster", "1.5"}, {"startlot", "0.5"}}),
     };
@@ -91,7 +90,7 @@ BENCHMARK(run_to_repainted_ladder_window)->Unit(benchmark::kMillisecond);
 void balance_to_repainted_survival_map(benchmark::State& state) {
     // Twenty pairs of twenty orders; two balances in turn, so every repaint
     // shows a new map of 420 cells.
-    const std::unique_ptr<dz::calc_state> run = accepted({{"numpairs", "20"}, {"maxorders", "20"}});
+    const std::unique_ptr<dz::completed_run> run = accepted({{"numpairs", "20"}, {"maxorders", "20"}});
     ladder_window window(dz::test::us_money());
     window.show();
     window.views->setCurrentWidget(window.survival_page);
@@ -121,7 +120,7 @@ BENCHMARK(balance_to_repainted_survival_map)->Unit(benchmark::kMillisecond);
 // and its table and chart repainted (the map follows the balance too).
 // cppcheck-suppress constParameterCallback ; the benchmark loop needs a mutable State
 void balance_to_repainted_price_path(benchmark::State& state) {
-    const std::unique_ptr<dz::calc_state> run = accepted({{"numpairs", "20"}, {"maxorders", "20"}});
+    const std::unique_ptr<dz::completed_run> run = accepted({{"numpairs", "20"}, {"maxorders", "20"}});
     ladder_window window(dz::test::us_money());
     window.show();
     window.views->setCurrentWidget(window.path_page);

@@ -66,7 +66,7 @@ bool ends_with(const std::string& text, std::string_view suffix) { return text.e
 
 // The run with the inputs of `in`, at another depth or starting lot.
 void run_at(const dz::calc_state& in, std::int32_t maxorders, double startlot, dz::calc_state& out) {
-    dz::copy_inputs(in, out);
+    out = dz::state_of(in);
     out.maxorders = maxorders;
     out.startlot = startlot;
     dz::compute_per_pair(out);
@@ -92,7 +92,7 @@ void check_survival_map(const dz::calc_state& s, double balance, bool every_cell
     require(map.cells.size() == static_cast<std::size_t>(dz::survival_boosters) * dz::survival_pipstarters,
             "one cell per setting");
     dz::calc_state cell_inputs, at;
-    dz::copy_inputs(s, cell_inputs);
+    cell_inputs = dz::state_of(s);
     for (const dz::survival_cell& cell : map.cells) {
         const bool asked_in_full = (cell.column == 0 && cell.row == 0) || &cell == &map.cells.back() ||
                                    (map.best && &cell == &map.cells[*map.best]);
@@ -184,7 +184,7 @@ void check_instrument(const dz::calc_state& plain, const dz::instrument_texts& t
     require(std::isfinite(f.pip_value) && f.pip_value > 0 && std::isfinite(f.lot_margin) && f.lot_margin > 0,
             "figures finite and above 0");
     dz::calc_state s;
-    dz::copy_inputs(plain, s);
+    s = dz::state_of(plain);
     dz::apply_instrument(traded, s);
     dz::compute_per_pair(s);
     require(
@@ -198,7 +198,7 @@ void check_instrument(const dz::calc_state& plain, const dz::instrument_texts& t
     at_one.price = 1;
     at_one.rate.reset();
     dz::calc_state one;
-    dz::copy_inputs(plain, one);
+    one = dz::state_of(plain);
     dz::apply_instrument(at_one, one);
     dz::compute_per_pair(one);
     require(one.margin_required == plain.margin_required, "a pair at price 1 ties up the model's margin");
@@ -228,7 +228,7 @@ void check_path(const dz::calc_state& plain, const std::optional<dz::instrument>
         return;
     }
     dz::calc_state s;
-    dz::copy_inputs(plain, s);
+    s = dz::state_of(plain);
     dz::apply_instrument(traded, s);
     if (dz::price_refusal(s, traded, settings->side)) return;
     const dz::price_path path = dz::path_of(s, *settings, traded);
@@ -349,7 +349,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         check_ladder(s, balance_text, every_cell);
         dz::calc_state plain;
-        dz::copy_inputs(s, plain);
+        plain = dz::state_of(s);
         dz::apply_instrument(std::nullopt, plain);
         dz::compute_per_pair(plain);
         check_instrument(plain, instrument);

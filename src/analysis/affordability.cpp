@@ -75,18 +75,16 @@ int read_balance(std::string_view text, double& out) {
 
 bool fits(const calc_state& run, double balance) { return hundredths(equity_to_cover(run)) <= hundredths(balance); }
 
-std::int32_t deepest_ladder(const calc_state& inputs, double balance) {
-    calc_state s;
-    copy_inputs(inputs, s);
+std::int32_t deepest_ladder(const ladder_inputs& inputs, double balance) {
+    calc_state s = state_of(inputs);
     return deepest_fitting(s, hundredths(balance));
 }
 
-affordability afford(const calc_state& inputs, double balance) {
+affordability afford(const ladder_inputs& inputs, double balance) {
     affordability a;
     a.balance = balance;
     const std::uint64_t cents = hundredths(balance);
-    calc_state s;
-    copy_inputs(inputs, s);
+    calc_state s = state_of(inputs);
     a.covers_this_ladder = run_fits(s, cents);
 
     a.deepest_ladder = deepest_fitting(s, cents);

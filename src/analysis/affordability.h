@@ -35,11 +35,11 @@ struct affordability {
 inline constexpr std::int32_t deepest_ladder_searched = 20;
 
 // `inputs` holds the validated inputs of a run.
-affordability afford(const calc_state& inputs, double balance);
+affordability afford(const ladder_inputs& inputs, double balance);
 
 // The deepest ladder `balance` covers, 1 to 20 orders (0 when not even one
 // order fits), as afford() answers it; max orders in `inputs` is not read.
-std::int32_t deepest_ladder(const calc_state& inputs, double balance);
+std::int32_t deepest_ladder(const ladder_inputs& inputs, double balance);
 
 // An amount in hundredths, as the report shows it with 2 decimals.
 std::uint64_t hundredths(ext amount);

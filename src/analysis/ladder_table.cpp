@@ -7,25 +7,10 @@
 
 namespace dz {
 
-void copy_inputs(const calc_state& from, calc_state& to) {
-    to.fileoutput = from.fileoutput;
-    to.standardlot = from.standardlot;
-    to.numpairs = from.numpairs;
-    to.startlot = from.startlot;
-    to.booster = from.booster;
-    to.pipstarter = from.pipstarter;
-    to.maxorders = from.maxorders;
-    to.accountleverage = from.accountleverage;
-    to.safetynet = from.safetynet;
-    to.pip_value = from.pip_value;
-    to.lot_margin = from.lot_margin;
-}
-
-std::vector<ladder_row> ladder_rows(const calc_state& inputs) {
+std::vector<ladder_row> ladder_rows(const ladder_inputs& inputs) {
     std::vector<ladder_row> rows;
     rows.reserve(static_cast<std::size_t>(inputs.maxorders > 0 ? inputs.maxorders : 0));
-    calc_state s;
-    copy_inputs(inputs, s);
+    calc_state s = state_of(inputs);
     // Row k is the run with max orders k, through the report's own steps; the
     // ladder's totals up to level k are the walk's, taken once for all rows.
     walk_levels(inputs, [&](std::int32_t k, double lot, double total_lots, double drawdown) {

@@ -25,10 +25,7 @@ struct ladder_row {
     ext total_equity_all_pairs = 0;    // for all pairs, computed for one pair too
 };
 
-// Copies the validated inputs of `from` into `to`; the figures are left alone.
-void copy_inputs(const calc_state& from, calc_state& to);
-
-// `inputs` holds the validated inputs of a run; its figures are not read.
-std::vector<ladder_row> ladder_rows(const calc_state& inputs);
+// The ladder level by level for the validated inputs of a run.
+std::vector<ladder_row> ladder_rows(const ladder_inputs& inputs);
 
 }  // namespace dz

@@ -100,7 +100,7 @@ std::optional<path_settings> read_path_settings(const path_texts& texts, std::op
     return settings;
 }
 
-std::optional<std::int32_t> order_below_zero(const calc_state& run, const path_quote& quote, ladder_side side) {
+std::optional<std::int32_t> order_below_zero(const ladder_inputs& run, const path_quote& quote, ladder_side side) {
     if (side == ladder_side::sell) return std::nullopt;
     const ext first = typed_decimal(quote.price) * pips_per_unit(quote);
     for (std::int32_t order = 1; order <= run.maxorders; ++order) {
@@ -116,7 +116,7 @@ std::optional<path_quote> quote_of(const std::optional<instrument>& traded) {
     return path_quote{*traded->price, traded->pair->quote == "JPY"};
 }
 
-std::optional<std::string> price_refusal(const calc_state& run, const std::optional<instrument>& traded,
+std::optional<std::string> price_refusal(const ladder_inputs& run, const std::optional<instrument>& traded,
                                          ladder_side side) {
     const std::optional<path_quote> quote = quote_of(traded);
     if (!quote) return std::nullopt;
@@ -139,7 +139,7 @@ ext first_price_pips(double price, const ext& per_unit) {
     return gap <= pips / ext(1152921504606846976ULL) ? snapped : pips;  // 2^60
 }
 
-path_money money_of(const calc_state& run, const std::optional<instrument>& traded, ladder_side side) {
+path_money money_of(const ladder_inputs& run, const std::optional<instrument>& traded, ladder_side side) {
     path_money m;
     const typed_figures figures = traded ? typed_figures_of(*traded, run.standardlot)
                                          : typed_figures{ext(lot_unit(run)), ext(contract_size(run))};
@@ -233,7 +233,7 @@ struct open_orders {
 
 }  // namespace
 
-price_path path_of(const calc_state& run, const path_settings& settings, const std::optional<instrument>& traded) {
+price_path path_of(const ladder_inputs& run, const path_settings& settings, const std::optional<instrument>& traded) {
     price_path path;
     path.settings = settings;
     path.numpairs = run.numpairs;

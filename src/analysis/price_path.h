@@ -181,18 +181,18 @@ struct price_path {
 
 // The order of `run` that would open at a price at or below 0, the first
 // such; none when every order opens above 0.
-std::optional<std::int32_t> order_below_zero(const calc_state& run, const path_quote& quote, ladder_side side);
+std::optional<std::int32_t> order_below_zero(const ladder_inputs& run, const path_quote& quote, ladder_side side);
 // Why the path of `run` is refused, in words ("a buy ladder of EURUSD from
 // 0.0021 would open order 2, ..."); none when it is not. `run` needs only
 // its pipstarter and max orders.
-std::optional<std::string> price_refusal(const calc_state& run, const std::optional<instrument>& traded,
+std::optional<std::string> price_refusal(const ladder_inputs& run, const std::optional<instrument>& traded,
                                          ladder_side side);
 
 // `run` holds the validated inputs of a completed run and `traded` what it
 // traded (none for the account type's own figures); with a pair, no order
 // of the run may open at or below 0 (see above). The pip value and lot
 // margin are the run's, taken from the prices as typed (typed_figures_of).
-price_path path_of(const calc_state& run, const path_settings& settings, const std::optional<instrument>& traded);
+price_path path_of(const ladder_inputs& run, const path_settings& settings, const std::optional<instrument>& traded);
 
 // The floating loss with price `pips` against the first order's open (0 or
 // more), every order that opens at or before it open (and none refused).

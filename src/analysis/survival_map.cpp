@@ -27,7 +27,7 @@ double survival_booster(int column) {
 
 std::int32_t survival_pipstarter(int row) { return 10 * (row + 1); }
 
-std::optional<std::pair<int, int>> survival_cell_of(const calc_state& inputs) {
+std::optional<std::pair<int, int>> survival_cell_of(const ladder_inputs& inputs) {
     for (int column = 0; column < survival_boosters; ++column) {
         if (survival_booster(column) != inputs.booster) continue;
         for (int row = 0; row < survival_pipstarters; ++row) {
@@ -48,12 +48,11 @@ bool better_cell(const survival_cell& a, const survival_cell& b) {
     return a.row < b.row;
 }
 
-survival_map survival(const calc_state& inputs, double balance) {
+survival_map survival(const ladder_inputs& inputs, double balance) {
     survival_map map;
     map.balance = balance;
     map.cells.reserve(static_cast<std::size_t>(survival_boosters) * survival_pipstarters);
-    calc_state s;
-    copy_inputs(inputs, s);
+    calc_state s = state_of(inputs);
     for (int column = 0; column < survival_boosters; ++column) {
         s.booster = survival_booster(column);
         for (int row = 0; row < survival_pipstarters; ++row) {

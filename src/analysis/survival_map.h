@@ -49,11 +49,11 @@ struct survival_map {
 
 // `inputs` holds the validated inputs of a run; its booster, pipstarter and
 // max orders are replaced cell by cell.
-survival_map survival(const calc_state& inputs, double balance);
+survival_map survival(const ladder_inputs& inputs, double balance);
 
 // The (column, row) of the run's own booster and pipstarter, when both lie
 // on the map.
-std::optional<std::pair<int, int>> survival_cell_of(const calc_state& inputs);
+std::optional<std::pair<int, int>> survival_cell_of(const ladder_inputs& inputs);
 
 // Whether `a` is the better of two cells: more pips survived, then the
 // smaller figure at 2 decimals, then the smaller booster, then pipstarter.

@@ -10,12 +10,11 @@
 
 namespace dz {
 
-survival_odds survival_by_odds(const survival_map& map, const calc_state& inputs, const path_settings& settings,
+survival_odds survival_by_odds(const survival_map& map, const ladder_inputs& inputs, const path_settings& settings,
                                const std::optional<instrument>& traded, const odds_settings& odds) {
     survival_odds out;
     out.stop_out_probability.reserve(map.cells.size());
-    calc_state s;
-    copy_inputs(inputs, s);
+    calc_state s = state_of(inputs);
     for (const survival_cell& cell : map.cells) {
         std::optional<ext> chance;
         if (cell.deepest_ladder > 0) {

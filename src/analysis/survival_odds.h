@@ -41,7 +41,7 @@ std::optional<double> survival_odds_shade(const survival_odds& odds, std::size_t
 
 // `inputs` holds the validated inputs of the run the map was made for;
 // `settings` needs the map's balance and a stop-out level.
-survival_odds survival_by_odds(const survival_map& map, const calc_state& inputs, const path_settings& settings,
+survival_odds survival_by_odds(const survival_map& map, const ladder_inputs& inputs, const path_settings& settings,
                                const std::optional<instrument>& traded, const odds_settings& odds);
 
 }  // namespace dz

@@ -7,13 +7,13 @@
 
 namespace dz {
 
-int lot_unit(const calc_state& s) { return s.standardlot ? 10 : 1; }
+int lot_unit(const ladder_inputs& s) { return s.standardlot ? 10 : 1; }
 
-int contract_size(const calc_state& s) { return s.standardlot ? 100000 : 10000; }
+int contract_size(const ladder_inputs& s) { return s.standardlot ? 100000 : 10000; }
 
-ext pip_value(const calc_state& s) { return s.pip_value > 0 ? static_cast<ext>(s.pip_value) : lot_unit(s); }
+ext pip_value(const ladder_inputs& s) { return s.pip_value > 0 ? static_cast<ext>(s.pip_value) : lot_unit(s); }
 
-ext lot_margin(const calc_state& s) { return s.lot_margin > 0 ? static_cast<ext>(s.lot_margin) : contract_size(s); }
+ext lot_margin(const ladder_inputs& s) { return s.lot_margin > 0 ? static_cast<ext>(s.lot_margin) : contract_size(s); }
 
 void ladder_totals(calc_state& s) {
     double lots = 0;
@@ -60,6 +60,12 @@ void compute_per_pair(calc_state& s) {
     ladder_totals(s);
     compute_margin_required(s);
     compute_safety_amount(s);
+}
+
+ladder_figures per_pair_figures(const ladder_inputs& inputs) {
+    calc_state s = state_of(inputs);
+    compute_per_pair(s);
+    return s;
 }
 
 ext equity_to_cover(const calc_state& s) {

@@ -11,20 +11,20 @@
 namespace dz {
 
 // Money per pip and lot: 10 on a standard (100K) account, 1 on a 10K account.
-int lot_unit(const calc_state& s);
+int lot_unit(const ladder_inputs& s);
 // Units in 1.0 lot.
-int contract_size(const calc_state& s);
+int contract_size(const ladder_inputs& s);
 // The money one pip of 1.0 lot is worth, and the margin 1.0 lot ties up at
 // leverage 1: the instrument's figures, or the account type's own.
-ext pip_value(const calc_state& s);
-ext lot_margin(const calc_state& s);
+ext pip_value(const ladder_inputs& s);
+ext lot_margin(const ladder_inputs& s);
 
 // The ladder level by level, from 1 to s.maxorders: `each(level, lot,
 // total_lots, drawdown)` with that level's rounded lot and the totals of the
 // ladder that ends there, which are what ladder_totals() gives for max orders
 // `level` (the same steps in the same order).
 template <typename Each>
-void walk_levels(const calc_state& s, Each each);
+void walk_levels(const ladder_inputs& s, Each each);
 
 // Sets total_lots and drawdown from startlot, booster, pipstarter, maxorders
 // and standardlot.
@@ -51,13 +51,15 @@ all_pairs_figures all_pairs(const calc_state& s);
 // Every per-pair figure of a run from its validated inputs, each step in the
 // order the report takes them.
 void compute_per_pair(calc_state& s);
+// The same figures as a value, for inputs kept apart from a run.
+ladder_figures per_pair_figures(const ladder_inputs& inputs);
 
 // The report's last "total equity required": the per-pair figure for one
 // pair, the all-pairs figure otherwise. Needs the per-pair figures.
 ext equity_to_cover(const calc_state& s);
 
 template <typename Each>
-void walk_levels(const calc_state& s, Each each) {
+void walk_levels(const ladder_inputs& s, Each each) {
     double lots = 0;
     double loss = 0;
     const ext pip = pip_value(s);

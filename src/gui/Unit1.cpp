@@ -328,10 +328,8 @@ void TForm1::calculateClick() {
     }
     has_completed_run_ = true;
     unfinished_.clear();
-    dz::copy_inputs(run_->state(), last_completed_);
-    last_traded_ = run_->traded();
+    last_completed_ = dz::completed_run_of(*run_);
     if (ladder_) {
-        ladder_->set_traded(last_traded_);
         ladder_->show_run(last_completed_);
     }
 }
@@ -398,7 +396,6 @@ void TForm1::show_ladder_window() {
         ladder_->widget()->addActions({save_report_action, instrument_action, help_action});
         ladder_->set_money(run_->money());
         if (has_completed_run_) {
-            ladder_->set_traded(last_traded_);
             ladder_->show_run(last_completed_);
         }
         if (!unfinished_.isEmpty()) ladder_->show_unfinished_run(unfinished_);

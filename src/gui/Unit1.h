@@ -6,6 +6,7 @@
 // It only hands control texts to the calculation run, shows the lines the run
 // writes and shows the error box when the report file fails.
 
+#include "core/completed_run.h"
 #include "core/instrument_form.h"
 #include "core/run.h"
 #include "gui/ladder_module.h"
@@ -107,9 +108,8 @@ private:
     ladder_window_factory ladder_factory_;
     std::unique_ptr<ladder_window_api> ladder_;
     bool has_completed_run_ = false;
-    bool report_has_figures_ = false;            // the report area shows a completed run's figures
-    dz::calc_state last_completed_;              // its inputs only
-    std::optional<dz::instrument> last_traded_;  // what it traded
+    bool report_has_figures_ = false;  // the report area shows a completed run's figures
+    dz::completed_run last_completed_;
     // The instrument dialog's texts as typed for what the runs trade.
     std::optional<dz::instrument_form_texts> instrument_texts_;
     bool ladder_placed_ = false;  // the ladder window was placed once; the user places it since

@@ -287,27 +287,26 @@ bool ladder_window::place_as_kept(const QMargins& frame) {
     return true;
 }
 
-void ladder_window::show_run(const dz::calc_state& in) {
+void ladder_window::show_run(const dz::completed_run& run) {
     if (pending_money_) apply_money(*pending_money_);
     has_run_ = true;
-    dz::copy_inputs(in, run_);
-    dz::compute_per_pair(run_);
+    run_ = run;
     notice->hide();
     // The report file's input echo, less its heading and its closing empty line.
-    const std::vector<std::string> echo = dz::input_echo(run_, money_);
+    const std::vector<std::string> echo = dz::input_echo(run_.state(), money_);
     QStringList shown;
     for (std::size_t i = 1; i + 1 < echo.size(); ++i) shown << text_of(echo[i]);
     inputs->setText(shown.join(QStringLiteral(", ")));
-    std::vector<dz::ladder_row> rows = dz::ladder_rows(run_);
+    std::vector<dz::ladder_row> rows = dz::ladder_rows(run_.inputs);
     const std::optional<double> amount = answer_balance();
-    chart->set_rows(rows, run_.numpairs, amount);
+    chart->set_rows(rows, run_.inputs.numpairs, amount);
     update_survival_map(amount);
     path_page->set_balance(amount);
-    path_page->set_run(run_, traded_);
+    path_page->set_run(run_);
     model->set_rows(std::move(rows));
     // For one pair the all-pairs total is the per-pair one: the table folds
     // it away, where the CSV keeps both.
-    table->setColumnHidden(dz::ladder_columns - 1, run_.numpairs <= 1);
+    table->setColumnHidden(dz::ladder_columns - 1, run_.inputs.numpairs <= 1);
     chart_area->setCurrentWidget(chart);
     fit_columns(screen()->availableGeometry().width());
     divide_room(true);
@@ -483,10 +482,10 @@ void ladder_window::update_survival_map(std::optional<double> amount) {
         survival_view->set_map(std::nullopt, std::nullopt, why);
         return;
     }
-    const std::optional<std::pair<int, int>> cell = dz::survival_cell_of(run_);
+    const std::optional<std::pair<int, int>> cell = dz::survival_cell_of(run_.inputs);
     const std::optional<QPoint> run_cell =
         cell ? std::optional<QPoint>(QPoint(cell->first, cell->second)) : std::nullopt;
-    survival_view->set_map(dz::survival(run_, *amount), run_cell, QString());
+    survival_view->set_map(dz::survival(run_.inputs, *amount), run_cell, QString());
     update_map_odds();
 }
 
@@ -505,7 +504,7 @@ void ladder_window::update_map_odds() {
         } else if (!odds) {
             survival_odds_why_ = QStringLiteral("The Odds page's fields first: ") + why;
         } else {
-            survival_view->set_odds(dz::survival_by_odds(*map, run_, path->settings, traded_, *odds));
+            survival_view->set_odds(dz::survival_by_odds(*map, run_.inputs, path->settings, run_.traded, *odds));
             return;
         }
     }
@@ -567,7 +566,7 @@ std::optional<double> ladder_window::answer_balance() {
     } else if (has_run_) {
         QStringList lines;
         if (!read_words.empty()) lines << text_of(read_words);
-        for (const std::string& line : dz::affordability_lines(dz::afford(run_, amount), run_, money_))
+        for (const std::string& line : dz::affordability_lines(dz::afford(run_.inputs, amount), run_.state(), money_))
             lines << text_of(line);
         answers->setText(lines.join(QLatin1Char('\n')));
     } else {

@@ -38,8 +38,7 @@ public:
     ~ladder_window() override;
 
     QWidget* widget() override { return this; }
-    void set_traded(const std::optional<dz::instrument>& traded) override { traded_ = traded; }
-    void show_run(const dz::calc_state& inputs) override;
+    void show_run(const dz::completed_run& run) override;
     void show_unfinished_run(const QString& why) override;
     void set_money(const dz::money_settings& money) override;
     void set_settings_handler(settings_handler handler) override { settings_handler_ = std::move(handler); }
@@ -128,8 +127,7 @@ private:
     int fitted_width_ = 0;  // the width this window last gave itself
     int fitted_height_ = 0;
     settings_handler settings_handler_;
-    dz::calc_state run_;  // the shown run's inputs and per-pair figures
-    std::optional<dz::instrument> traded_;
+    dz::completed_run run_;  // the run shown
     bool room_divided_by_user_ = false;
     bool shown_ = false;         // its place is worth keeping once it has been seen
     int divided_for_rows_ = -1;  // the ladder's depth when the room was last divided

@@ -6,7 +6,7 @@
 // library under it live in a module that the main window loads on first
 // use, so the program's start-up pays for neither.
 
-#include "core/calc_state.h"
+#include "core/completed_run.h"
 #include "core/instrument.h"
 #include "core/render.h"
 
@@ -22,11 +22,9 @@ class ladder_window_api {
 public:
     virtual ~ladder_window_api() = default;
     virtual QWidget* widget() = 0;
-    // What the next completed run traded (none for the account type's own
-    // figures); its price path is priced with it.
-    virtual void set_traded(const std::optional<dz::instrument>& traded) = 0;
-    // The validated inputs of the latest completed run.
-    virtual void show_run(const dz::calc_state& inputs) = 0;
+    // The latest completed run: its inputs and figures, and what it traded
+    // (none for the account type's own figures), which prices its path.
+    virtual void show_run(const dz::completed_run& run) = 0;
     // The latest run did not complete; the window keeps the last one that did.
     virtual void show_unfinished_run(const QString& why) = 0;
     // The money format of the runs to come: the account's currency.

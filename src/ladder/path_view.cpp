@@ -118,12 +118,11 @@ path_view::path_view(dz::money_settings money, QWidget* parent) : QWidget(parent
     side->hide();
 }
 
-void path_view::set_run(const dz::calc_state& inputs, const std::optional<dz::instrument>& traded) {
+void path_view::set_run(const dz::completed_run& run) {
     has_run_ = true;
-    dz::copy_inputs(inputs, run_);
-    traded_ = traded;
+    run_ = run;
     // The side only moves prices: it is asked for only where there are prices.
-    const bool priced = dz::quote_of(traded_).has_value();
+    const bool priced = dz::quote_of(run_.traded).has_value();
     side_label->setVisible(priced);
     side->setVisible(priced);
     update_when_shown();
@@ -200,11 +199,11 @@ void path_view::work_out_path() {
         refuse(text_of(dz::path_field_words(*refusal)));
         return;
     }
-    if (const std::optional<std::string> why = dz::price_refusal(run_, traded_, settings->side)) {
+    if (const std::optional<std::string> why = dz::price_refusal(run_.inputs, run_.traded, settings->side)) {
         refuse(text_of(*why));
         return;
     }
-    path_ = dz::path_of(run_, *settings, traded_);
+    path_ = dz::path_of(run_.inputs, *settings, run_.traded);
     show_table();
 
     QStringList lines;

@@ -10,7 +10,7 @@
 // the window's balance.
 
 #include "analysis/price_path.h"
-#include "core/calc_state.h"
+#include "core/completed_run.h"
 #include "core/instrument.h"
 #include "core/render.h"
 
@@ -32,7 +32,7 @@ public:
     explicit path_view(dz::money_settings money, QWidget* parent = nullptr);
 
     // A completed run's inputs and what it traded.
-    void set_run(const dz::calc_state& inputs, const std::optional<dz::instrument>& traded);
+    void set_run(const dz::completed_run& run);
     void set_balance(std::optional<double> balance);
     void set_money(const dz::money_settings& money);
 
@@ -77,8 +77,7 @@ private:
 
     dz::money_settings money_;
     bool has_run_ = false;
-    dz::calc_state run_;
-    std::optional<dz::instrument> traded_;
+    dz::completed_run run_;
     std::optional<double> balance_;
     std::optional<dz::price_path> path_;
     bool stale_ = false;

@@ -12,6 +12,7 @@
 #include "analysis/price_path.h"
 #include "analysis/survival_map.h"
 #include "analysis/survival_odds.h"
+#include "core/completed_run.h"
 #include "core/currency.h"
 #include "core/fields.h"
 #include "core/help_text.h"
@@ -79,12 +80,9 @@ struct page {
     dz::instrument_form form;  // the instrument form as read last
     std::string handed_out;    // the latest text handed to the script
     std::string file_bytes;
-    // The latest completed run, its inputs and per-pair figures, and its ladder.
-    // Its figures stay in the money and for the instrument it ran with.
-    bool has_run = false;
-    dz::calc_state completed;
-    dz::money_settings completed_money;
-    std::optional<dz::instrument> completed_traded;
+    // The latest completed run and its ladder. Its figures stay in the money
+    // and for the instrument it ran with.
+    std::optional<dz::completed_run> completed;
     std::vector<dz::ladder_row> rows;
     std::optional<double> balance;
     std::string balance_refusal;
@@ -107,8 +105,8 @@ page& the_page() {
 // The survival map of the latest completed run for the balance read last,
 // computed once for both; none without a run or a balance.
 const dz::survival_map* survival_map_of(page& p) {
-    if (!p.has_run || !p.balance) return nullptr;
-    if (!p.map) p.map = dz::survival(p.completed, *p.balance);
+    if (!p.completed || !p.balance) return nullptr;
+    if (!p.map) p.map = dz::survival(p.completed->inputs, *p.balance);
     return &*p.map;
 }
 
@@ -210,7 +208,7 @@ void dz_create() {
     page& p = the_page();
     p.run.on_create();
     // A window opened afresh has no run to show.
-    p.has_run = false;
+    p.completed.reset();
     p.rows.clear();
     p.path.reset();
     p.odds.reset();
@@ -287,12 +285,8 @@ int dz_calculate() {
     const dz::run_outcome outcome = p.run.calculateClick();
     p.file_bytes = p.run.state().fileoutput ? p.report_file.contents() : std::string();
     if (outcome != dz::run_outcome::completed) return 1;
-    p.has_run = true;
-    p.completed_money = p.run.money();
-    p.completed_traded = p.run.traded();
-    dz::copy_inputs(p.run.state(), p.completed);
-    dz::compute_per_pair(p.completed);
-    p.rows = dz::ladder_rows(p.completed);
+    p.completed = dz::completed_run_of(p.run);
+    p.rows = dz::ladder_rows(p.completed->inputs);
     p.map.reset();
     p.map_odds.reset();
     return 0;
@@ -319,18 +313,18 @@ int dz_report_file_size() { return static_cast<int>(the_page().file_bytes.size()
 
 const char* dz_ladder_table() {
     const page& p = the_page();
-    if (!p.has_run) return hand_out({});
+    if (!p.completed) return hand_out({});
     const auto columns = static_cast<std::size_t>(dz::ladder_columns);
     return hand_out(tab_separated_table(
         p.rows.size(), columns, [](std::size_t c) { return dz::ladder_column_title(static_cast<int>(c)); },
         [&p](std::size_t r, std::size_t c) {
-            return dz::ladder_cell(p.rows[r], static_cast<int>(c), p.completed_money);
+            return dz::ladder_cell(p.rows[r], static_cast<int>(c), p.completed->money);
         }));
 }
 
 const char* dz_ladder_csv() {
     const page& p = the_page();
-    return hand_out(p.has_run ? dz::ladder_csv(p.rows) : std::string());
+    return hand_out(p.completed ? dz::ladder_csv(p.rows) : std::string());
 }
 
 const char* dz_ladder_points() {
@@ -341,17 +335,17 @@ const char* dz_ladder_points() {
         // The figures, then the lot and the two totals as the table shows them.
         text += tab_separated(
             {std::to_string(row.level), plain_number(row.lot), plain_number(row.total_equity_required),
-             plain_number(static_cast<double>(row.total_equity_all_pairs)), dz::ladder_cell(row, 1, p.completed_money),
-             dz::ladder_cell(row, 7, p.completed_money), dz::ladder_cell(row, 8, p.completed_money)});
+             plain_number(static_cast<double>(row.total_equity_all_pairs)), dz::ladder_cell(row, 1, p.completed->money),
+             dz::ladder_cell(row, 7, p.completed->money), dz::ladder_cell(row, 8, p.completed->money)});
     }
     return hand_out(std::move(text));
 }
 
 const char* dz_ladder_chart() {
     const page& p = the_page();
-    if (!p.has_run) return hand_out({});
+    if (!p.completed) return hand_out({});
     const dz::ladder_chart_model chart =
-        dz::ladder_chart_of(p.rows, p.completed.numpairs, p.balance, p.completed_money);
+        dz::ladder_chart_of(p.rows, p.completed->inputs.numpairs, p.balance, p.completed->money);
     return hand_out(std::string("{\"allPairs\":") + (chart.all_pairs ? "true" : "false") +
                     ",\"balance\":" + (chart.balance ? json_number(*chart.balance) : std::string("null")) +
                     ",\"money\":" + json_axis(chart.money, chart.money_title) +
@@ -374,10 +368,10 @@ int dz_set_balance(const char* text) {
 const char* dz_balance_answers() {
     const page& p = the_page();
     if (!p.balance) return hand_out(p.balance_refusal);
-    if (!p.has_run) return hand_out(p.balance_words);
+    if (!p.completed) return hand_out(p.balance_words);
     std::string text = p.balance_words;
-    for (const std::string& line :
-         dz::affordability_lines(dz::afford(p.completed, *p.balance), p.completed, p.completed_money)) {
+    for (const std::string& line : dz::affordability_lines(dz::afford(p.completed->inputs, *p.balance),
+                                                           p.completed->state(), p.completed->money)) {
         if (!text.empty()) text += '\n';
         text += line;
     }
@@ -390,7 +384,7 @@ int dz_set_path(const char* stop_out, const char* spread, const char* commission
     p.path.reset();
     p.path_refusal.clear();
     p.path_read_words.clear();
-    if (!p.has_run) return 0;
+    if (!p.completed) return 0;
     const auto given = [](std::string_view text) {
         return dz::trimmed(text).empty() ? std::nullopt : std::optional<std::string>(text);
     };
@@ -408,18 +402,19 @@ int dz_set_path(const char* stop_out, const char* spread, const char* commission
         p.path_refusal = dz::path_field_words(*refusal);
         return 1;
     }
-    if (const std::optional<std::string> why = dz::price_refusal(p.completed, p.completed_traded, settings->side)) {
+    if (const std::optional<std::string> why =
+            dz::price_refusal(p.completed->inputs, p.completed->traded, settings->side)) {
         p.path_refusal = *why;
         return 1;
     }
-    p.path = dz::path_of(p.completed, *settings, p.completed_traded);
+    p.path = dz::path_of(p.completed->inputs, *settings, p.completed->traded);
     p.path_read_words = std::move(read_words);
     return 0;
 }
 
 int dz_path_has_prices() {
     const page& p = the_page();
-    return p.has_run && dz::quote_of(p.completed_traded).has_value() ? 1 : 0;
+    return p.completed && dz::quote_of(p.completed->traded).has_value() ? 1 : 0;
 }
 
 const char* dz_path_table() {
@@ -430,7 +425,7 @@ const char* dz_path_table() {
         p.path->orders.size(), columns.size(), [&columns](std::size_t c) { return dz::path_column_title(columns[c]); },
         [&columns](std::size_t c) { return dz::path_column_unit(columns[c]); },
         [&p, &columns](std::size_t r, std::size_t c) {
-            return dz::path_cell(*p.path, p.path->orders[r], columns[c], p.completed_money);
+            return dz::path_cell(*p.path, p.path->orders[r], columns[c], p.completed->money);
         }));
 }
 
@@ -443,8 +438,8 @@ const char* dz_path_words() {
     const page& p = the_page();
     if (!p.path) return hand_out(p.path_refusal);
     std::string text = p.path_read_words.empty() ? std::string() : p.path_read_words + '\n';
-    text += dz::path_heading(*p.path, p.completed_money);
-    for (const std::string& line : dz::path_summary_lines(*p.path, p.completed_money)) text += '\n' + line;
+    text += dz::path_heading(*p.path, p.completed->money);
+    for (const std::string& line : dz::path_summary_lines(*p.path, p.completed->money)) text += '\n' + line;
     return hand_out(std::move(text));
 }
 
@@ -455,7 +450,7 @@ const char* dz_path_marks() {
         for (const dz::path_order& o : p.path->orders) {
             if (!text.empty()) text += '\n';
             text +=
-                std::string(dz::order_status_word(o.status)) + '\t' + dz::path_row_note(*p.path, o, p.completed_money);
+                std::string(dz::order_status_word(o.status)) + '\t' + dz::path_row_note(*p.path, o, p.completed->money);
         }
     }
     return hand_out(std::move(text));
@@ -464,14 +459,14 @@ const char* dz_path_marks() {
 const char* dz_path_stop_out() {
     const page& p = the_page();
     if (!p.path || !p.path->stop_out) return hand_out({});
-    const std::string row = dz::path_stop_out_row(*p.path, p.completed_money);
+    const std::string row = dz::path_stop_out_row(*p.path, p.completed->money);
     return hand_out(row.empty() ? row : std::to_string(p.path->stop_out->orders_open) + '\t' + row);
 }
 
 const char* dz_path_chart() {
     const page& p = the_page();
     const std::optional<dz::path_chart_model> chart =
-        p.path ? dz::path_chart_of(*p.path, p.completed_money) : std::nullopt;
+        p.path ? dz::path_chart_of(*p.path, p.completed->money) : std::nullopt;
     if (!chart) return hand_out("null");
     std::string levels = "{\"title\":" + json_string(chart->level_title) + ",\"ticks\":[";
     for (int power = chart->level_low; power <= chart->level_high; ++power)
@@ -505,7 +500,7 @@ int dz_set_odds(const char* take_profit, const char* take_profit_kind, const cha
     p.odds.reset();
     p.odds_settings.reset();
     p.odds_words.clear();
-    if (!p.has_run) return 1;
+    if (!p.completed) return 1;
     if (!p.path) {
         p.odds_words = "The price path's fields first: " + p.path_refusal;
         return 1;
@@ -542,8 +537,8 @@ int dz_set_odds(const char* take_profit, const char* take_profit_kind, const cha
     }
     p.odds = answer.odds;
     p.odds_words = read_words.empty() ? std::string() : read_words + '\n';
-    p.odds_words += dz::odds_heading(*p.path, *settings, p.completed_money);
-    for (const std::string& line : dz::odds_summary_lines(*p.path, *p.odds, p.completed_money))
+    p.odds_words += dz::odds_heading(*p.path, *settings, p.completed->money);
+    for (const std::string& line : dz::odds_summary_lines(*p.path, *p.odds, p.completed->money))
         p.odds_words += '\n' + line;
     return 0;
 }
@@ -556,7 +551,7 @@ const char* dz_odds_table() {
         p.odds->orders.size(), columns.size(), [&columns](std::size_t c) { return dz::odds_column_title(columns[c]); },
         [&columns](std::size_t c) { return dz::odds_column_unit(columns[c]); },
         [&p, &columns](std::size_t r, std::size_t c) {
-            return dz::odds_cell(*p.path, p.odds->orders[r], columns[c], p.completed_money);
+            return dz::odds_cell(*p.path, p.odds->orders[r], columns[c], p.completed->money);
         }));
 }
 
@@ -572,12 +567,12 @@ const char* dz_survival() {
     const dz::survival_map* shown = survival_map_of(p);
     if (shown == nullptr) return hand_out({});
     const dz::survival_map& map = *shown;
-    const dz::money_settings& money = p.completed_money;
+    const dz::money_settings& money = p.completed->money;
     std::string text = "best";
     if (map.best)
         text += '\t' + std::to_string(map.cells[*map.best].column) + '\t' + std::to_string(map.cells[*map.best].row);
     text += "\nrun";
-    if (const std::optional<std::pair<int, int>> cell = dz::survival_cell_of(p.completed))
+    if (const std::optional<std::pair<int, int>> cell = dz::survival_cell_of(p.completed->inputs))
         text += '\t' + std::to_string(cell->first) + '\t' + std::to_string(cell->second);
     std::int32_t most = 0;
     for (const dz::survival_cell& c : map.cells) most = std::max(most, c.pips_survived);
@@ -599,10 +594,10 @@ const char* dz_survival_cell(int column, int row) {
     if (!p.map || column < 0 || column >= dz::survival_boosters || row < 0 || row >= dz::survival_pipstarters)
         return hand_out({});
     const auto index = static_cast<std::size_t>(column) * dz::survival_pipstarters + static_cast<std::size_t>(row);
-    std::string words = dz::survival_cell_words(p.map->at(column, row), p.completed_money);
-    if (p.map_odds) words += "; " + dz::survival_odds_cell_words(*p.map, *p.map_odds, index, p.completed_money);
+    std::string words = dz::survival_cell_words(p.map->at(column, row), p.completed->money);
+    if (p.map_odds) words += "; " + dz::survival_odds_cell_words(*p.map, *p.map_odds, index, p.completed->money);
     const std::string tip =
-        dz::survival_cell_tip(*p.map, p.map_odds ? &*p.map_odds : nullptr, index, p.completed_money);
+        dz::survival_cell_tip(*p.map, p.map_odds ? &*p.map_odds : nullptr, index, p.completed->money);
     return hand_out("{\"words\":" + json_string(words) + ",\"tip\":" + json_string(tip) + "}");
 }
 
@@ -618,7 +613,8 @@ int dz_survival_by_odds(int on) {
     if (on == 0) return 0;
     const dz::survival_map* map = survival_map_of(p);
     if (map == nullptr || !p.path || !p.path->settings.stop_out_level || !p.odds_settings) return 1;
-    p.map_odds = dz::survival_by_odds(*map, p.completed, p.path->settings, p.completed_traded, *p.odds_settings);
+    p.map_odds =
+        dz::survival_by_odds(*map, p.completed->inputs, p.path->settings, p.completed->traded, *p.odds_settings);
     return 0;
 }
 
@@ -631,8 +627,8 @@ const char* dz_survival_odds() {
     if (odds.best)
         text +=
             '\t' + std::to_string(map->cells[*odds.best].column) + '\t' + std::to_string(map->cells[*odds.best].row);
-    text += '\n' + dz::survival_odds_line(*map, odds, p.completed_money);
-    const auto [top, bottom] = dz::survival_odds_scale_ends(odds, p.completed_money);
+    text += '\n' + dz::survival_odds_line(*map, odds, p.completed->money);
+    const auto [top, bottom] = dz::survival_odds_scale_ends(odds, p.completed->money);
     text += "\nends\t" + top + '\t' + bottom;
     for (std::size_t i = 0; i < map->cells.size(); ++i) {
         const std::optional<double> shade = dz::survival_odds_shade(odds, i);

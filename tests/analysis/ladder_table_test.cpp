@@ -45,7 +45,7 @@ void accept(const texts& changes, calc_state& out) {
     memory_report_file report_file;
     calc_run run(view, plain, report_file);
     ASSERT_EQ(run.calculateClick(), run_outcome::completed);
-    copy_inputs(run.state(), out);
+    out = state_of(run.state());
 }
 
 // The report lines a row stands for, as a run with max orders k writes them.
@@ -157,11 +157,11 @@ affordability scanned(const texts& scenario, double balance) {
     affordability a;
     a.balance = balance;
     calc_state run;
-    copy_inputs(in, run);
+    run = state_of(in);
     compute_per_pair(run);
     a.covers_this_ladder = fits(run, balance);
     for (std::int32_t k = 1; k <= deepest_ladder_searched; ++k) {
-        copy_inputs(in, run);
+        run = state_of(in);
         run.maxorders = k;
         compute_per_pair(run);
         if (fits(run, balance)) a.deepest_ladder = k;
@@ -205,7 +205,7 @@ TEST(Affordability, InWords) {
     calc_state in;
     accept({{"numpairs", "2"}}, in);
     calc_state run;
-    copy_inputs(in, run);
+    run = state_of(in);
     compute_per_pair(run);
     const money_settings us = test::us_money();
     EXPECT_EQ(affordability_lines(afford(in, 6000), run, us),

@@ -30,14 +30,14 @@ void accept(const texts& changes, calc_state& out) {
     memory_report_file report_file;
     calc_run run(view, test::us_money(), report_file);
     ASSERT_EQ(run.calculateClick(), run_outcome::completed);
-    copy_inputs(run.state(), out);
+    out = state_of(run.state());
 }
 
 // The deepest ladder by a plain scan from one order up to the first that does
 // not fit, with the report's own figures.
 std::int32_t deepest_by_scan(const calc_state& inputs, double balance) {
     calc_state s;
-    copy_inputs(inputs, s);
+    s = state_of(inputs);
     std::int32_t deepest = 0;
     for (std::int32_t k = 1; k <= deepest_ladder_searched; ++k) {
         s.maxorders = k;
@@ -77,7 +77,7 @@ TEST(SurvivalMap, EveryCellIsTheBalanceAnswerForItsSettings) {
                 ASSERT_EQ(cell.column, column);
                 ASSERT_EQ(cell.row, row);
                 calc_state s;
-                copy_inputs(in, s);
+                s = state_of(in);
                 s.booster = survival_booster(column);
                 s.pipstarter = survival_pipstarter(row);
                 EXPECT_EQ(cell.deepest_ladder, afford(s, c.balance).deepest_ladder);

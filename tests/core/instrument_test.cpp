@@ -91,7 +91,7 @@ void run_with(const std::map<std::string, std::string, std::less<>>& changes, co
     calc_run run(view, test::us_money(), report_file);
     run.set_instrument(traded, test::us_money());
     ASSERT_EQ(run.calculateClick(), run_outcome::completed);
-    copy_inputs(run.state(), out);
+    out = state_of(run.state());
     compute_per_pair(out);
 }
 

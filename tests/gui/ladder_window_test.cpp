@@ -91,7 +91,7 @@ protected:
         dz::disk_report_file report_file("/nonexistent");
         dz::calc_run run(view, dz::test::us_money(), report_file);
         run.calculateClick();
-        dz::copy_inputs(run.state(), in);
+        in = dz::state_of(run.state());
         return dz::ladder_rows(in);
     }
 };
@@ -396,7 +396,7 @@ std::unique_ptr<ladder_window> window_for(bool largest, const dz::money_settings
     auto w = std::make_unique<ladder_window>(money);
     dz::calc_state in;
     set_inputs(in, largest);
-    w->show_run(in);
+    w->show_run(dz::completed_run_of(in));
     return w;
 }
 
@@ -496,7 +496,7 @@ TEST(LadderWindow, ChartAreaSaysCalculateComesFirstUntilARunCompletes) {
 
     dz::calc_state in;
     set_inputs(in, false);
-    w.show_run(in);
+    w.show_run(dz::completed_run_of(in));
     EXPECT_TRUE(w.chart->isVisible());
     EXPECT_FALSE(w.chart_placeholder->isVisible());
     w.show_unfinished_run(QStringLiteral("booster is out of range"));
@@ -531,7 +531,7 @@ protected:
         dz::disk_report_file report_file("/nonexistent");
         dz::calc_run run(view, dz::test::us_money(), report_file);
         run.calculateClick();
-        dz::copy_inputs(run.state(), in);
+        in = dz::state_of(run.state());
     }
 };
 

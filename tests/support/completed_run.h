@@ -30,9 +30,7 @@ inline calc_state completed_run(const field_texts& changes = {}, const std::opti
     calc_run run(view, money_settings{}, report_file);
     run.set_instrument(traded, money_settings{});
     EXPECT_EQ(run.calculateClick(), run_outcome::completed);
-    calc_state s;
-    copy_inputs(run.state(), s);
-    return s;
+    return state_of(run.state());
 }
 
 }  // namespace dz::test
