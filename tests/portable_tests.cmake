@@ -23,5 +23,6 @@ set(DZ_ANALYSIS_TESTS
   analysis/path_chart_model_test.cpp
   analysis/price_path_test.cpp
   analysis/survival_map_test.cpp
+  analysis/survival_palette_test.cpp
 )
 set(DZ_FORMATS_TESTS formats/ladder_csv_test.cpp formats/survival_csv_test.cpp)

@@ -197,7 +197,7 @@ int main(int argc, char** argv) {
         if (report) {
             print_lines(view.notes());
         } else {
-            write_err(view.notes().back() + "\n");
+            write_err(dz::refusal_line(*run.refusal()) + "\n");
         }
         return finish(exit_field_refused);
     }

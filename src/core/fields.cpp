@@ -25,16 +25,20 @@ int read_real_field(std::string_view text, double& out, double lower, double upp
     return field_ok;
 }
 
-std::string field_message(int code, std::string_view name) {
-    std::string line(name);
+std::string_view field_reason_words(field_result code) {
     switch (code) {
         case field_out_of_range:
-            return line + " is out of range";
+            return "out of range";
         case field_not_a_number:
-            return line + " is not a valid number";
+            return "not a valid number";
         default:
             return {};
     }
+}
+
+std::string field_message(int code, std::string_view name) {
+    const std::string_view reason = field_reason_words(static_cast<field_result>(code));
+    return reason.empty() ? std::string() : std::string(name) + " is " + std::string(reason);
 }
 
 bool reads_as_yes(std::string_view text) { return text == "Yes"; }

@@ -23,6 +23,8 @@ int read_real_field(std::string_view text, double& out, double lower, double upp
 // The report line for a refused field: "<name> is out of range" or
 // "<name> is not a valid number"; empty for any other code.
 std::string field_message(int code, std::string_view name);
+// Its reason alone: "out of range" or "not a valid number".
+std::string_view field_reason_words(field_result code);
 
 // A Yes/No choice reads as Yes only for exactly "Yes". Beneath any text
 // other than "Yes" or "No", the note that says so, so that a lower-case

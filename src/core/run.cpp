@@ -59,6 +59,8 @@ void calc_run::app_out(std::string_view line) {
     if (state_.fileoutput) state_.report_file.write_line(line);
 }
 
+std::string refusal_line(const field_refusal& refusal) { return field_message(refusal.reason, refusal.name); }
+
 void calc_run::err(int code, std::string_view name) {
     if (code == field_out_of_range || code == field_not_a_number) app_out(field_message(code, name));
 }
@@ -89,11 +91,11 @@ run_outcome calc_run::calculateClick() {
 // Reads the seven numeric fields in order and stops at the first refused
 // one; later fields keep what the previous run left in them.
 bool calc_run::read_inputs() {
-    refused_control_ = {};
+    refusal_.reset();
     for (const numeric_field& field : numeric_fields) {
         const int code = read_field(field, view_.control_text(field.control), state_);
         if (code != field_ok) {
-            refused_control_ = field.control;
+            refusal_ = field_refusal{field.control, field.name, static_cast<field_result>(code)};
             err(code, field.name);
             return false;
         }

@@ -8,6 +8,7 @@
 // command-line front end and the tests all drive this same run.
 
 #include "core/calc_state.h"
+#include "core/fields.h"
 #include "core/instrument.h"
 #include "core/render.h"
 
@@ -39,6 +40,17 @@ inline constexpr std::array<std::string_view, 5> banner_lines = {
 
 enum class run_outcome { completed, field_refused };
 
+// Why a run stopped at a field: its control, the name the report gives it,
+// and why its text cannot be used.
+struct field_refusal {
+    std::string_view control;  // "booster"
+    std::string_view name;     // "booster", "max orders", ...
+    field_result reason;       // out of range, or not a valid number
+};
+
+// The report's line for it: "max orders is not a valid number".
+std::string refusal_line(const field_refusal& refusal);
+
 class calc_run {
 public:
     // A run with file output writes to `report_file`, which must outlive
@@ -58,7 +70,10 @@ public:
     const calc_state& state() const { return state_; }
     // The control whose text the last run refused ("booster", ...); empty
     // after a run that read all its fields.
-    std::string_view refused_control() const { return refused_control_; }
+    std::string_view refused_control() const { return refusal_ ? refusal_->control : std::string_view(); }
+    // Why the last run stopped at a field; none after a run that read all
+    // its fields.
+    const std::optional<field_refusal>& refusal() const { return refusal_; }
 
     // What later runs trade, and in which currency their money is shown;
     // none for the account type's own figures in the desktop's currency.
@@ -81,7 +96,7 @@ private:
     std::optional<instrument> instrument_;
     std::optional<std::array<std::string, 2>> instrument_lines_[2];
     calc_state state_;
-    std::string_view refused_control_;
+    std::optional<field_refusal> refusal_;
 };
 
 // The input echo of the report file: "Input values:", one line per input

@@ -322,8 +322,7 @@ void TForm1::calculateClick() {
     report_has_figures_ = outcome == dz::run_outcome::completed;
     notes->setToolTip(QString());
     if (outcome != dz::run_outcome::completed) {
-        const QStringList lines = notes->lines();
-        run_unfinished(lines.isEmpty() ? QString() : lines.last());  // the line naming the refused field
+        run_unfinished(QString::fromStdString(dz::refusal_line(*run_->refusal())));
         return;
     }
     has_completed_run_ = true;

@@ -3,6 +3,7 @@
 
 #include "ladder/survival_map_view.h"
 
+#include "analysis/survival_palette.h"
 #include "formats/survival_text.h"
 
 #include <QHelpEvent>
@@ -21,24 +22,13 @@ namespace {
 
 QString text_of(const std::string& s) { return QString::fromStdString(s); }
 
-// Viridis: even in lightness from dark to light, and told apart with every
-// common form of colour blindness; its ends stay clear of both a light and a
-// dark window.
-constexpr std::array<QRgb, 9> viridis = {0x440154, 0x472d7b, 0x3b528b, 0x2c728e, 0x21918c,
-                                         0x28ae80, 0x5ec962, 0xaddc30, 0xfde725};
-
-QColor scale_colour(double t) {
-    t = std::clamp(t, 0.0, 1.0) * (viridis.size() - 1);
-    const auto i = static_cast<std::size_t>(std::min(std::floor(t), static_cast<double>(viridis.size() - 2)));
-    const double f = t - static_cast<double>(i);
-    const QColor a(viridis[i]), b(viridis[i + 1]);
-    return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * f),
-                            static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * f),
-                            static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * f));
-}
+QColor qcolour(dz::colour c) { return {c.red, c.green, c.blue}; }
 
 // Black or white, whichever reads on `fill`.
-QColor ink_on(const QColor& fill) { return fill.lightnessF() > 0.55 ? Qt::black : Qt::white; }
+QColor ink_on(const QColor& fill) {
+    const auto channel = [](int value) { return static_cast<std::uint8_t>(value); };
+    return dz::dark_ink_on({channel(fill.red()), channel(fill.green()), channel(fill.blue())}) ? Qt::black : Qt::white;
+}
 
 constexpr qreal gap = 6;
 constexpr qreal legend_width = 150;
@@ -127,11 +117,10 @@ std::optional<QPoint> survival_map_view::cell_at(QPointF position) const {
 }
 
 std::optional<QColor> survival_map_view::colour_of(const dz::survival_cell& cell) const {
-    if (cell.deepest_ladder == 0) return std::nullopt;
-    if (!odds_) return scale_colour(most_pips_ > 0 ? static_cast<double>(cell.pips_survived) / most_pips_ : 0);
-    const std::optional<double> shade = dz::survival_odds_shade(
-        *odds_, static_cast<std::size_t>(cell.column) * dz::survival_pipstarters + static_cast<std::size_t>(cell.row));
-    return shade ? std::optional<QColor>(scale_colour(*shade)) : std::nullopt;
+    const std::optional<double> shade = dz::survival_shade(
+        *map_, odds_ ? &*odds_ : nullptr,
+        static_cast<std::size_t>(cell.column) * dz::survival_pipstarters + static_cast<std::size_t>(cell.row));
+    return shade ? std::optional<QColor>(qcolour(dz::survival_colour(*shade))) : std::nullopt;
 }
 
 QSize survival_map_view::sizeHint() const { return {760, 420}; }
@@ -256,8 +245,9 @@ void survival_map_view::paint_legend(QPainter& p, const QRectF& area) const {
     const qreal bar_height = std::max(40.0, area.height() * 0.55);
     const QRectF bar(area.left(), bar_top, 16, bar_height);
     QLinearGradient gradient(bar.bottomLeft(), bar.topLeft());
-    for (std::size_t i = 0; i < viridis.size(); ++i)
-        gradient.setColorAt(static_cast<double>(i) / (viridis.size() - 1), QColor(viridis[i]));
+    for (std::size_t i = 0; i < dz::survival_palette.size(); ++i)
+        gradient.setColorAt(static_cast<double>(i) / (dz::survival_palette.size() - 1),
+                            qcolour(dz::survival_palette[i]));
     p.fillRect(bar, gradient);
     p.setPen(QPen(pal.color(QPalette::Mid), 1));
     p.drawRect(bar);
@@ -274,8 +264,8 @@ void survival_map_view::paint_legend(QPainter& p, const QRectF& area) const {
     // The marks, each with a swatch.
     y = bar.bottom() + fm.height() + gap;
     swatch_row(QStringLiteral("20 orders: carries more"), [&](const QRectF& s) {
-        p.fillRect(s, QColor(viridis.back()));
-        p.setPen(ink_on(QColor(viridis.back())));
+        p.fillRect(s, qcolour(dz::survival_palette.back()));
+        p.setPen(ink_on(qcolour(dz::survival_palette.back())));
         p.drawText(s, Qt::AlignCenter, QStringLiteral("+"));
     });
     swatch_row(QStringLiteral("not even 1 order"), not_even_one);

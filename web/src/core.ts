@@ -6,13 +6,19 @@
 
 import type { MoneySettings } from "./money";
 
-// What emscripten's glue gives for the functions the build exports.
+// What emscripten's glue gives for the functions the build exports
+// (src/web/page_api.h): each answers one JSON document.
 interface CoreModule {
-  _dz_create(): void;
-  _dz_set_text(control: number, text: number): void;
-  _dz_set_money(symbol: number, layout: number, thousands: number, decimal: number, decimals: number): void;
-  _dz_set_desktop_currency(code: number, layout: number): void;
-  _dz_money_sample(): number;
+  _dz_create(): number;
+  _dz_set_money(
+    symbol: number,
+    layout: number,
+    thousands: number,
+    decimal: number,
+    decimals: number,
+    code: number,
+    codeLayout: number,
+  ): number;
   _dz_instrument_form(
     pair: number,
     account: number,
@@ -23,25 +29,11 @@ interface CoreModule {
     lotMargin: number,
     standardlot: number,
   ): number;
-  _dz_take_instrument(): number;
-  _dz_no_instrument(): void;
-  _dz_instrument_line(standardlot: number): number;
-  _dz_instrument_offers(): number;
-  _dz_calculate(): number;
-  _dz_notes(): number;
-  _dz_refused_control(): number;
+  _dz_instrument(choice: number, standardlot: number): number;
   _dz_yes_no_note(text: number): number;
-  _dz_help(): number;
-  _dz_report_file_written(): number;
-  _dz_report_file(): number;
-  _dz_report_file_size(): number;
-  _dz_ladder_table(): number;
-  _dz_ladder_csv(): number;
-  _dz_ladder_points(): number;
-  _dz_ladder_chart(): number;
-  _dz_set_balance(text: number): number;
-  _dz_balance_answers(): number;
-  _dz_set_path(
+  _dz_calculate(...texts: number[]): number;
+  _dz_ladder(balance: number): number;
+  _dz_path(
     stopOut: number,
     spread: number,
     commission: number,
@@ -49,25 +41,11 @@ interface CoreModule {
     levelOrders: number,
     side: number,
   ): number;
-  _dz_path_has_prices(): number;
-  _dz_path_table(): number;
-  _dz_path_csv(): number;
-  _dz_path_words(): number;
-  _dz_path_marks(): number;
-  _dz_path_chart(): number;
-  _dz_path_stop_out(): number;
-  _dz_set_odds(takeProfit: number, kind: number, volatility: number, drift: number, swap: number): number;
-  _dz_odds_table(): number;
-  _dz_odds_csv(): number;
-  _dz_odds_words(): number;
-  _dz_survival(): number;
-  _dz_survival_csv(): number;
+  _dz_odds(takeProfit: number, kind: number, volatility: number, drift: number, swap: number): number;
+  _dz_survival(byOdds: number): number;
   _dz_survival_cell(column: number, row: number): number;
-  _dz_survival_by_odds(on: number): number;
-  _dz_survival_odds(): number;
   _malloc(size: number): number;
   _free(pointer: number): void;
-  HEAPU8: Uint8Array;
   UTF8ToString(pointer: number): string;
   stringToUTF8(text: string, pointer: number, size: number): void;
   lengthBytesUTF8(text: string): number;
@@ -77,6 +55,76 @@ interface CoreModule {
 declare function createDadavuZiri(options?: object): Promise<CoreModule>;
 
 export type RunOutcome = "completed" | "refused";
+
+// The form's nine fields, in the order the core takes them.
+export const controls = [
+  "fileoutput",
+  "standardlot",
+  "numpairs",
+  "startlot",
+  "booster",
+  "pipstarter",
+  "maxorders",
+  "accountleverage",
+  "safetynet",
+] as const;
+export type Control = (typeof controls)[number];
+
+// Why a run stopped at a field.
+export interface Refusal {
+  control: string;
+  name: string;
+  reason: string; // "out of range" or "not a valid number"
+  words: string; // the report's line
+}
+
+interface Opened {
+  notes: string[];
+  help: [string, string][];
+  offers: { pairs: string[]; currencies: string[] };
+}
+
+interface Calculated {
+  completed: boolean;
+  notes: string[];
+  refusal: Refusal | null;
+  announce: string;
+  reportFile: string | null; // base64
+  pathHasPrices: boolean;
+}
+
+// A table as the views draw it: column titles with their tooltips, (their
+// units,) and a row of cells per line.
+export interface Table {
+  titles: string[];
+  tips: string[];
+  units?: string[];
+  rows: string[][];
+}
+
+interface Ladder {
+  table: Table;
+  csv: string;
+  points: LadderPoint[];
+  chart: LadderChartModel;
+  balance: { read: boolean; answers: string[] };
+}
+
+interface PathDocument {
+  read: boolean;
+  words: string[];
+  table: (Table & { marks: { status: string; note: string }[] }) | null;
+  csv: string;
+  stopOut: { ordersOpen: number; words: string } | null;
+  chart: PathChart | null;
+}
+
+interface OddsDocument {
+  read: boolean;
+  words: string[];
+  table: Table | null;
+  csv: string;
+}
 
 // One level of the ladder as the chart draws it.
 // The ladder chart's layout: the all-pairs line exactly where the report has
@@ -100,34 +148,45 @@ export interface LadderPoint {
   equityAllPairsText: string;
 }
 
-// One cell of the survival map: a booster (column) and a pipstarter (row).
+// One cell of the survival map: a booster (column) and a pipstarter (row),
+// with its place on the colour scale (null where it is hatched) and the
+// colours the core gives that place.
 export interface SurvivalCell {
   column: number;
   row: number;
   deepestLadder: number;
   pipsSurvived: number;
   atLimit: boolean;
+  shade: number | null;
+  fill: string | null;
+  ink: string | null;
 }
 
-export interface SurvivalMap {
-  best: [number, number] | null;
-  runCell: [number, number] | null;
-  bestLine: string;
-  mostPips: string; // the most pips a cell survives, written as the user writes numbers
-  boosters: string[];
-  pipstarters: string[];
-  cells: SurvivalCell[]; // booster then pipstarter ascending
-}
-
-// The survival map by odds: the cell with the fewest stop-outs, in words,
-// the scale's ends as the legend writes them, and each cell's shade from 0
-// (the most stop-outs) to 1 (the fewest), null for one without odds.
+// The map coloured by odds: whether it could be, why not, the cell with the
+// fewest stop-outs, in words, and the scale's ends as the legend writes them.
 export interface SurvivalOdds {
+  available: boolean;
+  why: string;
   best: [number, number] | null;
   bestLine: string;
   top: string;
   bottom: string;
-  shades: (number | null)[]; // booster then pipstarter ascending
+}
+
+export interface SurvivalMap {
+  columns: number;
+  rows: number;
+  boosters: string[];
+  pipstarters: string[];
+  best: [number, number] | null;
+  runCell: [number, number] | null;
+  bestLine: string;
+  mostPips: string; // the most pips a cell survives, written as the user writes numbers
+  palette: string[]; // the scale's colours, dark to light
+  limit: { fill: string; ink: string }; // the legend's swatch of a cell at the map's limit
+  cells: SurvivalCell[]; // booster then pipstarter ascending
+  byOdds: SurvivalOdds | null;
+  csv: string;
 }
 
 // A chart axis from 0 up: its title and its ticks, labelled as money is written.
@@ -175,22 +234,28 @@ export interface InstrumentForm {
   words: string[]; // beneath the fields: why a text cannot be used, or the figures
 }
 
-// The core's texts: lines joined by line feeds, cells by tabs; "" for none.
-const linesOf = (text: string): string[] => (text === "" ? [] : text.split("\n"));
-const cellsOf = (text: string): string[][] => linesOf(text).map((line) => line.split("\t"));
-
-// A table whose column titles are followed by a line of their units.
+// A table with a line of units after the titles: the titles, then a row per order.
 export interface TableWithUnits {
-  cells: string[][]; // the titles, then a row per order
+  cells: string[][];
   units: string[]; // "" for a column whose cells show their unit
+  tips: string[];
 }
 
-const tableWithUnits = (text: string): TableWithUnits => {
-  const [titles, units, ...rows] = cellsOf(text);
-  return titles === undefined ? { cells: [], units: [] } : { cells: [titles, ...rows], units: units ?? [] };
-};
+const withUnits = (table: Table | null): TableWithUnits =>
+  table === null
+    ? { cells: [], units: [], tips: [] }
+    : { cells: [table.titles, ...table.rows], units: table.units ?? [], tips: table.tips };
 
 export class Calculator {
+  private opened: Opened | null = null;
+  private calculated: Calculated | null = null;
+  private sample = "";
+  private ladderDocument: Ladder | null = null;
+  private pathDocument: PathDocument | null = null;
+  private oddsDocument: OddsDocument | null = null;
+  private survivalDocument: SurvivalMap | null = null;
+  private texts = new Map<string, string>();
+
   private constructor(private readonly module: CoreModule) {}
 
   static async load(): Promise<Calculator> {
@@ -199,138 +264,147 @@ export class Calculator {
 
   // The window has just opened: the report area holds the banner.
   create(): void {
-    this.module._dz_create();
+    this.opened = this.answer<Opened>(this.module._dz_create());
+    this.calculated = null;
+    this.ladderDocument = null;
+    this.pathDocument = null;
+    this.oddsDocument = null;
+    this.survivalDocument = null;
   }
 
+  // A field's text for the next run.
   setText(control: string, text: string): void {
-    this.withStrings([control, text], ([c, t]) => this.module._dz_set_text(c, t));
+    this.texts.set(control, text);
   }
 
   setMoney(money: MoneySettings): void {
-    this.withStrings([money.symbol, money.thousands, money.decimal], ([symbol, thousands, decimal]) =>
-      this.module._dz_set_money(symbol, money.layout, thousands, decimal, money.decimals),
+    const answer = this.withStrings(
+      [money.symbol, money.thousands, money.decimal, money.code],
+      ([symbol, thousands, decimal, code]) =>
+        this.module._dz_set_money(symbol, money.layout, thousands, decimal, money.decimals, code, money.codeLayout),
     );
-    this.setDesktopCurrency(money.code, money.codeLayout);
-  }
-
-  // The desktop's currency as the international form shows it, which an
-  // account kept in another currency follows.
-  setDesktopCurrency(code: string, layout: number): void {
-    this.withStrings([code], ([c]) => this.module._dz_set_desktop_currency(c, layout));
+    this.sample = this.answer<{ sample: string }>(answer).sample;
   }
 
   // The instrument form for these texts, with figures for the account type
   // of the standardlot field's text.
   instrumentForm(texts: InstrumentTexts, standardlot: string): InstrumentForm {
     const { pair, accountCurrency, price, ratePair, rate, pipValue, lotMargin } = texts;
-    const text = this.withStrings(
-      [pair, accountCurrency, price, ratePair, rate, pipValue, lotMargin, standardlot],
-      (p) => this.module.UTF8ToString(this.module._dz_instrument_form(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7])),
+    return this.withStrings([pair, accountCurrency, price, ratePair, rate, pipValue, lotMargin, standardlot], (p) =>
+      this.answer<InstrumentForm>(this.module._dz_instrument_form(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7])),
     );
-    const [state, rateLine, ...words] = text.split("\n");
-    const [, first, second, taken] = rateLine.split("\t");
-    return {
-      usable: state === "ok",
-      ratePairs: first === undefined ? null : [first, second],
-      ratePair: taken ?? "",
-      words,
-    };
   }
 
   // Later runs trade what the form read last; false when it was refused.
   takeInstrument(): boolean {
-    return this.module._dz_take_instrument() === 0;
+    return this.instrument("form", "").taken;
   }
 
   noInstrument(): void {
-    this.module._dz_no_instrument();
+    this.instrument("none", "");
   }
 
   // The report's line for the instrument of later runs, for the account type
   // of the standardlot field's text; "" for none.
   instrumentLine(standardlot: string): string {
-    return this.withStrings([standardlot], ([s]) => this.module.UTF8ToString(this.module._dz_instrument_line(s)));
+    return this.instrument("", standardlot).line;
   }
 
   // What the form offers to pick: pairs, and account currencies.
   instrumentOffers(): { pairs: string[]; currencies: string[] } {
-    const [pairs, currencies] = cellsOf(this.module.UTF8ToString(this.module._dz_instrument_offers()));
-    return { pairs, currencies };
+    return this.opened?.offers ?? { pairs: [], currencies: [] };
   }
 
   // 1234.56 as the report shows money now.
   moneySample(): string {
-    return this.module.UTF8ToString(this.module._dz_money_sample());
+    return this.sample;
   }
 
   calculate(): RunOutcome {
-    return this.module._dz_calculate() === 0 ? "completed" : "refused";
+    const texts = controls.map((control) => this.texts.get(control) ?? "");
+    this.calculated = this.withStrings(texts, (p) => this.answer<Calculated>(this.module._dz_calculate(...p)));
+    // The views of a completed run are read afresh; a refused run leaves them.
+    if (this.calculated.completed) this.ladderDocument = null;
+    return this.calculated.completed ? "completed" : "refused";
   }
 
   // The report area's lines.
   notes(): string[] {
-    return this.module.UTF8ToString(this.module._dz_notes()).split("\n");
+    return this.calculated?.notes ?? this.opened?.notes ?? [];
+  }
+
+  // Why the last run stopped at a field; null after one that read them all.
+  refusal(): Refusal | null {
+    return this.calculated?.refusal ?? null;
   }
 
   // The control the last run refused ("booster", ...); "" after a run that
   // read all its fields.
   refusedControl(): string {
-    return this.module.UTF8ToString(this.module._dz_refused_control());
+    return this.refusal()?.control ?? "";
+  }
+
+  // What a screen reader reads out after the last run.
+  announcement(): string {
+    return this.calculated?.announce ?? "";
   }
 
   // What the settings and figures mean: each term with its meaning.
   help(): [string, string][] {
-    return JSON.parse(this.module.UTF8ToString(this.module._dz_help())) as [string, string][];
+    return this.opened?.help ?? [];
   }
 
   // The note beneath a Yes/No field with this text; "" for "Yes" or "No".
   yesNoNote(text: string): string {
-    return this.withStrings([text], ([t]) => this.module.UTF8ToString(this.module._dz_yes_no_note(t)));
+    return this.withStrings([text], ([t]) => this.answer<{ note: string }>(this.module._dz_yes_no_note(t)).note);
   }
 
   // The bytes of the report file the latest run wrote, if it wrote one.
   reportFile(): Uint8Array | null {
-    if (this.module._dz_report_file_written() === 0) return null;
-    const start = this.module._dz_report_file();
-    return this.module.HEAPU8.slice(start, start + this.module._dz_report_file_size());
+    const file = this.calculated?.reportFile ?? null;
+    if (file === null) return null;
+    const text = atob(file);
+    return Uint8Array.from(text, (c) => c.charCodeAt(0));
   }
 
   // The latest completed run's ladder: the column titles, then a row of
   // cells per level, as the report shows them; empty before any run.
   ladderTable(): string[][] {
-    return cellsOf(this.module.UTF8ToString(this.module._dz_ladder_table()));
+    const table = this.ladder()?.table;
+    return table ? [table.titles, ...table.rows] : [];
+  }
+
+  // The ladder's column tooltips.
+  ladderTips(): string[] {
+    return this.ladder()?.table.tips ?? [];
   }
 
   // The ladder as dadavuziri-cli --format csv writes it.
   ladderCsv(): string {
-    return this.module.UTF8ToString(this.module._dz_ladder_csv());
+    return this.ladder()?.csv ?? "";
   }
 
-  // Whether the latest completed run has several pairs, and so its report
-  // the all-pairs figures.
   ladderPoints(): LadderPoint[] {
-    return cellsOf(this.module.UTF8ToString(this.module._dz_ladder_points())).map((cells) => {
-      const [level, lot, equity, equityAllPairs] = cells.slice(0, 4).map(Number);
-      const [lotText, equityText, equityAllPairsText] = cells.slice(4);
-      return { level, lot, equity, equityAllPairs, lotText, equityText, equityAllPairsText };
-    });
+    return this.ladder()?.points ?? [];
   }
 
   // The ladder chart of the latest completed run for the balance read last,
   // as the core lays it out.
   ladderChart(): LadderChartModel | null {
-    const text = this.module.UTF8ToString(this.module._dz_ladder_chart());
-    return text === "" ? null : (JSON.parse(text) as LadderChartModel);
+    return this.ladder()?.chart ?? null;
   }
 
-  // Reads a balance; true when it is one. balanceAnswers() says what it
-  // carries, or why it is not one.
+  // Reads a balance for the ladder, the path, the odds and the map; true
+  // when it is one. balanceAnswers() says what it carries, or why it is not one.
   setBalance(text: string): boolean {
-    return this.withStrings([text], ([t]) => this.module._dz_set_balance(t)) === 0;
+    this.ladderDocument = this.withStrings([text], ([t]) => this.answer<Ladder | null>(this.module._dz_ladder(t)));
+    this.balanceText = text;
+    this.survivalDocument = null;
+    return this.ladderDocument?.balance.read ?? false;
   }
 
   balanceAnswers(): string[] {
-    return linesOf(this.module.UTF8ToString(this.module._dz_balance_answers()));
+    return this.ladder()?.balance.answers ?? [];
   }
 
   // The price path of the latest completed run for the balance read last,
@@ -344,131 +418,102 @@ export class Calculator {
     levelOrders: string,
     side: string,
   ): boolean {
-    const code = this.withStrings(
+    this.pathDocument = this.withStrings(
       [stopOut, spread, commission, commissionPer, levelOrders, side],
-      ([s, p, c, r, l, d]) => this.module._dz_set_path(s, p, c, r, l, d),
+      ([s, p, c, r, l, d]) => this.answer<PathDocument>(this.module._dz_path(s, p, c, r, l, d)),
     );
-    return code === 0;
+    return this.pathDocument.read;
   }
 
   // Each order's status and, for one that does not open, why.
   pathMarks(): { status: string; note: string }[] {
-    return cellsOf(this.module.UTF8ToString(this.module._dz_path_marks())).map(([status, note]) => ({
-      status: status ?? "",
-      note: note ?? "",
-    }));
+    return this.pathDocument?.table?.marks ?? [];
   }
 
   // The stop-out as the orders' table marks it: the orders open at it and
   // its row's words; null without one.
   pathStopOut(): { ordersOpen: number; words: string } | null {
-    const [open, words] = cellsOf(this.module.UTF8ToString(this.module._dz_path_stop_out()))[0] ?? [];
-    return words === undefined ? null : { ordersOpen: Number(open), words };
+    return this.pathDocument?.stopOut ?? null;
   }
 
   // The path's chart; null without a path with a balance.
   pathChart(): PathChart | null {
-    return JSON.parse(this.module.UTF8ToString(this.module._dz_path_chart())) as PathChart | null;
+    return this.pathDocument?.chart ?? null;
   }
 
   // Whether the latest completed run traded a pair with a price: the path
   // then has prices, and a side.
   pathHasPrices(): boolean {
-    return this.module._dz_path_has_prices() === 1;
+    return this.calculated?.pathHasPrices ?? false;
   }
 
   pathTable(): TableWithUnits {
-    return tableWithUnits(this.module.UTF8ToString(this.module._dz_path_table()));
+    return withUnits(this.pathDocument?.table ?? null);
   }
 
   pathCsv(): string {
-    return this.module.UTF8ToString(this.module._dz_path_csv());
+    return this.pathDocument?.csv ?? "";
   }
 
   pathWords(): string[] {
-    return linesOf(this.module.UTF8ToString(this.module._dz_path_words()));
+    return this.pathDocument?.words ?? [];
   }
 
   // The odds of the path set last, from their fields' texts ("" for one
   // left empty; `kind` "pips" or "money"); false when there are none or a
   // text is refused, and oddsWords() says why.
   setOdds(takeProfit: string, kind: string, volatility: string, drift: string, swap: string): boolean {
-    const code = this.withStrings([takeProfit, kind, volatility, drift, swap], ([t, k, v, d, s]) =>
-      this.module._dz_set_odds(t, k, v, d, s),
+    this.oddsDocument = this.withStrings([takeProfit, kind, volatility, drift, swap], ([t, k, v, d, s]) =>
+      this.answer<OddsDocument>(this.module._dz_odds(t, k, v, d, s)),
     );
-    return code === 0;
+    return this.oddsDocument.read;
   }
 
   oddsTable(): TableWithUnits {
-    return tableWithUnits(this.module.UTF8ToString(this.module._dz_odds_table()));
+    return withUnits(this.oddsDocument?.table ?? null);
   }
 
   oddsCsv(): string {
-    return this.module.UTF8ToString(this.module._dz_odds_csv());
+    return this.oddsDocument?.csv ?? "";
   }
 
   oddsWords(): string[] {
-    return linesOf(this.module.UTF8ToString(this.module._dz_odds_words()));
+    return this.oddsDocument?.words ?? [];
   }
 
-  // The survival map for the balance read last; null without one.
-  survival(): SurvivalMap | null {
-    const text = this.module.UTF8ToString(this.module._dz_survival());
-    if (text === "") return null;
-    const [best, run, bestLine, most, boosters, pipstarters, ...cells] = text.split("\n");
-    const place = (line: string): [number, number] | null => {
-      const [, column, row] = line.split("\t");
-      return column === undefined ? null : [Number(column), Number(row)];
-    };
-    return {
-      best: place(best),
-      runCell: place(run),
-      bestLine,
-      mostPips: most.split("\t")[1],
-      boosters: boosters.split("\t").slice(1),
-      pipstarters: pipstarters.split("\t").slice(1),
-      cells: cells.map((line) => {
-        const [column, row, deepest, pips, limit] = line.split("\t");
-        return {
-          column: Number(column),
-          row: Number(row),
-          deepestLadder: Number(deepest),
-          pipsSurvived: Number(pips),
-          atLimit: limit === "1",
-        };
-      }),
-    };
+  // The survival map for the balance read last, by the pips survived or by
+  // the odds of the path and odds set last; null without a balance.
+  survival(byOdds = false): SurvivalMap | null {
+    this.ladder();
+    this.survivalDocument = this.answer<SurvivalMap | null>(this.module._dz_survival(byOdds ? 1 : 0));
+    return this.survivalDocument;
   }
 
   // A cell of the map last asked for: in words, and its tooltip.
   survivalCell(column: number, row: number): { words: string; tip: string } | null {
-    const text = this.module.UTF8ToString(this.module._dz_survival_cell(column, row));
-    return text === "" ? null : (JSON.parse(text) as { words: string; tip: string });
-  }
-
-  // The map coloured by the odds of the path and odds set last (or by the
-  // pips again); false when the odds are asked for but cannot be had.
-  survivalByOdds(on: boolean): boolean {
-    return this.module._dz_survival_by_odds(on ? 1 : 0) === 0;
-  }
-
-  survivalOdds(): SurvivalOdds | null {
-    const text = this.module.UTF8ToString(this.module._dz_survival_odds());
-    if (text === "") return null;
-    const [best, bestLine, ends, ...shades] = text.split("\n");
-    const [, column, row] = best.split("\t");
-    const [, top, bottom] = ends.split("\t");
-    return {
-      best: column === undefined ? null : [Number(column), Number(row)],
-      bestLine,
-      top,
-      bottom,
-      shades: shades.map((shade) => (shade === "" ? null : Number(shade))),
-    };
+    return this.answer<{ words: string; tip: string } | null>(this.module._dz_survival_cell(column, row));
   }
 
   survivalCsv(): string {
-    return this.module.UTF8ToString(this.module._dz_survival_csv());
+    return this.survivalDocument?.csv ?? "";
+  }
+
+  private balanceText = "";
+
+  // The ladder of the latest completed run, read for the balance typed last.
+  private ladder(): Ladder | null {
+    if (this.ladderDocument === null) this.setBalance(this.balanceText);
+    return this.ladderDocument;
+  }
+
+  private instrument(choice: string, standardlot: string): { taken: boolean; line: string } {
+    return this.withStrings([choice, standardlot], ([c, s]) =>
+      this.answer<{ taken: boolean; line: string }>(this.module._dz_instrument(c, s)),
+    );
+  }
+
+  private answer<T>(pointer: number): T {
+    return JSON.parse(this.module.UTF8ToString(pointer)) as T;
   }
 
   // Texts of any length go through the heap, not the small stack; what

@@ -7,22 +7,14 @@
 // change, and put into a link's "#v=1&booster=1.7&..." part to be shared;
 // opening such a link fills the fields from it as if they were typed.
 
-import type { InstrumentTexts } from "./core";
+import { controls, type InstrumentTexts } from "./core";
 
 const storageKey = "dadavuziri.settings";
 const version = "1";
 
 // Every field kept, by its id, in the order a link lists them.
 export const keptFields = [
-  "fileoutput",
-  "standardlot",
-  "numpairs",
-  "startlot",
-  "booster",
-  "pipstarter",
-  "maxorders",
-  "accountleverage",
-  "safetynet",
+  ...controls,
   "balance",
   "stop-out",
   "spread",

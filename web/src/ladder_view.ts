@@ -17,10 +17,11 @@ const balanceField = document.getElementById("balance") as HTMLInputElement;
 const answers = document.getElementById("answers") as HTMLElement;
 const exportButton = document.getElementById("export-csv") as HTMLButtonElement;
 
-// A table of the core's cells: its first row the column titles. A column's
-// unit is drawn beneath its title by the style sheet, so that the title's
-// text stays the core's own.
-export function showTable(table: HTMLTableElement, rows: string[][], units: string[] = []): void {
+// A table of the core's cells: its first row the column titles, each with
+// the core's words on what its column is when pointed at. A column's unit
+// is drawn beneath its title by the style sheet, so that the title's text
+// stays the core's own.
+export function showTable(table: HTMLTableElement, rows: string[][], units: string[] = [], tips: string[] = []): void {
   if (rows.length === 0) {
     table.replaceChildren();
     return;
@@ -33,6 +34,7 @@ export function showTable(table: HTMLTableElement, rows: string[][], units: stri
     cell.scope = "col";
     cell.textContent = title;
     if (units[i]) cell.dataset.unit = units[i];
+    if (tips[i]) cell.title = tips[i];
     titleRow.append(cell);
   }
   const body = document.createElement("tbody");
@@ -67,7 +69,7 @@ export class LadderView {
     section.hidden = false;
     notice.textContent = "";
     notice.hidden = true;
-    showTable(table, this.core.ladderTable());
+    showTable(table, this.core.ladderTable(), [], this.core.ladderTips());
     this.answer();
   }
 

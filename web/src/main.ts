@@ -5,7 +5,7 @@
 // area. It hands the control texts to the core, shows the lines the core
 // writes, and downloads the report file the core wrote.
 
-import { Calculator } from "./core";
+import { Calculator, controls } from "./core";
 import { download } from "./download";
 import { showHelp } from "./help";
 import { InstrumentDialog } from "./instrument_dialog";
@@ -22,19 +22,6 @@ import {
   linkedSettings,
   linkPart,
 } from "./kept_settings";
-
-// The window's controls, in the order a run reads them.
-const controls = [
-  "fileoutput",
-  "standardlot",
-  "numpairs",
-  "startlot",
-  "booster",
-  "pipstarter",
-  "maxorders",
-  "accountleverage",
-  "safetynet",
-] as const;
 
 const notes = document.getElementById("notes") as HTMLTextAreaElement;
 const announcer = document.getElementById("announcer") as HTMLElement;
@@ -173,9 +160,7 @@ function calculateClick(core: Calculator): void {
   show(lines);
   const file = core.reportFile();
   if (file !== null) download(file, "DadavuZiri.txt");
-  const last =
-    outcome === "refused" ? lines[lines.length - 1] : lines.filter((l) => l.startsWith("total equity")).pop();
-  announce(last ?? "");
+  announce(core.announcement());
   markRefused(outcome === "refused" ? core.refusedControl() : "");
   showYesNoNotes(core);
   if (outcome === "completed") {
@@ -190,7 +175,7 @@ function calculateClick(core: Calculator): void {
       if (outcome === "completed") {
         viewsOf(core).showRun();
       } else {
-        viewsOf(core).showUnfinishedRun(lines[lines.length - 1] ?? "");
+        viewsOf(core).showUnfinishedRun(core.refusal()?.words ?? "");
       }
       delete document.documentElement.dataset.busy;
     }, 0),

@@ -37,8 +37,8 @@ export class OddsView {
     this.path.update();
     const [takeProfit, kind, volatility, drift, swap] = fields.map((f) => f.value);
     this.shown = this.core.setOdds(takeProfit, kind, volatility, drift, swap);
-    const { cells, units } = this.shown ? this.core.oddsTable() : { cells: [], units: [] };
-    showTable(table, cells, units);
+    const { cells, units, tips } = this.core.oddsTable();
+    showTable(table, this.shown ? cells : [], units, tips);
     words.textContent = this.core.oddsWords().join("\n");
   }
 }

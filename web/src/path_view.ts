@@ -41,8 +41,8 @@ export class PathView {
     const [stopOut, spread, commission, commissionPer, levelOrders] = fields.map((f) => f.value);
     const read = this.core.setPath(stopOut, spread, commission, commissionPer, levelOrders, priced ? side.value : "");
     this.read = read;
-    const { cells: rows, units } = read ? this.core.pathTable() : { cells: [], units: [] };
-    showTable(table, rows, units);
+    const { cells: rows, units, tips } = this.core.pathTable();
+    showTable(table, read ? rows : [], units, tips);
     // An order that does not open is marked with its status, greyed, and
     // says why when pointed at.
     const marks = read ? this.core.pathMarks() : [];

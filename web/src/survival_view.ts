@@ -25,30 +25,12 @@ const colourBy = document.getElementById("survival-colour") as HTMLSelectElement
 const colourWhy = document.getElementById("survival-colour-why") as HTMLElement;
 const ringLegend = document.getElementById("survival-ring-legend") as HTMLElement;
 
-const viridis = ["#440154", "#472d7b", "#3b528b", "#2c728e", "#21918c", "#28ae80", "#5ec962", "#addc30", "#fde725"];
-
-function hex(colour: string): [number, number, number] {
-  const n = Number.parseInt(colour.slice(1), 16);
-  return [(n >> 16) & 255, (n >> 8) & 255, n & 255];
-}
-
-// The scale's colour at t from 0 to 1, and the ink that reads on it.
-function scaleColour(t: number): { fill: string; ink: string } {
-  const x = Math.min(Math.max(t, 0), 1) * (viridis.length - 1);
-  const i = Math.min(Math.floor(x), viridis.length - 2);
-  const f = x - i;
-  const [a, b] = [hex(viridis[i]), hex(viridis[i + 1])];
-  const rgb = a.map((v, k) => Math.round(v + (b[k] - v) * f));
-  const light = (Math.max(...rgb) + Math.min(...rgb)) / 2 / 255;
-  return { fill: `rgb(${rgb.join(", ")})`, ink: light > 0.55 ? "#000" : "#fff" };
-}
-
-const columns = 21;
-const rows = 20;
+const scaleSwatch = legendScale.querySelector<HTMLElement>(".swatch.scale") as HTMLElement;
+const limitSwatch = document.querySelector<HTMLElement>("#survival .swatch.limit");
 
 export class SurvivalView {
   private map: SurvivalMap | null = null;
-  private odds: SurvivalOdds | null = null;
+  private odds: SurvivalOdds | null = null; // the colouring by odds, when it could be had
   private selected: [number, number] = [0, 0];
 
   // `readOdds` sets the price path's and the odds' fields in the core, for
@@ -92,22 +74,19 @@ export class SurvivalView {
   // The map for the balance now read, or none without one.
   update(): void {
     const keep = this.map !== null;
-    this.map = this.core.survival();
+    const byOdds = colourBy.value === "odds";
+    if (byOdds) this.readOdds();
+    this.map = this.core.survival(byOdds);
     body.hidden = this.map === null;
     none.hidden = this.map !== null;
     if (this.map === null) return;
-    this.odds = null;
-    colourWhy.textContent = "";
-    if (colourBy.value === "odds") {
-      this.readOdds();
-      if (this.core.survivalByOdds(true)) {
-        this.odds = this.core.survivalOdds();
-      } else {
-        colourWhy.textContent =
-          "The map by odds needs a stop-out level on the Price path tab and readable Odds fields.";
-      }
-    } else {
-      this.core.survivalByOdds(false);
+    const odds = this.map.byOdds;
+    this.odds = odds?.available ? odds : null;
+    colourWhy.textContent = odds && !odds.available ? odds.why : "";
+    scaleSwatch.style.background = `linear-gradient(to right, ${this.map.palette.join(", ")})`;
+    if (limitSwatch) {
+      limitSwatch.style.background = this.map.limit.fill;
+      limitSwatch.style.color = this.map.limit.ink;
     }
     if (!keep) this.selected = this.bestCell() ?? [0, 0];
     this.draw();
@@ -118,7 +97,7 @@ export class SurvivalView {
     if (this.odds)
       legendOdds.textContent = `stop-outs per basket: ${this.odds.bottom} (dark) to ${this.odds.top} (light)`;
     legendScale.hidden = this.odds
-      ? this.odds.shades.every((s) => s === null)
+      ? this.map.cells.every((c) => c.shade === null)
       : !this.map.cells.some((c) => c.pipsSurvived > 0);
   }
 
@@ -127,15 +106,8 @@ export class SurvivalView {
     return this.odds ? this.odds.best : (this.map?.best ?? null);
   }
 
-  // A cell's place on the colour scale, or null for one hatched.
-  private shade(c: SurvivalCell, most: number): number | null {
-    if (c.deepestLadder === 0) return null;
-    if (this.odds) return this.odds.shades[c.column * rows + c.row];
-    return most > 0 ? c.pipsSurvived / most : 0;
-  }
-
   private cell(column: number, row: number): SurvivalCell | undefined {
-    return this.map?.cells[column * rows + row];
+    return this.map ? this.map.cells[column * this.map.rows + row] : undefined;
   }
 
   private describe(): void {
@@ -177,7 +149,10 @@ export class SurvivalView {
         return;
     }
     event.preventDefault();
-    this.selected = [Math.min(Math.max(column, 0), columns - 1), Math.min(Math.max(row, 0), rows - 1)];
+    this.selected = [
+      Math.min(Math.max(column, 0), this.map.columns - 1),
+      Math.min(Math.max(row, 0), this.map.rows - 1),
+    ];
     this.draw();
     this.describe();
   }
@@ -196,10 +171,12 @@ export class SurvivalView {
     const left = 56;
     const top = 38;
     const width = canvas.clientWidth - left - 4;
-    return { left, top, width, height: Math.min(width * 0.8, rows * 24) };
+    return { left, top, width, height: Math.min(width * 0.8, (this.map?.rows ?? 0) * 24) };
   }
 
   private cellAt(event: MouseEvent): SurvivalCell | undefined {
+    if (!this.map) return undefined;
+    const { columns, rows } = this.map;
     const g = this.layout();
     const column = Math.floor(((event.offsetX - g.left) / g.width) * columns);
     const row = Math.floor(((event.offsetY - g.top) / g.height) * rows);
@@ -229,7 +206,7 @@ export class SurvivalView {
     const style = getComputedStyle(canvas);
     const text = style.color;
     context.font = `11px ${style.fontFamily}`;
-    const most = Math.max(0, ...this.map.cells.map((c) => c.pipsSurvived));
+    const { columns, rows } = this.map;
     const w = g.width / columns;
     const h = g.height / rows;
     context.textAlign = "center";
@@ -237,8 +214,7 @@ export class SurvivalView {
     for (const c of this.map.cells) {
       const x = g.left + c.column * w;
       const y = g.top + c.row * h;
-      const shade = this.shade(c, most);
-      if (shade === null) {
+      if (c.fill === null) {
         context.strokeStyle = "rgba(128, 128, 128, 0.8)";
         context.strokeRect(x + 0.5, y + 0.5, w - 1, h - 1);
         context.beginPath();
@@ -247,11 +223,10 @@ export class SurvivalView {
         context.stroke();
         continue;
       }
-      const colour = scaleColour(shade);
-      context.fillStyle = colour.fill;
+      context.fillStyle = c.fill;
       context.fillRect(x, y, w, h);
       if (c.atLimit) {
-        context.fillStyle = colour.ink;
+        context.fillStyle = c.ink ?? text;
         context.fillText("+", x + w / 2, y + h / 2);
       }
     }
@@ -274,9 +249,7 @@ export class SurvivalView {
     // The legend lists the run's ring only where the map draws it.
     ringLegend.hidden = ring === null;
     if (ring) {
-      const under = this.cell(ring[0], ring[1]);
-      const shade = under ? this.shade(under, most) : null;
-      context.strokeStyle = shade !== null ? scaleColour(shade).ink : text;
+      context.strokeStyle = this.cell(ring[0], ring[1])?.ink ?? text;
       context.lineWidth = 1.5;
       context.beginPath();
       context.arc(g.left + (ring[0] + 0.5) * w, g.top + (ring[1] + 0.5) * h, Math.min(w, h) * 0.3, 0, 2 * Math.PI);

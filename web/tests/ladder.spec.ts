@@ -140,3 +140,22 @@ test("the chart draws the all-pairs line only for several pairs", async ({ page 
   await calculate(page, { accountleverage: "3", numpairs: "2" });
   await expect.poll(legend).toContain("total equity required, all pairs");
 });
+
+test("the tables' headers say what their columns are, in the window's words", async ({ page }) => {
+  await openPage(page);
+  await calculate(page, { numpairs: "3" });
+  await fillNumber(page, "#balance", "10000");
+  await page.click("#tab-path");
+  const tips = async (table: string): Promise<[string, string][]> =>
+    page
+      .locator(`${table} thead th`)
+      .evaluateAll((cells) => cells.map((c): [string, string] => [c.textContent ?? "", (c as HTMLElement).title]));
+  const ladder = await tips("#ladder-table");
+  expect(ladder.length).toBe(9);
+  // Each column its own words, in the table's order.
+  expect(new Set(ladder.map(([, tip]) => tip)).size).toBe(ladder.length);
+  expect(ladder[8]).toEqual(["total equity all pairs", "The total equity required for every pair together"]);
+  const path = await tips("#path-table");
+  expect(path.length).toBeGreaterThan(3);
+  for (const [title, tip] of path) expect(tip, title).not.toBe("");
+});

@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The survival map's colours, which the window and the page both draw.
+
+#include "analysis/survival_palette.h"
+
+#include "support/completed_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace dz {
+namespace {
+
+TEST(SurvivalPalette, ColoursAlongTheScaleAndTheInkOnThem) {
+    const struct {
+        double t;
+        colour fill;
+        bool dark_ink;
+    } cases[] = {
+        {0, {0x44, 0x01, 0x54}, false},  // the dark end
+        {1, {0xfd, 0xe7, 0x25}, true},   // the light end
+        {-3, {0x44, 0x01, 0x54}, false},
+        {7, {0xfd, 0xe7, 0x25}, true},
+        {std::numeric_limits<double>::quiet_NaN(), {0x44, 0x01, 0x54}, false},
+        {0.5, {0x21, 0x91, 0x8c}, false},       // a stop itself
+        {1.0 / 16, {0x46, 0x17, 0x68}, false},  // halfway between the first two stops, rounded
+        {0.875, {0xad, 0xdc, 0x30}, false},     // light green still takes white ink
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.t);
+        EXPECT_EQ(survival_colour(c.t), c.fill);
+        EXPECT_EQ(dark_ink_on(c.fill), c.dark_ink);
+    }
+}
+
+TEST(SurvivalPalette, ShadesByThePipsAgainstTheMostAndNoneWhereNoOrderFits) {
+    const survival_map map = survival(test::completed_run(), 50);
+    std::int32_t most = 0;
+    for (const survival_cell& c : map.cells) most = std::max(most, c.pips_survived);
+    ASSERT_GT(most, 0);
+    bool hatched = false, lightest = false;
+    for (std::size_t i = 0; i < map.cells.size(); ++i) {
+        const survival_cell& cell = map.cells[i];
+        const std::optional<double> shade = survival_shade(map, nullptr, i);
+        ASSERT_EQ(shade.has_value(), cell.deepest_ladder > 0) << i;
+        if (!shade) {
+            hatched = true;
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(*shade, static_cast<double>(cell.pips_survived) / most);
+        lightest = lightest || *shade == 1;
+    }
+    EXPECT_TRUE(hatched);   // a balance of 50 leaves some cells without an order
+    EXPECT_TRUE(lightest);  // the cell that survives most is the scale's light end
+    EXPECT_FALSE(survival_shade(map, nullptr, map.cells.size()).has_value());
+}
+
+}  // namespace
+}  // namespace dz
