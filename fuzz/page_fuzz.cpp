@@ -49,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dz::fuzz::texts input(data, size);
     const json opened = answer(dz_create());
     require(opened["notes"].size() == 5 && opened["help"].size() >= 7, "the banner, and the help's terms");
+    require(opened["form"].size() == std::size(controls), "the form's fields");
     std::string texts[std::size(controls)];
     for (std::string& text : texts) text = input.next();
     const dz::money_settings money = dz::fuzz::money_from(input.next());

@@ -7,6 +7,7 @@
 set(DZ_MATH_TESTS math/soft_extended_test.cpp)
 set(DZ_CORE_TESTS
   core/fields_test.cpp
+  core/form_fields_test.cpp
   core/instrument_test.cpp
   core/ladder_test.cpp
   core/local_number_test.cpp

@@ -5,6 +5,7 @@
 
 #include "analysis/affordability.h"
 #include "core/fields.h"
+#include "core/form_fields.h"
 
 #include <algorithm>
 #include <iterator>
@@ -12,10 +13,12 @@
 
 namespace dz::cli {
 
-const std::vector<std::pair<std::string, std::string>> control_defaults = {
-    {"fileoutput", "No"}, {"standardlot", "Yes"}, {"numpairs", "1"},          {"startlot", "0.01"}, {"booster", "1.7"},
-    {"pipstarter", "21"}, {"maxorders", "9"},     {"accountleverage", "500"}, {"safetynet", "100"},
-};
+const std::vector<std::pair<std::string, std::string>> control_defaults = [] {
+    std::vector<std::pair<std::string, std::string>> defaults;
+    defaults.reserve(form_fields.size());
+    for (const form_field& f : form_fields) defaults.emplace_back(f.control, f.default_text);
+    return defaults;
+}();
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "core/app_title.h"
 #include "core/currency.h"
 #include "core/fields.h"
+#include "core/form_fields.h"
 #include "gui/help_dialog.h"
 #include "gui/instrument_dialog.h"
 #include "gui/notes_memo.h"
@@ -101,10 +102,12 @@ private:
     QFont application_;
 };
 
+QString text_of(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
 // Labels take the width of their text, as the designed widths were taken
-// from the text in the designed font.
-QLabel* label(QWidget* parent, const char* text, int left, int top, int /*designed width*/, int height) {
-    auto* l = place(new QLabel(QString::fromLatin1(text), parent), left, top, 0, height);
+// from the text in the designed font. Each is its field's (form_fields).
+QLabel* label(QWidget* parent, std::string_view control, int left, int top, int /*designed width*/, int height) {
+    auto* l = place(new QLabel(text_of(dz::form_field_of(control).label), parent), left, top, 0, height);
     l->resize(l->fontMetrics().horizontalAdvance(l->text()), l->height());
     return l;
 }
@@ -150,17 +153,20 @@ void tighten_cramped_labels(const std::initializer_list<QLabel*> labels) {
     }
 }
 
-QLineEdit* edit(QWidget* parent, const char* name, const char* text, int max_length, int left, int top, int width) {
-    auto* e = place(new QLineEdit(QString::fromLatin1(text), parent), left, top, width, 21);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setMaxLength(max_length);
+// A field with its default text and length limit.
+QLineEdit* edit(QWidget* parent, std::string_view control, int left, int top, int width) {
+    const dz::form_field& field = dz::form_field_of(control);
+    auto* e = place(new QLineEdit(text_of(field.default_text), parent), left, top, width, 21);
+    e->setObjectName(text_of(field.control));
+    e->setMaxLength(field.max_length);
     return e;
 }
 
-yes_no_box* choice(QWidget* parent, const char* name, const char* text, int left, int top) {
+yes_no_box* choice(QWidget* parent, std::string_view control, int left, int top) {
+    const dz::form_field& field = dz::form_field_of(control);
     auto* box = place(new yes_no_box(parent), left, top, 49, 21);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setEditText(QString::fromLatin1(text));
+    box->setObjectName(text_of(field.control));
+    box->setEditText(text_of(field.default_text));
     return box;
 }
 
@@ -185,26 +191,26 @@ TForm1::TForm1(const std::string& report_directory, QWidget* parent) : QWidget(p
 
     // In declaration order, which is also the stacking order.
     std::optional<controls_font_while_made> made_in_controls_font(std::in_place, font());
-    Label1 = label(this, "also output results to a file", 8, 8, 122, 13);
-    fileoutput = choice(this, "fileoutput", "No", 240, 8);
+    Label1 = label(this, "fileoutput", 8, 8, 122, 13);
+    fileoutput = choice(this, "fileoutput", 240, 8);
     cancel = button(this, "cancel", "Cancel", 96, 296);
-    Label2 = label(this, "is this a standard lot account(1.0 lot is 100K)", 8, 40, 208, 13);
-    standardlot = choice(this, "standardlot", "Yes", 240, 40);
-    Label3 = label(this, "number of currency pairsn(1-20)", 8, 72, 149, 13);
-    numpairs = edit(this, "numpairs", "1", 2, 240, 72, 25);
-    Label4 = label(this, "starting lot size(0.01-100)", 8, 104, 117, 13);
-    startlot = edit(this, "startlot", "0.01", 5, 240, 104, 33);
-    Label5 = label(this, "booster(1-2)", 8, 136, 56, 13);
-    booster = edit(this, "booster", "1.7", 5, 240, 136, 33);
-    Label6 = label(this, "pipstarter(10-200)", 8, 168, 82, 13);
-    pipstarter = edit(this, "pipstarter", "21", 3, 240, 168, 25);
-    Label7 = label(this, "max orders(2-20)", 8, 200, 78, 13);
-    maxorders = edit(this, "maxorders", "9", 2, 240, 200, 25);
-    Label8 = label(this, "account leverage(1-1000)", 8, 232, 122, 13);
-    accountleverage = edit(this, "accountleverage", "500", 4, 240, 232, 33);
-    Label9 = label(this, "percent of account used for safety net(0-1000)", 8, 264, 219, 13);
+    Label2 = label(this, "standardlot", 8, 40, 208, 13);
+    standardlot = choice(this, "standardlot", 240, 40);
+    Label3 = label(this, "numpairs", 8, 72, 149, 13);
+    numpairs = edit(this, "numpairs", 240, 72, 25);
+    Label4 = label(this, "startlot", 8, 104, 117, 13);
+    startlot = edit(this, "startlot", 240, 104, 33);
+    Label5 = label(this, "booster", 8, 136, 56, 13);
+    booster = edit(this, "booster", 240, 136, 33);
+    Label6 = label(this, "pipstarter", 8, 168, 82, 13);
+    pipstarter = edit(this, "pipstarter", 240, 168, 25);
+    Label7 = label(this, "maxorders", 8, 200, 78, 13);
+    maxorders = edit(this, "maxorders", 240, 200, 25);
+    Label8 = label(this, "accountleverage", 8, 232, 122, 13);
+    accountleverage = edit(this, "accountleverage", 240, 232, 33);
+    Label9 = label(this, "safetynet", 8, 264, 219, 13);
     tighten_cramped_labels({Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9});
-    safetynet = edit(this, "safetynet", "100", 4, 240, 264, 33);
+    safetynet = edit(this, "safetynet", 240, 264, 33);
     calculate = button(this, "calculate", "Calculate", 8, 296);
     notes = place(new notes_memo(this), 8, 336, 337, 169);
     notes->setObjectName(QStringLiteral("notes"));

@@ -18,6 +18,7 @@
 #include "core/completed_run.h"
 #include "core/currency.h"
 #include "core/fields.h"
+#include "core/form_fields.h"
 #include "core/help_text.h"
 #include "core/instrument.h"
 #include "core/instrument_form.h"
@@ -288,8 +289,15 @@ const char* dz_create() {
     const std::vector<std::string> help = each(dz::help_entries(), [](const dz::help_entry& e) {
         return strings({e.term, e.meaning});
     });
+    const std::vector<std::string> form = each(dz::form_fields, [](const dz::form_field& f) {
+        return object({{"control", string(f.control)},
+                       {"label", string(f.label)},
+                       {"text", string(f.default_text)},
+                       {"maxLength", std::to_string(f.max_length)}});
+    });
     return hand_out(
-        object({{"notes", strings(p.view.notes())},
+        object({{"form", array(form)},
+                {"notes", strings(p.view.notes())},
                 {"help", array(help)},
                 {"offers", object({{"pairs", strings({std::begin(dz::offered_pairs), std::end(dz::offered_pairs)})},
                                    {"currencies", strings({std::begin(dz::offered_account_currencies),

@@ -12,8 +12,9 @@
 
 extern "C" {
 
-// The window has just been opened: {"notes": the report area's lines (the
-// banner), "help": [[term, meaning], …], "offers": {"pairs", "currencies"}
+// The window has just been opened: {"form": its fields, each {"control",
+// "label", "text" it opens with, "maxLength" (0 for a Yes/No choice)},
+// "notes": the report area's lines (the banner), "help": [[term, meaning], …], "offers": {"pairs", "currencies"}
 // the instrument form offers}. No completed run is left for the views.
 const char* dz_create();
 

@@ -4,6 +4,7 @@
 #pragma once
 // A window stand-in for driving runs: control texts in, report lines out.
 
+#include "core/form_fields.h"
 #include "core/run.h"
 
 #include <map>
@@ -15,11 +16,11 @@ namespace dz::test {
 class fake_view final : public run_view {
 public:
     // The texts a freshly opened window shows.
-    std::map<std::string, std::string, std::less<>> texts = {
-        {"fileoutput", "No"}, {"standardlot", "Yes"},     {"numpairs", "1"},
-        {"startlot", "0.01"}, {"booster", "1.7"},         {"pipstarter", "21"},
-        {"maxorders", "9"},   {"accountleverage", "500"}, {"safetynet", "100"},
-    };
+    std::map<std::string, std::string, std::less<>> texts = [] {
+        std::map<std::string, std::string, std::less<>> defaults;
+        for (const form_field& f : form_fields) defaults.emplace(f.control, f.default_text);
+        return defaults;
+    }();
     std::vector<std::string> notes;
 
     std::string control_text(std::string_view control) const override {

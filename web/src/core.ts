@@ -78,7 +78,16 @@ export interface Refusal {
   words: string; // the report's line
 }
 
+// A field of the form as the window has it.
+export interface FormField {
+  control: Control;
+  label: string;
+  text: string; // what a freshly opened form holds
+  maxLength: number; // 0 for a Yes/No choice
+}
+
 interface Opened {
+  form: FormField[];
   notes: string[];
   help: [string, string][];
   offers: { pairs: string[]; currencies: string[] };
@@ -347,6 +356,11 @@ export class Calculator {
   // What a screen reader reads out after the last run.
   announcement(): string {
     return this.calculated?.announce ?? "";
+  }
+
+  // The form's fields: their labels, the texts they open with, their limits.
+  form(): FormField[] {
+    return this.opened?.form ?? [];
   }
 
   // What the settings and figures mean: each term with its meaning.

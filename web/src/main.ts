@@ -125,8 +125,21 @@ function viewsOf(core: Calculator): Views {
 }
 
 // The banner first, so that it shows with the page.
+// The form as the core has it: each field's label, opening text and limit.
+function buildForm(core: Calculator): void {
+  for (const field of core.form()) {
+    const label = document.querySelector(`label[for="${field.control}"]`);
+    if (label) label.textContent = field.label;
+    const box = input(field.control);
+    box.defaultValue = field.text;
+    box.value = field.text;
+    if (field.maxLength > 0) box.maxLength = field.maxLength;
+  }
+}
+
 const calculator = Calculator.load().then((core) => {
   core.create();
+  buildForm(core);
   show(core.notes());
   // As in the window, the first choice's text is selected, ready to be typed over.
   const first = input("fileoutput");
