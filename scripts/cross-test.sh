@@ -24,8 +24,8 @@ for triplet in "${triplets[@]}"; do
     cmake -S . -B "$dir" --toolchain "cmake/toolchains/$triplet.cmake" -DCMAKE_BUILD_TYPE=Release \
         -DDZ_HOST_CLI="$host_cli" >"$dir.configure.log" 2>&1 || { cat "$dir.configure.log"; exit 1; }
     grep -E "window|No Qt" "$dir.configure.log" || true
-    cmake --build "$dir" -j2
-    ctest --test-dir "$dir" -j2 --output-on-failure >"$dir.test.log" 2>&1 || { cat "$dir.test.log"; exit 1; }
+    cmake --build "$dir" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+    ctest --test-dir "$dir" -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --output-on-failure >"$dir.test.log" 2>&1 || { cat "$dir.test.log"; exit 1; }
     grep -E "tests passed|Skipped" "$dir.test.log" || true
     grep -E "^[0-9]+ runs \(|^exit statuses" "$dir/Testing/Temporary/LastTest.log" || true
     echo "== $triplet: $((SECONDS - start)) s"
