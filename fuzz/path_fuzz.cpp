@@ -175,7 +175,7 @@ void check_odds(const dz::price_path& path, const dz::odds_texts& texts, const d
     const std::optional<dz::odds_settings> settings = dz::read_odds_settings(texts, refusal);
     require(settings.has_value() != refusal.has_value(), "odds settings or a refusal");
     if (refusal) {
-        require(refusal->message.starts_with("--"), "an odds refusal names its option");
+        require(dz::option_refusal_words(*refusal).starts_with("--"), "an odds refusal names its option");
         require(dz::odds_field_words(*refusal).find("--") != 0, "an odds refusal in the fields' words");
         return;
     }
@@ -240,7 +240,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         dz::read_path_settings(texts, has_balance ? std::optional<double>(balance) : std::nullopt, refusal);
     require(settings.has_value() != refusal.has_value(), "settings or a refusal");
     if (refusal) {
-        require(refusal->message.starts_with("--" + refusal->option), "a refusal names its option");
+        require(dz::option_refusal_words(*refusal).starts_with("--" + refusal->option), "a refusal names its option");
         require(dz::path_field_words(*refusal).find("--") != 0, "a field's refusal in the fields' words");
         return 0;
     }

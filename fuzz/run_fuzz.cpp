@@ -22,6 +22,7 @@
 #include "core/instrument.h"
 #include "core/ladder.h"
 #include "core/run.h"
+#include "formats/path_text.h"
 #include "fuzz_support.h"
 #include "platform/platform.h"
 #include "support/fake_view.h"
@@ -224,7 +225,8 @@ void check_path(const dz::calc_state& plain, const std::optional<dz::instrument>
     const std::optional<dz::path_settings> settings = dz::read_path_settings(texts, balance, refusal);
     require(settings.has_value() != refusal.has_value(), "path settings or a refusal");
     if (refusal) {
-        require(refusal->message.starts_with("--" + refusal->option), "a path refusal names its option");
+        require(dz::option_refusal_words(*refusal).starts_with("--" + refusal->option),
+                "a path refusal names its option");
         return;
     }
     dz::calc_state s;

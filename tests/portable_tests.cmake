@@ -26,4 +26,4 @@ set(DZ_ANALYSIS_TESTS
   analysis/survival_map_test.cpp
   analysis/survival_palette_test.cpp
 )
-set(DZ_FORMATS_TESTS formats/ladder_csv_test.cpp formats/survival_csv_test.cpp)
+set(DZ_FORMATS_TESTS formats/ladder_csv_test.cpp formats/refusal_words_test.cpp formats/survival_csv_test.cpp)

@@ -15,8 +15,6 @@
 namespace dz {
 namespace {
 
-std::string quoted(const std::string& text) { return "'" + text + "'"; }
-
 // As the path's own figures: the decimal fields' syntax, with a digit.
 bool read_figure(const std::string& text, double& out, double lower, double upper) {
     if (std::none_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
@@ -144,67 +142,56 @@ walk_step step_of(const ext& a, const ext& b, std::optional<double> volatility, 
 
 std::optional<odds_settings> read_odds_settings(const odds_texts& texts, std::optional<path_refusal>& refusal) {
     refusal.reset();
-    const auto refuse = [&refusal](const char* option, std::string message) {
-        refusal = path_refusal{option, std::move(message)};
+    const auto refuse = [&refusal](const char* option, const std::string& text, const char* wanted) {
+        refusal = path_refusal{option, path_refusal::reason::unreadable, text, wanted, {}, {}};
+        return std::optional<odds_settings>();
+    };
+    const auto needs = [&refusal](const char* option, const char* needed, const char* because) {
+        refusal = path_refusal{option, path_refusal::reason::needs_other, {}, {}, needed, because};
         return std::optional<odds_settings>();
     };
     odds_settings settings;
     if (texts.take_profit && texts.take_profit_money) {
-        return refuse("take-profit-money",
-                      "--take-profit-money: a take-profit in pips or in money, not both: --take-profit is given");
+        refusal = path_refusal{"take-profit-money", path_refusal::reason::both_given, {}, {}, "take-profit", {}};
+        return std::nullopt;
     }
     if (texts.take_profit) {
         if (!read_figure(*texts.take_profit, settings.take_profit, 0, largest_take_profit_pips) ||
             !(settings.take_profit > 0)) {
-            return refuse("take-profit", "--take-profit: " + quoted(*texts.take_profit) +
-                                             " is not a number of pips above 0 and at most 1000");
+            return refuse("take-profit", *texts.take_profit, "a number of pips above 0 and at most 1000");
         }
         settings.kind = take_profit_kind::pips;
     } else if (texts.take_profit_money) {
         if (!read_figure(*texts.take_profit_money, settings.take_profit, 0, largest_take_profit_money) ||
             !(settings.take_profit > 0)) {
-            return refuse("take-profit-money", "--take-profit-money: " + quoted(*texts.take_profit_money) +
-                                                   " is not an amount above 0 and at most 10000000");
+            return refuse("take-profit-money", *texts.take_profit_money, "an amount above 0 and at most 10000000");
         }
         settings.kind = take_profit_kind::money;
     } else {
-        return refuse("take-profit", "--odds needs --take-profit PIPS or --take-profit-money AMOUNT");
+        refusal = path_refusal{"take-profit", path_refusal::reason::none_given, {}, {}, "take-profit-money", {}};
+        return std::nullopt;
     }
     double value = 0;
     if (texts.volatility) {
         if (!read_figure(*texts.volatility, value, 0, largest_volatility) || !(value > 0)) {
-            return refuse("volatility", "--volatility: " + quoted(*texts.volatility) +
-                                            " is not a number of pips above 0 and at most 10000");
+            return refuse("volatility", *texts.volatility, "a number of pips above 0 and at most 10000");
         }
         settings.volatility = value;
     }
     if (texts.drift) {
         if (!read_figure(*texts.drift, value, -largest_drift, largest_drift))
-            return refuse("drift", "--drift: " + quoted(*texts.drift) + " is not a number of pips from -1000 to 1000");
-        if (!settings.volatility)
-            return refuse("drift", "--drift needs --volatility: a drift moves a walk of a given volatility");
+            return refuse("drift", *texts.drift, "a number of pips from -1000 to 1000");
+        if (!settings.volatility) return needs("drift", "volatility", "a drift moves a walk of a given volatility");
         settings.drift = value;
     }
     if (texts.swap) {
         if (!read_figure(*texts.swap, value, -largest_swap, largest_swap))
-            return refuse("swap", "--swap: " + quoted(*texts.swap) + " is not an amount from -1000 to 1000");
+            return refuse("swap", *texts.swap, "an amount from -1000 to 1000");
         if (!settings.volatility)
-            return refuse("swap", "--swap needs --volatility: the swap is paid by the day, and the days need it");
+            return needs("swap", "volatility", "the swap is paid by the day, and the days need it");
         settings.swap = value;
     }
     return settings;
-}
-
-std::string odds_field_words(const path_refusal& refusal) {
-    std::string words = refusal.message.rfind("--", 0) == 0 ? refusal.message.substr(2) : refusal.message;
-    if (refusal.message.find(" needs --volatility") != std::string::npos) {
-        return refusal.option + " needs a volatility: " + words.substr(words.find(": ") + 2);
-    }
-    if (refusal.message.rfind("--odds needs", 0) == 0) return "take-profit: give the pips or the amount to close at";
-    if (const std::size_t at = words.find(": a take-profit in pips"); at != std::string::npos)
-        return "take-profit: in pips or in money, not both";
-    if (words.rfind("take-profit-money:", 0) == 0) words.replace(0, 18, "take-profit:");
-    return words;
 }
 
 odds_answer odds_of(const price_path& path, const odds_settings& settings) {

@@ -59,9 +59,6 @@ struct odds_texts {
 // None with `refusal` set (named by its option) when a text is refused.
 std::optional<odds_settings> read_odds_settings(const odds_texts& texts, std::optional<path_refusal>& refusal);
 
-// A refusal in the words of a form whose fields stand beside it.
-std::string odds_field_words(const path_refusal& refusal);
-
 // Order k's step: its take-profit and how likely a basket closes there.
 struct odds_order {
     std::int32_t order = 0;

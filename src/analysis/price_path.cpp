@@ -15,8 +15,6 @@
 namespace dz {
 namespace {
 
-std::string quoted(const std::string& text) { return "'" + text + "'"; }
-
 // The path's own figures take the decimal fields' syntax, but not their
 // reading of "." or "-." as 0: a text without a digit is no figure at all.
 int read_figure(const std::string& text, double& out, double lower, double upper) {
@@ -39,19 +37,12 @@ ext pips_per_unit(const path_quote& quote) { return quote.jpy_quote ? 100 : 1000
 
 }  // namespace
 
-std::string path_field_words(const path_refusal& refusal) {
-    std::string words = refusal.message.rfind("--", 0) == 0 ? refusal.message.substr(2) : refusal.message;
-    constexpr std::string_view option = "stop-out:";
-    if (const std::size_t at = words.find(option); at != std::string::npos)
-        words.replace(at, option.size(), "stop-out level:");
-    return words;
-}
-
 std::optional<path_settings> read_path_settings(const path_texts& texts, std::optional<double> balance,
                                                 std::optional<path_refusal>& refusal) {
     refusal.reset();
-    const auto refuse = [&refusal](const char* option, std::string message) {
-        refusal = path_refusal{option, std::move(message)};
+    // A text that is not what the option takes.
+    const auto refuse = [&refusal](const char* option, const std::string& text, const char* wanted) {
+        refusal = path_refusal{option, path_refusal::reason::unreadable, text, wanted, {}, {}};
         return std::optional<path_settings>();
     };
     path_settings settings;
@@ -59,7 +50,7 @@ std::optional<path_settings> read_path_settings(const path_texts& texts, std::op
     if (texts.level_orders) {
         std::int32_t orders = 0;
         if (read_int_field(*texts.level_orders, 1, 2, orders) != field_ok)
-            return refuse("level-orders", "--level-orders: " + quoted(*texts.level_orders) + " is not 1 or 2");
+            return refuse("level-orders", *texts.level_orders, "1 or 2");
         settings.level_orders = orders;
     }
     if (texts.side) {
@@ -69,13 +60,13 @@ std::optional<path_settings> read_path_settings(const path_texts& texts, std::op
         } else if (side == "sell") {
             settings.side = ladder_side::sell;
         } else {
-            return refuse("side", "--side: " + quoted(*texts.side) + " is not buy or sell");
+            return refuse("side", *texts.side, "buy or sell");
         }
     }
     if (texts.spread && read_figure(*texts.spread, settings.spread, 0, largest_spread) != field_ok)
-        return refuse("spread", "--spread: " + quoted(*texts.spread) + " is not a number of pips from 0 to 100");
+        return refuse("spread", *texts.spread, "a number of pips from 0 to 100");
     if (texts.commission && read_figure(*texts.commission, settings.commission, 0, largest_commission) != field_ok) {
-        return refuse("commission", "--commission: " + quoted(*texts.commission) + " is not an amount from 0 to 1000");
+        return refuse("commission", *texts.commission, "an amount from 0 to 1000");
     }
     if (texts.commission_per) {
         const std::string_view per = trimmed(*texts.commission_per);
@@ -84,17 +75,19 @@ std::optional<path_settings> read_path_settings(const path_texts& texts, std::op
         } else if (per == "side") {
             settings.commission_per = commission_charge::per_side;
         } else {
-            return refuse("commission-per",
-                          "--commission-per: " + quoted(*texts.commission_per) + " is not round-turn or side");
+            return refuse("commission-per", *texts.commission_per, "round-turn or side");
         }
     }
     if (texts.stop_out) {
         double level = 0;
         if (read_figure(*texts.stop_out, level, 0, largest_stop_out_level) != field_ok || !(level > 0)) {
-            return refuse("stop-out",
-                          "--stop-out: " + quoted(*texts.stop_out) + " is not a percentage above 0 and at most 1000");
+            return refuse("stop-out", *texts.stop_out, "a percentage above 0 and at most 1000");
         }
-        if (!balance) return refuse("stop-out", "--stop-out needs --balance: the stop-out depends on the balance");
+        if (!balance) {
+            refusal = path_refusal{"stop-out", path_refusal::reason::needs_other,    {}, {},
+                                   "balance",  "the stop-out depends on the balance"};
+            return std::nullopt;
+        }
         settings.stop_out_level = level;
     }
     return settings;

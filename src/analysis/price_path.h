@@ -55,10 +55,23 @@ struct path_texts {
     std::optional<std::string> commission_per;  // "round-turn" or "side"
 };
 
-// A refused text: the option it came in ("spread", "stop-out", ...) and why.
+// A refused text of the path's or the odds' settings, as data: the option
+// it came in, which names its field too ("spread", "stop-out", ...), and
+// why. The command line and the forms word it each their own way
+// (formats/path_text.h, formats/odds_text.h).
 struct path_refusal {
+    enum class reason {
+        unreadable,   // `text` is not `wanted` ("1 or 2")
+        needs_other,  // it needs the option `needed` first, `because` ...
+        both_given,   // it and the option `needed` are one choice, given twice
+        none_given,   // neither it nor its alternative is given
+    };
     std::string option;
-    std::string message;
+    reason why = reason::unreadable;
+    std::string text;
+    std::string wanted;
+    std::string needed;
+    std::string because;
 };
 
 // Reads the texts: decimals with the decimal fields' syntax (but at least
@@ -68,11 +81,6 @@ struct path_refusal {
 // "side". None with `refusal` set when a text is refused.
 std::optional<path_settings> read_path_settings(const path_texts& texts, std::optional<double> balance,
                                                 std::optional<path_refusal>& refusal);
-
-// A refusal in the words of a form whose fields stand beside it, named as
-// they are labelled ("spread: 'x' is ...", "stop-out level: ..."), rather
-// than by their command-line options.
-std::string path_field_words(const path_refusal& refusal);
 
 // The first order's open price, for a pair with a price: a pip is 0.01 of a
 // JPY quote and 0.0001 of any other.

@@ -156,7 +156,7 @@ int main(int argc, char** argv) {
         std::optional<dz::path_refusal> refusal;
         odds_settings = dz::read_odds_settings(o.odds_texts, refusal);
         if (refusal) {
-            write_err("dadavuziri-cli: " + refusal->message + "\n");
+            write_err("dadavuziri-cli: " + dz::option_refusal_words(*refusal) + "\n");
             return exit_usage;
         }
     }
@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
         std::optional<dz::path_refusal> refusal;
         path_settings = dz::read_path_settings(o.path_texts, o.balance, refusal);
         if (refusal) {
-            write_err("dadavuziri-cli: " + refusal->message + "\n");
+            write_err("dadavuziri-cli: " + dz::option_refusal_words(*refusal) + "\n");
             return exit_usage;
         }
         // The side only moves the prices: without them it would change nothing.

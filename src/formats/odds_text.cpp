@@ -209,4 +209,20 @@ std::string odds_refusal_line(const price_path& path, const odds_answer& answer)
     }
 }
 
+std::string odds_field_words(const path_refusal& refusal) {
+    // The form has one take-profit field, in pips or in money.
+    std::string field = refusal.option == "take-profit-money" ? "take-profit" : refusal.option;
+    switch (refusal.why) {
+        case path_refusal::reason::unreadable:
+            return field + ": '" + refusal.text + "' is not " + refusal.wanted;
+        case path_refusal::reason::needs_other:
+            return field + " needs a " + refusal.needed + ": " + refusal.because;
+        case path_refusal::reason::both_given:
+            return field + ": in pips or in money, not both";
+        case path_refusal::reason::none_given:
+            return field + ": give the pips or the amount to close at";
+    }
+    return field;
+}
+
 }  // namespace dz

@@ -60,4 +60,8 @@ std::vector<std::string> odds_summary_lines(const price_path& path, const ladder
                                             const money_settings& money);
 std::string odds_refusal_line(const price_path& path, const odds_answer& answer);
 
+// A refused text of the odds' settings in the words of a form whose fields
+// stand beside it: one take-profit field with a choice of pips or money.
+std::string odds_field_words(const path_refusal& refusal);
+
 }  // namespace dz

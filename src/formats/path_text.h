@@ -72,4 +72,12 @@ std::vector<std::string> path_summary_lines(const price_path& path, const money_
 // pips, margin level 50%, with 9 orders open"; empty without one.
 std::string path_stop_out_row(const price_path& path, const money_settings& money);
 
+// A refused text of the path's or the odds' settings in a shell user's
+// words, by its option: "--spread: 'x' is not a number of pips from 0 to 100",
+// "--stop-out needs --balance: the stop-out depends on the balance".
+std::string option_refusal_words(const path_refusal& refusal);
+// The same in the words of a form whose fields stand beside it, named as
+// they are labelled ("spread: 'x' is ...", "stop-out level: ...").
+std::string path_field_words(const path_refusal& refusal);
+
 }  // namespace dz

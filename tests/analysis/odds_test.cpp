@@ -284,7 +284,7 @@ TEST(Odds, RefusedTexts) {
     }
     std::optional<path_refusal> refusal;
     const std::optional<odds_settings> read = read_odds_settings({{}, " 12.5 ", "60", "-3", "-0.5"}, refusal);
-    ASSERT_TRUE(read) << refusal->message;
+    ASSERT_TRUE(read) << odds_field_words(*refusal);
     EXPECT_EQ(read->kind, take_profit_kind::money);
     EXPECT_EQ(read->take_profit, 12.5);
     EXPECT_EQ(read->drift, -3);

@@ -54,7 +54,7 @@ std::optional<instrument> instrument_of(const std::string& pair, const std::stri
 path_settings settings_of(const options& given, std::optional<double> balance) {
     std::optional<path_refusal> refusal;
     const std::optional<path_settings> s = read_path_settings(path_texts_of(given), balance, refusal);
-    EXPECT_FALSE(refusal) << refusal->message;
+    EXPECT_FALSE(refusal) << option_refusal_words(*refusal);
     return s.value_or(path_settings{});
 }
 
@@ -351,7 +351,8 @@ TEST(PricePath, RefusedSettingsNameTheirOption) {
         EXPECT_FALSE(read_path_settings(path_texts_of(c.texts), c.balance, refusal));
         ASSERT_TRUE(refusal) << c.option;
         EXPECT_EQ(refusal->option, c.option);
-        EXPECT_TRUE(refusal->message.starts_with("--" + std::string(c.option))) << refusal->message;
+        EXPECT_TRUE(option_refusal_words(*refusal).starts_with("--" + std::string(c.option)))
+            << option_refusal_words(*refusal);
     }
     std::optional<path_refusal> refusal;
     const std::optional<path_settings> edges = read_path_settings(
@@ -362,20 +363,6 @@ TEST(PricePath, RefusedSettingsNameTheirOption) {
     EXPECT_EQ(edges->stop_out_level, 1000);
     EXPECT_EQ(edges->level_orders, 1);
     EXPECT_EQ(edges->side, ladder_side::sell);
-}
-
-TEST(PricePath, RefusalsInTheFieldsWords) {
-    const struct {
-        const char* message;
-        const char* words;
-    } cases[] = {
-        {"--spread: 'abc' is not a number of pips from 0 to 100",
-         "spread: 'abc' is not a number of pips from 0 to 100"},
-        {"--stop-out: '0' is not a percentage above 0 and at most 1000",
-         "stop-out level: '0' is not a percentage above 0 and at most 1000"},
-        {"a buy ladder would open at or below 0", "a buy ladder would open at or below 0"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(path_field_words({"", c.message}), c.words);
 }
 
 }  // namespace
