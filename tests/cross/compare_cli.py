@@ -22,6 +22,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 
 LOCALES = ["C", "de_DE.UTF-8", "ja_JP.UTF-8"]
 FORMATS = ["report", "csv", "json"]
@@ -181,7 +182,8 @@ def main():
                 args = case + [f"--format={fmt}"]
                 expected = run(host_command, args, locale, host_dir, {})
                 got = run(target_command, args, locale, target_dir, target_env)
-                statuses[expected[0]] = statuses.get(expected[0], 0) + 1
+                with counted:  # the workers share the tally
+                    statuses[expected[0]] = statuses.get(expected[0], 0) + 1
                 if got != expected:
                     parts = ["exit status", "standard output", "standard error", "report file"]
                     differ = [p for p, a, b in zip(parts, expected, got) if a != b]
@@ -190,6 +192,7 @@ def main():
             return failures
 
         statuses = {}
+        counted = threading.Lock()
         chunks = [runs[w::workers] for w in range(workers)]
         with concurrent.futures.ThreadPoolExecutor(workers) as pool:
             failures = [f for part in pool.map(compare, range(workers), chunks) for f in part]
