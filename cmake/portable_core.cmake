@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The portable core: the folders of the calculator that are standard C++
-# only (math, core, analysis, formats), the same sources on every system.
+# only (math, core, analysis, formats, calculator), the same sources on every system.
 # Each folder names its sources with dz_portable_sources(); dz_add_core()
 # makes them one library.
 

@@ -146,12 +146,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const json path_answer = answer(
         dz_path(path[0].c_str(), path[1].c_str(), path[2].c_str(), path[3].c_str(), path[4].c_str(), path[5].c_str()));
     const bool path_read = path_answer["read"].get<bool>();
+    const json& path_words = path_answer["words"];
     if (!path_read) {
-        require(!completed || !path_answer["words"].empty(), "a refused path says why");
+        require(!completed || (path_words["lines"].size() == 1 && path_words["lines"][0] == path_words["whyEmpty"] &&
+                               !path_words["whyEmpty"].get<std::string>().empty()),
+                "a refused path says why, in one line");
         require(path_answer["table"].is_null() && path_answer["chart"].is_null(), "no path, no table or chart");
     } else {
         const json& table = path_answer["table"];
-        require(table["marks"].size() == table["rows"].size(), "a mark per order");
+        require(path_answer["marks"].size() == table["rows"].size(), "a mark per order");
+        require(path_words["whyEmpty"].get<std::string>().empty() == balance_read &&
+                    (balance_read || path_words["lines"].back() == path_words["whyEmpty"]),
+                "a path without a balance says what one would add, last");
         require(table["rows"].size() + 2 == lines_of(path_answer["csv"].get<std::string>()),
                 "the CSV's header and a row per order");
         require(table["titles"].size() == table["units"].size() && table["titles"].size() == table["tips"].size(),
@@ -180,7 +186,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool money_target = !odds[1].empty() && (odds[1][0] & 1) != 0;
     const json odds_answer = answer(
         dz_odds(odds[0].c_str(), money_target ? "money" : "pips", odds[2].c_str(), odds[3].c_str(), odds[4].c_str()));
-    if (completed) require(!odds_answer["words"].empty(), "the odds in words, or why there are none");
+    if (completed) require(!odds_answer["words"]["lines"].empty(), "the odds in words, or why there are none");
     if (odds_answer["read"].get<bool>()) {
         // The CSV: its header, a row per order and the stop-out's, each
         // ending in a newline.
@@ -192,8 +198,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string& bytes = input.bytes();
     const bool by_odds = !bytes.empty() && (bytes[0] & 1) != 0;
-    const json map = answer(dz_survival(by_odds ? 1 : 0));
+    const json survival = answer(dz_survival(by_odds ? 1 : 0));
+    const json& map = survival["map"];
     require(map.is_null() == !balance_read, "a map for a balance read");
+    require(!map.is_null() || !completed || !survival["why"].get<std::string>().empty(), "no map, and why");
+    if (!map.is_null() && by_odds)
+        require(map["byOdds"]["available"].get<bool>() == survival["why"].get<std::string>().empty(),
+                "the map by odds, or why not");
     if (!map.is_null()) {
         require(map["cells"].size() == map["columns"].get<std::size_t>() * map["rows"].get<std::size_t>(),
                 "a cell per booster and pipstarter");
@@ -213,8 +224,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(cell.is_null(), "no words for a cell not on the map");
     } else {
         require(cell["tip"].get<std::string>().starts_with("booster ") &&
-                    cell["words"].get<std::string>().starts_with("booster "),
+                    cell["cell"].get<std::string>().starts_with("booster "),
                 "a cell's words and tip name its booster");
+        require(cell["words"][0].get<std::string>().starts_with("Best: "), "the map's words name its best first");
     }
 
     double highest = 0;

@@ -18,7 +18,7 @@ mapfile -t sources < <(printf '%s\n' "${files[@]}" | grep '\.cpp$')
 status=0
 
 # The folders from the bottom up: each may include itself and those before it.
-layers=(math core analysis formats web)
+layers=(math core analysis formats calculator web)
 rank() {
     local i
     for i in "${!layers[@]}"; do [ "${layers[$i]}" = "$1" ] && { echo "$i"; return; }; done

@@ -63,6 +63,7 @@ survival_map survival(const ladder_inputs& inputs, double balance) {
             cell.deepest_ladder = deepest_ladder(s, balance);
             cell.pips_survived = s.pipstarter * cell.deepest_ladder * 2;
             cell.at_limit = cell.deepest_ladder == deepest_ladder_searched;
+            map.most_pips = std::max(map.most_pips, cell.pips_survived);
             if (cell.deepest_ladder > 0) {
                 s.maxorders = cell.deepest_ladder;
                 compute_per_pair(s);

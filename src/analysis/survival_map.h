@@ -41,6 +41,7 @@ struct survival_map {
     double balance = 0;
     std::vector<survival_cell> cells;  // booster then pipstarter ascending
     std::optional<std::size_t> best;   // index into cells; none when no cell carries an order
+    std::int32_t most_pips = 0;        // the most pips any cell survives: the top of its colour scale
 
     const survival_cell& at(int column, int row) const {
         return cells[static_cast<std::size_t>(column) * survival_pipstarters + static_cast<std::size_t>(row)];

@@ -29,9 +29,7 @@ bool dark_ink_on(colour fill) {
 std::optional<double> survival_shade(const survival_map& map, const survival_odds* odds, std::size_t cell) {
     if (cell >= map.cells.size() || map.cells[cell].deepest_ladder == 0) return std::nullopt;
     if (odds != nullptr) return survival_odds_shade(*odds, cell);
-    std::int32_t most = 0;
-    for (const survival_cell& c : map.cells) most = std::max(most, c.pips_survived);
-    return most > 0 ? static_cast<double>(map.cells[cell].pips_survived) / most : 0.0;
+    return map.most_pips > 0 ? static_cast<double>(map.cells[cell].pips_survived) / map.most_pips : 0.0;
 }
 
 }  // namespace dz

@@ -25,6 +25,17 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
+std::vector<std::string> lines_of(std::string_view text) {
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        lines.emplace_back(text.substr(0, end));
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
 bool int_text_ok(std::string_view text) {
     const std::string_view t = trimmed(text);
     bool any_digit = false;

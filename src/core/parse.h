@@ -8,12 +8,17 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dz {
 
 // The text less every leading and trailing byte of code 32 or below
 // (the blank and the control characters); inner bytes are kept.
 std::string_view trimmed(std::string_view text);
+
+// The lines of a text, split at each '\n' (none for an empty text, and no
+// empty last line for a text ending in one).
+std::vector<std::string> lines_of(std::string_view text);
 
 // True when the trimmed text is an optional leading '-' followed by digits.
 bool int_text_ok(std::string_view text);

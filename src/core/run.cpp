@@ -141,7 +141,7 @@ void calc_run::write_report() {
     app_out("margin required " + render_money(s.margin_required, money_));
     app_out("drawdown " + render_money(s.drawdown, money_));
     if (s.safetynet > 0) app_out("safety net " + render_money(s.safety_amount, money_));
-    app_out("total equity required " + render_money(total_equity_one_pair(s), money_));
+    app_out(total_equity_line(total_equity_one_pair(s), money_));
 
     if (s.numpairs <= 1) return;
     const all_pairs_figures all = all_pairs(s);
@@ -152,7 +152,15 @@ void calc_run::write_report() {
     app_out("margin required " + render_money(all.margin_required, money_));
     app_out("drawdown " + render_money(all.drawdown, money_));
     if (s.safetynet > 0) app_out("safety net " + render_money(all.safety_amount, money_));
-    app_out("total equity required " + render_money(all.total_equity, money_));
+    app_out(total_equity_line(all.total_equity, money_));
+}
+
+std::string total_equity_line(ext total_equity, const money_settings& money) {
+    return "total equity required " + render_money(total_equity, money);
+}
+
+std::string last_report_line(const calc_state& s, const money_settings& money) {
+    return total_equity_line(s.numpairs <= 1 ? ext(total_equity_one_pair(s)) : all_pairs(s).total_equity, money);
 }
 
 std::string error_box_text(std::string_view message) {

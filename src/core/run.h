@@ -103,6 +103,12 @@ private:
 // (the account kind first) and an empty line.
 std::vector<std::string> input_echo(const calc_state& s, const money_settings& money);
 
+// The report's line of a total equity required.
+std::string total_equity_line(ext total_equity, const money_settings& money);
+// The last line of a completed run's report: its total equity required, for
+// all pairs where there are several. A screen reader reads it out.
+std::string last_report_line(const calc_state& s, const money_settings& money);
+
 // The error box text of a failure: the message, with a '.' added when it is
 // not empty and its last character sorts after '.'.
 std::string error_box_text(std::string_view message);

@@ -59,7 +59,7 @@ const QString changed_since_run = QStringLiteral(
 }  // namespace
 
 ladder_window::ladder_window(dz::money_settings money, QWidget* parent)
-    : QWidget(parent, Qt::Window), money_(std::move(money)) {
+    : QWidget(parent, Qt::Window), money_(std::move(money)), calc_(dz::window_places, money_) {
     setObjectName(QStringLiteral("ladder_window"));
     setWindowTitle(QStringLiteral("Dadavu Ziri ladder"));
     // Closing the main window ends the program, whatever this window does.
@@ -140,10 +140,10 @@ ladder_window::ladder_window(dz::money_settings money, QWidget* parent)
     views->setObjectName(QStringLiteral("views"));
     views->addTab(chart_area, QStringLiteral("&Chart"));
     views->addTab(survival_page, QStringLiteral("Survival &map"));
-    path_page = new path_view(money_, this);
+    path_page = new path_view(calc_, money_, this);
     path_page->setObjectName(QStringLiteral("price_path"));
     views->addTab(path_page, QStringLiteral("Price &path"));
-    odds_page = new odds_view(money_, path_page, this);
+    odds_page = new odds_view(calc_, money_, path_page, this);
     odds_page->setObjectName(QStringLiteral("odds"));
     views->addTab(odds_page, QStringLiteral("&Odds"));
     views->setDocumentMode(true);
@@ -290,23 +290,25 @@ bool ladder_window::place_as_kept(const QMargins& frame) {
 void ladder_window::show_run(const dz::completed_run& run) {
     if (pending_money_) apply_money(*pending_money_);
     has_run_ = true;
-    run_ = run;
+    // Shown in this window's money format, which follows the main window's
+    // from one run to the next.
+    dz::completed_run in_window_money = run;
+    in_window_money.money = money_;
+    calc_.show_run(std::move(in_window_money));
     notice->hide();
     // The report file's input echo, less its heading and its closing empty line.
-    const std::vector<std::string> echo = dz::input_echo(run_.state(), money_);
+    const std::vector<std::string> echo = dz::input_echo(run.state(), money_);
     QStringList shown;
     for (std::size_t i = 1; i + 1 < echo.size(); ++i) shown << text_of(echo[i]);
     inputs->setText(shown.join(QStringLiteral(", ")));
-    std::vector<dz::ladder_row> rows = dz::ladder_rows(run_.inputs);
     const std::optional<double> amount = answer_balance();
-    chart->set_rows(rows, run_.inputs.numpairs, amount);
-    update_survival_map(amount);
-    path_page->set_balance(amount);
-    path_page->set_run(run_);
-    model->set_rows(std::move(rows));
+    chart->set_rows(calc_.rows(), run.inputs.numpairs, amount);
+    update_survival_map();
+    path_page->run_changed();
+    model->set_rows(calc_.rows());
     // For one pair the all-pairs total is the per-pair one: the table folds
     // it away, where the CSV keeps both.
-    table->setColumnHidden(dz::ladder_columns - 1, run_.inputs.numpairs <= 1);
+    table->setColumnHidden(dz::ladder_columns - 1, run.inputs.numpairs <= 1);
     chart_area->setCurrentWidget(chart);
     fit_columns(screen()->availableGeometry().width());
     divide_room(true);
@@ -447,6 +449,7 @@ void ladder_window::set_money(const dz::money_settings& money) {
 void ladder_window::apply_money(const dz::money_settings& money) {
     pending_money_.reset();
     money_ = money;
+    calc_.set_typed_format(money);
     model->set_money(money);
     chart->set_money(money);
     survival_view->set_money(money);
@@ -461,50 +464,39 @@ void ladder_window::show_unfinished_run(const QString& why) {
     notice->show();
     if (!has_run_) {
         chart_placeholder->setText(notice->text());
-        update_survival_map(std::nullopt);
+        update_survival_map();
     }
 }
 
 void ladder_window::balance_edited() {
     const std::optional<double> amount = answer_balance();
     chart->set_balance(amount);
-    update_survival_map(amount);
-    path_page->set_balance(amount);
+    update_survival_map();
+    path_page->balance_changed();
 }
 
-void ladder_window::update_survival_map(std::optional<double> amount) {
-    if (!has_run_ || !amount) {
-        QString why = has_run_ ? QStringLiteral(
-                                     "Type a balance beneath: the map shows which booster and pipstarter "
-                                     "carry it furthest.")
-                               : chart_placeholder->text();
-        if (has_run_ && !balance->text().trimmed().isEmpty()) why = answers->text() + QStringLiteral(". ") + why;
+void ladder_window::update_survival_map() {
+    const dz::survival_map* map = calc_.survival();
+    if (map == nullptr) {
+        const QString why = has_run_ ? text_of(calc_.survival_why()) : chart_placeholder->text();
         survival_view->set_map(std::nullopt, std::nullopt, why);
         return;
     }
-    const std::optional<std::pair<int, int>> cell = dz::survival_cell_of(run_.inputs);
+    const std::optional<std::pair<int, int>> cell = dz::survival_cell_of(calc_.run().inputs);
     const std::optional<QPoint> run_cell =
         cell ? std::optional<QPoint>(QPoint(cell->first, cell->second)) : std::nullopt;
-    survival_view->set_map(dz::survival(run_.inputs, *amount), run_cell, QString());
+    survival_view->set_map(*map, run_cell, QString());
     update_map_odds();
 }
 
 void ladder_window::update_map_odds() {
-    survival_odds_why_.clear();
-    const std::optional<dz::survival_map>& map = survival_view->map();
-    if (map && colour_by->currentIndex() == 1) {
-        const std::optional<dz::price_path>& path = path_page->current_path();
-        QString why;
-        QString read_words;
-        const std::optional<dz::odds_settings> odds = odds_page->settings(why, read_words);
-        if (!path) {
-            survival_odds_why_ = QStringLiteral("The Price path page's fields first: ") + path_page->words->text();
-        } else if (!path->settings.stop_out_level) {
-            survival_odds_why_ = QStringLiteral("Give a stop-out level on the Price path page to colour by the odds.");
-        } else if (!odds) {
-            survival_odds_why_ = QStringLiteral("The Odds page's fields first: ") + why;
-        } else {
-            survival_view->set_odds(dz::survival_by_odds(*map, run_.inputs, path->settings, run_.traded, *odds));
+    const bool by_odds = colour_by->currentIndex() == 1;
+    calc_.colour_by_odds(by_odds);
+    if (survival_view->map() && by_odds) {
+        // The path's page drawn first, when it waited: the words may quote it.
+        path_page->current_path();
+        if (const dz::survival_odds* odds = calc_.coloured_by_odds()) {
+            survival_view->set_odds(*odds);
             return;
         }
     }
@@ -524,20 +516,8 @@ void ladder_window::describe_selected_cell() {
         survival_words->clear();
         return;
     }
-    const std::optional<dz::survival_odds>& odds = survival_view->odds();
-    QString words = QStringLiteral("Best: ") + text_of(dz::survival_best_line(*map, money_));
-    if (odds) words += QStringLiteral("\nBest ") + text_of(dz::survival_odds_line(*map, *odds, money_));
-    if (!survival_odds_why_.isEmpty()) words += QStringLiteral("\n") + survival_odds_why_;
     const QPoint selected = survival_view->selected();
-    const dz::survival_cell& cell = map->at(selected.x(), selected.y());
-    const std::optional<std::size_t> best = survival_view->best();
-    if (!best || &map->cells[*best] != &cell) {
-        words += QStringLiteral("\nSelected: ") + text_of(dz::survival_cell_words(cell, money_));
-        if (odds) {
-            const auto index = static_cast<std::size_t>(&cell - map->cells.data());
-            words += QStringLiteral("; ") + text_of(dz::survival_odds_cell_words(*map, *odds, index, money_));
-        }
-    }
+    const QString words = text_of_lines(calc_.survival_words(selected.x(), selected.y(), true));
     survival_words->setText(words);
     survival_view->setAccessibleDescription(words);
 }
@@ -552,27 +532,10 @@ void ladder_window::use_selected_settings() {
 }
 
 std::optional<double> ladder_window::answer_balance() {
-    // Typed in the desktop's way: "2.755,20" in German.
-    std::string text = balance->text().toStdString();
-    std::string read_words;
-    dz::read_local_text(text, money_, "balance", read_words);
-    double amount = 0;
-    const int code = dz::read_balance(text, amount);
-    if (balance->text().trimmed().isEmpty()) {
-        answers->setText(QStringLiteral("Type a balance to see whether it covers this ladder."));
-    } else if (code != dz::field_ok) {
-        // Why the text cannot be read, and nothing computed from it.
-        answers->setText(text_of(dz::field_message(code, "balance")));
-    } else if (has_run_) {
-        QStringList lines;
-        if (!read_words.empty()) lines << text_of(read_words);
-        for (const std::string& line : dz::affordability_lines(dz::afford(run_.inputs, amount), run_.state(), money_))
-            lines << text_of(line);
-        answers->setText(lines.join(QLatin1Char('\n')));
-    } else {
-        answers->setText(before_any_run);
-    }
-    return code == dz::field_ok ? std::optional<double>(amount) : std::nullopt;
+    calc_.set_balance(balance->text().toStdString());
+    // A balance read before any run has nothing to carry yet.
+    answers->setText(calc_.balance_lines().empty() ? before_any_run : text_of_lines(calc_.balance_lines()));
+    return calc_.balance();
 }
 
 std::string ladder_window::csv() const { return has_run_ ? dz::ladder_csv(model->rows()) : std::string(); }

@@ -8,7 +8,7 @@
 
 #include "ladder/ladder_window_api.h"
 
-#include "core/calc_state.h"
+#include "calculator/calculator.h"
 #include "core/render.h"
 
 #include <QWidget>
@@ -99,11 +99,10 @@ private:
     // Answers the balance field in words; the balance, when the field reads one.
     std::optional<double> answer_balance();
     // The survival map of the shown run for the balance, or why there is none.
-    void update_survival_map(std::optional<double> balance);
+    void update_survival_map();
     // The map's colouring by odds, again from the pages' settings; the
     // words say why where there are none.
     void update_map_odds();
-    QString survival_odds_why_;  // why the map is not coloured by odds, when asked to be
     void describe_selected_cell();
     // Until the user divides the room, the table takes what its rows need,
     // leaving the views the height they need; after a run the window may
@@ -122,12 +121,13 @@ private:
     QList<QComboBox*> kept_lists() const;
 
     dz::money_settings money_;
+    // The run shown, the balance, the pages' fields and what follows from them.
+    dz::calculator calc_;
     std::optional<dz::money_settings> pending_money_;  // for the next run, set while one is shown
     bool has_run_ = false;
     int fitted_width_ = 0;  // the width this window last gave itself
     int fitted_height_ = 0;
     settings_handler settings_handler_;
-    dz::completed_run run_;  // the run shown
     bool room_divided_by_user_ = false;
     bool shown_ = false;         // its place is worth keeping once it has been seen
     int divided_for_rows_ = -1;  // the ladder's depth when the room was last divided

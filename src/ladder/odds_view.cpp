@@ -3,7 +3,8 @@
 
 #include "ladder/odds_view.h"
 
-#include "core/local_number.h"
+#include "calculator/calculator.h"
+
 #include "formats/odds_text.h"
 #include "ladder/grip_splitter.h"
 #include "ladder/odds_chart.h"
@@ -28,8 +29,8 @@ QString text_of(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-odds_view::odds_view(dz::money_settings money, path_view* path, QWidget* parent)
-    : QWidget(parent), money_(std::move(money)), path_page_(path) {
+odds_view::odds_view(dz::calculator& calc, dz::money_settings money, path_view* path, QWidget* parent)
+    : QWidget(parent), calc_(&calc), money_(std::move(money)), path_page_(path) {
     take_profit = figure_field(QStringLiteral("take_profit"), QStringLiteral("take-profit"), QStringLiteral("10"),
                                QString(), this);
     take_profit->setToolTip(
@@ -102,10 +103,11 @@ odds_view::odds_view(dz::money_settings money, path_view* path, QWidget* parent)
     layout->addWidget(words);
 
     for (QLineEdit* field : {take_profit, volatility, drift, swap})
-        connect(field, &QLineEdit::textChanged, this, &odds_view::update_odds);
-    connect(take_profit_kind, &QComboBox::currentIndexChanged, this, &odds_view::update_odds);
+        connect(field, &QLineEdit::textChanged, this, &odds_view::fields_edited);
+    connect(take_profit_kind, &QComboBox::currentIndexChanged, this, &odds_view::fields_edited);
     // The path's run, balance and fields are this page's too.
     connect(path_page_, &path_view::changed, this, &odds_view::update_when_shown);
+    calc_->set_odds_fields(typed());
 }
 
 void odds_view::set_money(const dz::money_settings& money) {
@@ -128,12 +130,20 @@ void odds_view::showEvent(QShowEvent* event) {
     if (stale_) update_odds();
 }
 
+const std::optional<dz::ladder_odds>& odds_view::odds() const { return calc_->odds(); }
+
 std::string odds_view::csv() const {
     const std::optional<dz::price_path>& path = path_page_->path();
-    return odds_ && path ? dz::odds_csv(*path, *odds_) : std::string();
+    const std::optional<dz::ladder_odds>& shown = odds();
+    return shown && path ? dz::odds_csv(*path, *shown) : std::string();
 }
 
-std::optional<dz::odds_settings> odds_view::settings(QString& why, QString& read_words_shown) const {
+void odds_view::fields_edited() {
+    calc_->set_odds_fields(typed());
+    update_odds();
+}
+
+dz::odds_texts odds_view::typed() const {
     dz::odds_texts texts;
     (take_profit_kind->currentData().toString() == QStringLiteral("money") ? texts.take_profit_money
                                                                            : texts.take_profit) =
@@ -141,19 +151,7 @@ std::optional<dz::odds_settings> odds_view::settings(QString& why, QString& read
     texts.volatility = field_text(volatility);
     texts.drift = field_text(drift);
     texts.swap = field_text(swap);
-    // The figures typed in the desktop's way ("10,5" in German).
-    std::string read_words;
-    for (const auto& [text, label] : {std::pair{&texts.take_profit, "take-profit"},
-                                      {&texts.take_profit_money, "take-profit"},
-                                      {&texts.volatility, "volatility"},
-                                      {&texts.drift, "drift"},
-                                      {&texts.swap, "swap"}})
-        dz::read_local_given(*text, money_, label, read_words);
-    read_words_shown = text_of(read_words);
-    std::optional<dz::path_refusal> refusal;
-    std::optional<dz::odds_settings> read = dz::read_odds_settings(texts, refusal);
-    if (!read) why = text_of(dz::odds_field_words(*refusal));
-    return read;
+    return texts;
 }
 
 void odds_view::refuse(const QString& why) {
@@ -165,59 +163,32 @@ void odds_view::refuse(const QString& why) {
 
 void odds_view::update_odds() {
     stale_ = false;
-    odds_.reset();
+    // The path's page drawn first, when it waited: its words are quoted here.
     updating_ = true;
-    const std::optional<dz::price_path>& path = path_page_->current_path();
+    path_page_->current_path();
     updating_ = false;
-    if (!path_page_->has_run()) {
+    if (!calc_->has_run()) {
         refuse(
             QStringLiteral("Press Calculate in the main window first: this page shows the odds of the last "
                            "completed run."));
         return;
     }
-    if (!path) {
-        refuse(QStringLiteral("The Price path page's fields first: ") + path_page_->words->text());
+    const std::optional<dz::ladder_odds>& shown = calc_->odds();
+    const dz::view_words& said = calc_->odds_words();
+    if (!shown) {
+        refuse(text_of_lines(said.lines));
         return;
     }
-    if (!path->settings.balance) {
-        refuse(QStringLiteral("Type a balance beneath: the odds are those of its stop-out."));
-        return;
-    }
-    if (!path->settings.stop_out_level) {
-        refuse(QStringLiteral("Give a stop-out level on the Price path page: the odds are those of its stop-out."));
-        return;
-    }
-    QString why;
-    QString read_words;
-    const std::optional<dz::odds_settings> given = settings(why, read_words);
-    if (!given) {
-        refuse(why);
-        return;
-    }
-    const dz::odds_answer answer = dz::odds_of(*path, *given);
-    if (!answer.odds) {
-        refuse(text_of(dz::odds_refusal_line(*path, answer)));
-        return;
-    }
-    odds_ = answer.odds;
-    show_table();
-    chart->set_odds(*odds_);
+    show_table(*calc_->path(), *shown);
+    chart->set_odds(*shown);
     chart_area->setCurrentWidget(chart);
-    QStringList lines;
-    if (!read_words.isEmpty()) lines << read_words;
-    lines << text_of(dz::odds_heading(*path, *given, money_));
-    for (const std::string& line : dz::odds_summary_lines(*path, *odds_, money_)) lines << text_of(line);
-    lines << QStringLiteral(
-        "The stop-out level, spread, commission, orders a level and side are the Price path "
-        "page's.");
-    words->setText(lines.join(QLatin1Char('\n')));
+    words->setText(text_of_lines(said.lines));
 }
 
-void odds_view::show_table() {
-    const dz::price_path& path = *path_page_->path();
+void odds_view::show_table(const dz::price_path& path, const dz::ladder_odds& odds) {
     const std::vector<dz::odds_column> columns = dz::shown_odds_columns(path);
     table->setColumnCount(static_cast<int>(columns.size()));
-    table->setRowCount(static_cast<int>(odds_->orders.size()));
+    table->setRowCount(static_cast<int>(odds.orders.size()));
     QStringList titles;
     QStringList tips;
     for (const dz::odds_column c : columns) {
@@ -225,9 +196,9 @@ void odds_view::show_table() {
         tips << QString::fromUtf8(dz::odds_column_tip(c));
     }
     show_headings(table, titles, tips);
-    for (std::size_t r = 0; r < odds_->orders.size(); ++r) {
+    for (std::size_t r = 0; r < odds.orders.size(); ++r) {
         for (std::size_t c = 0; c < columns.size(); ++c) {
-            auto* item = new QTableWidgetItem(text_of(dz::odds_cell(path, odds_->orders[r], columns[c], money_)));
+            auto* item = new QTableWidgetItem(text_of(dz::odds_cell(path, odds.orders[r], columns[c], money_)));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             table->setItem(static_cast<int>(r), static_cast<int>(c), item);
         }

@@ -24,23 +24,24 @@ class QStackedWidget;
 class QTableWidget;
 class odds_chart;
 class path_view;
+namespace dz {
+class calculator;
+}
 
 class odds_view : public QWidget {
     Q_OBJECT
 public:
-    odds_view(dz::money_settings money, path_view* path, QWidget* parent = nullptr);
+    // The page draws the odds `calc` works out, and gives it the fields'
+    // texts; the path's run, balance and fields are `path`'s page's.
+    odds_view(dz::calculator& calc, dz::money_settings money, path_view* path, QWidget* parent = nullptr);
 
     void set_money(const dz::money_settings& money);
 
     // The odds shown; none before a run, while a field is refused, or where
     // the path gives none.
-    const std::optional<dz::ladder_odds>& odds() const { return odds_; }
+    const std::optional<dz::ladder_odds>& odds() const;
     // The shown odds as dadavuziri-cli --odds --format=csv writes them.
     std::string csv() const;
-    // The take-profit, volatility, drift and swap as the fields give them
-    // (in the desktop's number format, `read_words` saying how where that
-    // needs saying); none with `why` set when one is refused.
-    std::optional<dz::odds_settings> settings(QString& why, QString& read_words) const;
 
     QLineEdit* take_profit;
     QComboBox* take_profit_kind;
@@ -57,14 +58,17 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The fields' texts, as the calculator reads them.
+    void fields_edited();
+    dz::odds_texts typed() const;
     void update_odds();
     void update_when_shown();
-    void show_table();
+    void show_table(const dz::price_path& path, const dz::ladder_odds& odds);
     void refuse(const QString& why);
 
+    dz::calculator* calc_;
     dz::money_settings money_;
     path_view* path_page_;
-    std::optional<dz::ladder_odds> odds_;
     bool stale_ = true;
     bool updating_ = false;
 };

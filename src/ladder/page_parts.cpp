@@ -8,6 +8,12 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
+QString text_of_lines(const std::vector<std::string>& lines) {
+    QStringList out;
+    for (const std::string& line : lines) out << QString::fromStdString(line);
+    return out.join(QLatin1Char('\n'));
+}
+
 std::optional<std::string> field_text(const QLineEdit* field) {
     const QString text = field->text().trimmed();
     return text.isEmpty() ? std::nullopt : std::optional<std::string>(field->text().toStdString());

@@ -11,12 +11,15 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
 class QTableWidget;
 class QWidget;
 
+// Lines of words as one label's text.
+QString text_of_lines(const std::vector<std::string>& lines);
 // A field's text, or none for an empty field: the page's default then.
 std::optional<std::string> field_text(const QLineEdit* field);
 

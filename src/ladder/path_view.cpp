@@ -3,8 +3,7 @@
 
 #include "ladder/path_view.h"
 
-#include "analysis/ladder_table.h"
-#include "core/local_number.h"
+#include "calculator/calculator.h"
 #include "formats/path_text.h"
 #include "ladder/grip_splitter.h"
 #include "ladder/page_parts.h"
@@ -31,7 +30,8 @@ const QString before_any_run = QStringLiteral(
 
 }  // namespace
 
-path_view::path_view(dz::money_settings money, QWidget* parent) : QWidget(parent), money_(std::move(money)) {
+path_view::path_view(dz::calculator& calc, dz::money_settings money, QWidget* parent)
+    : QWidget(parent), calc_(&calc), money_(std::move(money)) {
     stop_out_level = figure_field(QStringLiteral("stop_out_level"), QStringLiteral("stop-out level, percent"),
                                   QStringLiteral("50"), QStringLiteral("none"), this);
     stop_out_level->setToolTip(QStringLiteral("The margin level, in percent, at which your broker closes the orders"));
@@ -111,28 +111,35 @@ path_view::path_view(dz::money_settings money, QWidget* parent) : QWidget(parent
     layout->addWidget(words);
 
     for (QLineEdit* field : {stop_out_level, spread, commission})
-        connect(field, &QLineEdit::textChanged, this, &path_view::update_path);
+        connect(field, &QLineEdit::textChanged, this, &path_view::fields_edited);
     for (QComboBox* box : {level_orders, side, commission_per})
-        connect(box, &QComboBox::currentIndexChanged, this, &path_view::update_path);
+        connect(box, &QComboBox::currentIndexChanged, this, &path_view::fields_edited);
     side_label->hide();
     side->hide();
+    fields_edited();
 }
 
-void path_view::set_run(const dz::completed_run& run) {
-    has_run_ = true;
-    run_ = run;
+void path_view::fields_edited() {
+    dz::path_texts texts;
+    texts.stop_out = field_text(stop_out_level);
+    texts.spread = field_text(spread);
+    texts.commission = field_text(commission);
+    texts.level_orders = std::to_string(level_orders->currentData().toInt());
+    texts.commission_per = commission_per->currentData().toString().toStdString();
+    texts.side = side->currentText().toStdString();
+    calc_->set_path_fields(texts);
+    update_path();
+}
+
+void path_view::run_changed() {
     // The side only moves prices: it is asked for only where there are prices.
-    const bool priced = dz::quote_of(run_.traded).has_value();
+    const bool priced = calc_->has_run() && dz::quote_of(calc_->run().traded).has_value();
     side_label->setVisible(priced);
     side->setVisible(priced);
     update_when_shown();
 }
 
-void path_view::set_balance(std::optional<double> balance) {
-    if (balance == balance_ && path_ && !stale_) return;
-    balance_ = balance;
-    update_when_shown();
-}
+void path_view::balance_changed() { update_when_shown(); }
 
 void path_view::set_money(const dz::money_settings& money) {
     money_ = money;
@@ -149,9 +156,11 @@ void path_view::update_when_shown() {
     }
 }
 
+const std::optional<dz::price_path>& path_view::path() const { return calc_->path(); }
+
 const std::optional<dz::price_path>& path_view::current_path() {
     if (stale_) update_path();
-    return path_;
+    return calc_->path();
 }
 
 void path_view::showEvent(QShowEvent* event) {
@@ -159,76 +168,44 @@ void path_view::showEvent(QShowEvent* event) {
     if (stale_) update_path();
 }
 
-std::string path_view::csv() const { return path_ ? dz::path_csv(*path_) : std::string(); }
+std::string path_view::csv() const {
+    const std::optional<dz::price_path>& shown = path();
+    return shown ? dz::path_csv(*shown) : std::string();
+}
 
 void path_view::update_path() {
-    work_out_path();
+    draw_path();
     emit changed();
 }
 
-void path_view::work_out_path() {
+void path_view::draw_path() {
     stale_ = false;
-    path_.reset();
-    if (!has_run_) {
+    if (!calc_->has_run()) {
         table->setRowCount(0);
         chart_area->setCurrentWidget(chart_placeholder);
         return;
     }
-    const auto refuse = [this](const QString& why) {
-        table->setRowCount(0);
-        chart_placeholder->setText(why);
-        chart_area->setCurrentWidget(chart_placeholder);
-        words->setText(why);
-    };
-    dz::path_texts texts;
-    // Without a balance there is no stop-out to find: the level waits for one.
-    if (balance_) texts.stop_out = field_text(stop_out_level);
-    texts.spread = field_text(spread);
-    texts.commission = field_text(commission);
-    texts.level_orders = std::to_string(level_orders->currentData().toInt());
-    texts.commission_per = commission_per->currentData().toString().toStdString();
-    texts.side = side->currentText().toStdString();
-    // The figures typed in the desktop's way ("50,5" in German).
-    std::string read_words;
-    dz::read_local_given(texts.stop_out, money_, "stop-out level", read_words);
-    dz::read_local_given(texts.spread, money_, "spread", read_words);
-    dz::read_local_given(texts.commission, money_, "commission", read_words);
-    std::optional<dz::path_refusal> refusal;
-    const std::optional<dz::path_settings> settings = dz::read_path_settings(texts, balance_, refusal);
-    if (!settings) {
-        refuse(text_of(dz::path_field_words(*refusal)));
-        return;
-    }
-    if (const std::optional<std::string> why = dz::price_refusal(run_.inputs, run_.traded, settings->side)) {
-        refuse(text_of(*why));
-        return;
-    }
-    path_ = dz::path_of(run_.inputs, *settings, run_.traded);
-    show_table();
-
-    QStringList lines;
-    if (!read_words.empty()) lines << text_of(read_words);
-    lines << text_of(dz::path_heading(*path_, money_));
-    for (const std::string& line : dz::path_summary_lines(*path_, money_)) lines << text_of(line);
-    lines << text_of(dz::path_pips_note(*path_, money_));
-    if (!balance_) {
-        const QString why =
-            QStringLiteral("Type a balance beneath: the margin level, the stop-out and the chart follow it.");
-        lines << why;
-        chart_placeholder->setText(why);
-        chart_area->setCurrentWidget(chart_placeholder);
+    const std::optional<dz::price_path>& shown = calc_->path();
+    const dz::view_words& said = calc_->path_words();
+    words->setText(text_of_lines(said.lines));
+    if (shown) {
+        show_table(*shown);
     } else {
-        if (!path_->settings.stop_out_level) lines << QStringLiteral("Give a stop-out level to see where it comes.");
-        chart->set_path(*path_);
-        chart_area->setCurrentWidget(chart);
+        table->setRowCount(0);
     }
-    words->setText(lines.join(QLatin1Char('\n')));
+    if (!shown || !said.why_empty.empty()) {
+        chart_placeholder->setText(text_of(said.why_empty));
+        chart_area->setCurrentWidget(chart_placeholder);
+        return;
+    }
+    chart->set_path(*shown);
+    chart_area->setCurrentWidget(chart);
 }
 
-void path_view::show_table() {
-    const std::vector<dz::path_column> columns = dz::shown_path_columns(*path_);
+void path_view::show_table(const dz::price_path& path) {
+    const std::vector<dz::path_column> columns = dz::shown_path_columns(path);
     table->setColumnCount(static_cast<int>(columns.size()));
-    table->setRowCount(static_cast<int>(path_->orders.size()));
+    table->setRowCount(static_cast<int>(path.orders.size()));
     QStringList titles;
     QStringList tips;
     for (const dz::path_column c : columns) {
@@ -238,11 +215,11 @@ void path_view::show_table() {
     show_headings(table, titles, tips);
     // An order that does not open is greyed, with the reason as its tip.
     const QBrush greyed = table->palette().brush(QPalette::Disabled, QPalette::Text);
-    for (std::size_t r = 0; r < path_->orders.size(); ++r) {
-        const dz::path_order& order = path_->orders[r];
-        const QString note = text_of(dz::path_row_note(*path_, order, money_));
+    for (std::size_t r = 0; r < path.orders.size(); ++r) {
+        const dz::path_order& order = path.orders[r];
+        const QString note = text_of(dz::path_row_note(path, order, money_));
         for (std::size_t c = 0; c < columns.size(); ++c) {
-            auto* item = new QTableWidgetItem(text_of(dz::path_cell(*path_, order, columns[c], money_)));
+            auto* item = new QTableWidgetItem(text_of(dz::path_cell(path, order, columns[c], money_)));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (order.status != dz::order_status::open) {
                 item->setForeground(greyed);

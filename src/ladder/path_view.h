@@ -10,8 +10,6 @@
 // the window's balance.
 
 #include "analysis/price_path.h"
-#include "core/completed_run.h"
-#include "core/instrument.h"
 #include "core/render.h"
 
 #include <QWidget>
@@ -25,23 +23,26 @@ class QLineEdit;
 class QStackedWidget;
 class QTableWidget;
 class path_chart;
+namespace dz {
+class calculator;
+}
 
 class path_view : public QWidget {
     Q_OBJECT
 public:
-    explicit path_view(dz::money_settings money, QWidget* parent = nullptr);
+    // The page draws the path `calc` works out, and gives it the fields' texts.
+    path_view(dz::calculator& calc, dz::money_settings money, QWidget* parent = nullptr);
 
-    // A completed run's inputs and what it traded.
-    void set_run(const dz::completed_run& run);
-    void set_balance(std::optional<double> balance);
+    // The calculator shows another completed run, or another balance.
+    void run_changed();
+    void balance_changed();
     void set_money(const dz::money_settings& money);
 
-    // The path shown; none before a run or while a field is refused.
-    const std::optional<dz::price_path>& path() const { return path_; }
-    // The path of the latest run, balance and fields, worked out now if the
-    // page waited for being shown.
+    // The path of the run, balance and fields; none before a run or while a
+    // field is refused.
+    const std::optional<dz::price_path>& path() const;
+    // The same, with the page drawn for it now if it waited for being shown.
     const std::optional<dz::price_path>& current_path();
-    bool has_run() const { return has_run_; }
     // The shown path as dadavuziri-cli --path --format=csv writes it.
     std::string csv() const;
 
@@ -67,18 +68,17 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The path again from the run, the balance and the fields; hidden, the
-    // page waits until it is shown, so that a balance typed for the map
-    // does not work out a path nobody sees.
+    // The fields' texts, as the calculator reads them.
+    void fields_edited();
+    // The page drawn again for the run, the balance and the fields; hidden,
+    // it waits until it is shown, so that a balance typed for the map does
+    // not work out a path nobody sees.
     void update_path();
-    void work_out_path();
+    void draw_path();
     void update_when_shown();
-    void show_table();
+    void show_table(const dz::price_path& path);
 
+    dz::calculator* calc_;
     dz::money_settings money_;
-    bool has_run_ = false;
-    dz::completed_run run_;
-    std::optional<double> balance_;
-    std::optional<dz::price_path> path_;
     bool stale_ = false;
 };

@@ -48,9 +48,7 @@ void survival_map_view::set_map(std::optional<dz::survival_map> map, std::option
     odds_.reset();
     run_cell_ = run_cell;
     why_empty_ = why_empty;
-    most_pips_ = 0;
     if (map_) {
-        for (const dz::survival_cell& c : map_->cells) most_pips_ = std::max(most_pips_, c.pips_survived);
         const dz::survival_cell& start = map_->best ? map_->cells[*map_->best] : map_->cells.front();
         selected_ = QPoint(start.column, start.row);
     }
@@ -257,7 +255,7 @@ void survival_map_view::paint_legend(QPainter& p, const QRectF& area) const {
     const std::pair<std::string, std::string> ends =
         odds_ ? dz::survival_odds_scale_ends(*odds_, money_) : std::pair<std::string, std::string>();
     p.drawText(QRectF(bar.right() + gap, bar.top() - fm.height() / 2, area.width(), fm.height()), Qt::AlignLeft,
-               odds_ ? text_of(ends.first) : pips(most_pips_));
+               odds_ ? text_of(ends.first) : pips(map_->most_pips));
     p.drawText(QRectF(bar.right() + gap, bar.bottom() - fm.height() / 2, area.width(), fm.height()), Qt::AlignLeft,
                odds_ ? text_of(ends.second) : pips(0));
 

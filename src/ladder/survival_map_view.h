@@ -43,7 +43,7 @@ public:
     QPoint selected() const { return selected_; }
     // Whether the legend shows a colour scale: only when some cell carries
     // at least one order, so that its ends differ.
-    bool legend_has_scale() const { return odds_ ? odds_->least.has_value() : most_pips_ > 0; }
+    bool legend_has_scale() const { return odds_ ? odds_->least.has_value() : map_ && map_->most_pips > 0; }
     void select(QPoint cell);
     // What a cell's tooltip says.
     QString cell_tip(QPoint cell) const;
@@ -76,6 +76,5 @@ private:
     std::optional<QPoint> run_cell_;
     QString why_empty_;
     QPoint selected_;
-    std::int32_t most_pips_ = 0;  // the top of the colour scale
     std::optional<dz::survival_odds> odds_;
 };

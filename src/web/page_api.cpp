@@ -15,6 +15,7 @@
 #include "analysis/survival_map.h"
 #include "analysis/survival_odds.h"
 #include "analysis/survival_palette.h"
+#include "calculator/calculator.h"
 #include "core/completed_run.h"
 #include "core/currency.h"
 #include "core/fields.h"
@@ -76,19 +77,10 @@ struct page {
     dz::money_settings desktop_money{"$", dz::symbol_before, ",", ".", 2};
     dz::desktop_currency desktop{"USD", dz::symbol_before_spaced, page_currency};
     dz::calc_run run{view, desktop_money, report_file};
+    // The run shown, the balance, the views' fields and what follows from them.
+    dz::calculator calc{dz::page_places, desktop_money};
     dz::instrument_form form;  // the instrument form as read last
     std::string handed_out;    // the latest answer handed to the script
-    // The latest completed run and its ladder. Its figures stay in the money
-    // and for the instrument it ran with.
-    std::optional<dz::completed_run> completed;
-    std::vector<dz::ladder_row> rows;
-    std::optional<double> balance;                   // as read last
-    std::optional<dz::price_path> path;              // as read last
-    std::string path_refusal;                        // why there is none
-    std::optional<dz::ladder_odds> odds;             // of that path
-    std::optional<dz::odds_settings> odds_settings;  // as read last
-    std::optional<dz::survival_map> map;             // for the balance, once asked for
-    std::optional<dz::survival_odds> map_odds;       // the map by odds, once asked for
 };
 
 page& the_page() {
@@ -102,31 +94,9 @@ const char* hand_out(std::string text) {
     return p.handed_out.c_str();
 }
 
-// Texts of the views' number fields, read in the page's money format
-// ("2.755,20" in German): what the core's readers take, with the words on
-// how they were read joined to `words`.
-std::string local_text(const char* typed, std::string_view label, std::string& words) {
-    std::string text = typed;
-    dz::read_local_text(text, the_page().desktop_money, label, words);
-    return text;
-}
-
 // A text left empty is a field not given.
 std::optional<std::string> given(std::string_view text) {
     return dz::trimmed(text).empty() ? std::nullopt : std::optional<std::string>(text);
-}
-
-// Lines of words, one text: how the fields were read, then what follows.
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return lines;
 }
 
 // The JSON of each element of `range`, as `to_json` writes it.
@@ -185,22 +155,6 @@ void trade(page& p, std::optional<dz::instrument> traded) {
     p.run.set_instrument(std::move(traded), money);
 }
 
-// The survival map of the latest completed run for the balance read last,
-// computed once for both; none without a run or a balance.
-const dz::survival_map* survival_map_of(page& p) {
-    if (!p.completed || !p.balance) return nullptr;
-    if (!p.map) p.map = dz::survival(p.completed->inputs, *p.balance);
-    return &*p.map;
-}
-
-// The line a screen reader reads out after a run: the refusal, or the
-// ladder's last total equity required.
-std::string announcement(const std::vector<std::string>& notes) {
-    for (auto it = notes.rbegin(); it != notes.rend(); ++it)
-        if (it->starts_with("total equity required")) return *it;
-    return {};
-}
-
 std::string hex_of(dz::colour c) {
     constexpr const char* digits = "0123456789abcdef";
     std::string out = "#";
@@ -211,28 +165,33 @@ std::string hex_of(dz::colour c) {
     return out;
 }
 
-std::string path_document(const page& p, bool read, const std::string& words) {
+std::string words_json(const dz::view_words& words) {
+    return dz::json::object(
+        {{"lines", dz::json::strings(words.lines)}, {"whyEmpty", dz::json::string(words.why_empty)}});
+}
+
+std::string path_document(dz::calculator& calc) {
     using namespace dz::json;
-    if (!read || !p.path)
+    const std::optional<dz::price_path>& shown = calc.path();
+    const std::string words = words_json(calc.path_words());
+    if (!shown)
         return object({{"read", boolean(false)},
-                       {"words", strings(lines_of(words))},
+                       {"words", words},
                        {"table", null()},
                        {"csv", string("")},
                        {"stopOut", null()},
                        {"chart", null()}});
-    const dz::price_path& path = *p.path;
-    const dz::money_settings& money = p.completed->money;
+    const dz::price_path& path = *shown;
+    const dz::money_settings& money = calc.run().money;
     const std::vector<std::string> marks = each(path.orders, [&](const dz::path_order& o) {
         return object(
             {{"status", string(dz::order_status_word(o.status))}, {"note", string(dz::path_row_note(path, o, money))}});
     });
     const std::vector<dz::path_column> columns = dz::shown_path_columns(path);
-    std::string table = json_table(
+    const std::string table = json_table(
         columns, path.orders.size(),
         [&](std::size_t r, dz::path_column c) { return dz::path_cell(path, path.orders[r], c, money); },
         &dz::path_column_title, &dz::path_column_tip, &dz::path_column_unit);
-    table.pop_back();
-    table += ",\"marks\":" + array(marks) + '}';
     std::string stop_out = null();
     if (path.stop_out) {
         const std::string row = dz::path_stop_out_row(path, money);
@@ -261,8 +220,9 @@ std::string path_document(const page& p, bool read, const std::string& words) {
                                            {"labels", strings(c->level_labels)}})}});
     }
     return object({{"read", boolean(true)},
-                   {"words", strings(lines_of(words))},
+                   {"words", words},
                    {"table", table},
+                   {"marks", array(marks)},
                    {"csv", string(dz::path_csv(path))},
                    {"stopOut", stop_out},
                    {"chart", chart}});
@@ -276,15 +236,7 @@ const char* dz_create() {
     page& p = the_page();
     p.run.on_create();
     // A window opened afresh has no run to show.
-    p.completed.reset();
-    p.rows.clear();
-    p.balance.reset();
-    p.path.reset();
-    p.path_refusal.clear();
-    p.odds.reset();
-    p.odds_settings.reset();
-    p.map.reset();
-    p.map_odds.reset();
+    p.calc.forget();
     using namespace dz::json;
     const std::vector<std::string> help = each(dz::help_entries(), [](const dz::help_entry& e) {
         return strings({e.term, e.meaning});
@@ -309,6 +261,7 @@ const char* dz_set_money(const char* symbol, int layout, const char* thousands, 
     page& p = the_page();
     p.desktop_money = dz::money_settings{symbol, layout, thousands, decimal, decimals};
     p.desktop = dz::desktop_currency{code, code_layout, page_currency};
+    p.calc.set_typed_format(p.desktop_money);
     trade(p, p.run.traded());
     return hand_out(
         dz::json::object({{"sample", dz::json::string(dz::render_money(dz::ext(123456) / 100, p.desktop_money))}}));
@@ -325,7 +278,7 @@ const char* dz_instrument_form(const char* pair, const char* account_currency, c
         object({{"usable", boolean(p.form.usable)},
                 {"ratePairs", p.form.rate_pairs ? strings({(*p.form.rate_pairs)[0], (*p.form.rate_pairs)[1]}) : null()},
                 {"ratePair", string(p.form.rate_pair)},
-                {"words", strings(lines_of(p.form.words))}}));
+                {"words", strings(dz::lines_of(p.form.words))}}));
 }
 
 const char* dz_instrument(const char* choice, const char* standardlot) {
@@ -368,11 +321,8 @@ const char* dz_calculate(const char* fileoutput, const char* standardlot, const 
     std::string refusal = null();
     std::string announce;
     if (outcome == dz::run_outcome::completed) {
-        p.completed = dz::completed_run_of(p.run);
-        p.rows = dz::ladder_rows(p.completed->inputs);
-        p.map.reset();
-        p.map_odds.reset();
-        announce = announcement(p.view.notes());
+        p.calc.show_run(dz::completed_run_of(p.run));
+        announce = dz::last_report_line(p.run.state(), p.run.money());
     } else if (const std::optional<dz::field_refusal>& why = p.run.refusal()) {
         announce = dz::refusal_line(*why);
         refusal = object({{"control", string(why->control)},
@@ -380,41 +330,29 @@ const char* dz_calculate(const char* fileoutput, const char* standardlot, const 
                           {"reason", string(dz::field_reason_words(why->reason))},
                           {"words", string(announce)}});
     }
-    return hand_out(object({{"completed", boolean(outcome == dz::run_outcome::completed)},
-                            {"notes", strings(p.view.notes())},
-                            {"refusal", refusal},
-                            {"announce", string(announce)},
-                            {"reportFile", p.run.state().fileoutput ? string(file) : null()},
-                            {"pathHasPrices", boolean(p.completed && dz::quote_of(p.completed->traded).has_value())}}));
+    return hand_out(
+        object({{"completed", boolean(outcome == dz::run_outcome::completed)},
+                {"notes", strings(p.view.notes())},
+                {"refusal", refusal},
+                {"announce", string(announce)},
+                {"reportFile", p.run.state().fileoutput ? string(file) : null()},
+                {"pathHasPrices", boolean(p.calc.has_run() && dz::quote_of(p.calc.run().traded).has_value())}}));
 }
 
 const char* dz_ladder(const char* balance) {
     page& p = the_page();
-    p.map.reset();
-    p.map_odds.reset();
-    std::string words;  // how the balance's text was read
-    const std::string local = local_text(balance, "balance", words);
-    double amount = 0;
-    const int code = dz::read_balance(local, amount);
-    p.balance = code == dz::field_ok ? std::optional<double>(amount) : std::nullopt;
-    if (!p.completed) return hand_out("null");
-    const dz::money_settings& money = p.completed->money;
+    dz::calculator& calc = p.calc;
+    calc.set_balance(balance);
+    if (!calc.has_run()) return hand_out("null");
+    const dz::money_settings& money = calc.run().money;
+    const std::vector<dz::ladder_row>& rows = calc.rows();
     using namespace dz::json;
-    std::vector<std::string> answers;
-    if (!p.balance) {
-        answers.push_back(dz::field_message(code, "balance"));
-    } else {
-        answers = lines_of(words);
-        const std::vector<std::string> carried =
-            dz::affordability_lines(dz::afford(p.completed->inputs, amount), p.completed->state(), money);
-        answers.insert(answers.end(), carried.begin(), carried.end());
-    }
     std::vector<int> columns(static_cast<std::size_t>(dz::ladder_columns));
     std::iota(columns.begin(), columns.end(), 0);
     const std::string table = json_table(
-        columns, p.rows.size(), [&](std::size_t r, int c) { return dz::ladder_cell(p.rows[r], c, money); },
+        columns, rows.size(), [&](std::size_t r, int c) { return dz::ladder_cell(rows[r], c, money); },
         &dz::ladder_column_title, &dz::ladder_column_tip, nullptr);
-    const std::vector<std::string> points = each(p.rows, [&](const dz::ladder_row& row) {
+    const std::vector<std::string> points = each(rows, [&](const dz::ladder_row& row) {
         return object({{"level", std::to_string(row.level)},
                        {"lot", number(row.lot)},
                        {"equity", number(row.total_equity_required)},
@@ -423,129 +361,89 @@ const char* dz_ladder(const char* balance) {
                        {"equityText", string(dz::ladder_cell(row, 7, money))},
                        {"equityAllPairsText", string(dz::ladder_cell(row, 8, money))}});
     });
-    const dz::ladder_chart_model chart = dz::ladder_chart_of(p.rows, p.completed->inputs.numpairs, p.balance, money);
-    return hand_out(
-        object({{"table", table},
-                {"csv", string(dz::ladder_csv(p.rows))},
-                {"points", array(points)},
-                {"chart", object({{"allPairs", boolean(chart.all_pairs)},
-                                  {"balance", optional_number(chart.balance)},
-                                  {"money", json_axis(chart.money, chart.money_title)},
-                                  {"lots", json_axis(chart.lots, chart.lots_title)}})},
-                {"balance", object({{"read", boolean(p.balance.has_value())}, {"answers", strings(answers)}})}}));
+    const dz::ladder_chart_model chart = calc.ladder_chart();
+    return hand_out(object({{"table", table},
+                            {"csv", string(dz::ladder_csv(rows))},
+                            {"points", array(points)},
+                            {"chart", object({{"allPairs", boolean(chart.all_pairs)},
+                                              {"balance", optional_number(chart.balance)},
+                                              {"money", json_axis(chart.money, chart.money_title)},
+                                              {"lots", json_axis(chart.lots, chart.lots_title)}})},
+                            {"balance", object({{"read", boolean(calc.balance().has_value())},
+                                                {"answers", strings(calc.balance_lines())}})}}));
 }
 
 const char* dz_path(const char* stop_out, const char* spread, const char* commission, const char* commission_per,
                     const char* level_orders, const char* side) {
     page& p = the_page();
-    p.path.reset();
-    p.path_refusal.clear();
-    if (!p.completed) return hand_out(path_document(p, false, {}));
-    std::string read_words;
     dz::path_texts texts;
-    texts.stop_out = given(local_text(p.balance ? stop_out : "", "stop-out level", read_words));
-    texts.spread = given(local_text(spread, "spread", read_words));
-    texts.commission = given(local_text(commission, "commission", read_words));
+    texts.stop_out = given(stop_out);
+    texts.spread = given(spread);
+    texts.commission = given(commission);
     texts.commission_per = given(commission_per);
     texts.level_orders = given(level_orders);
     texts.side = given(side);
-    std::optional<dz::path_refusal> refusal;
-    const std::optional<dz::path_settings> settings = dz::read_path_settings(texts, p.balance, refusal);
-    if (!settings) {
-        p.path_refusal = dz::path_field_words(*refusal);
-        return hand_out(path_document(p, false, p.path_refusal));
-    }
-    if (const std::optional<std::string> why =
-            dz::price_refusal(p.completed->inputs, p.completed->traded, settings->side)) {
-        p.path_refusal = *why;
-        return hand_out(path_document(p, false, p.path_refusal));
-    }
-    p.path = dz::path_of(p.completed->inputs, *settings, p.completed->traded);
-    std::string words = read_words.empty() ? std::string() : read_words + '\n';
-    words += dz::path_heading(*p.path, p.completed->money);
-    for (const std::string& line : dz::path_summary_lines(*p.path, p.completed->money)) words += '\n' + line;
-    return hand_out(path_document(p, true, words));
+    p.calc.set_path_fields(texts);
+    return hand_out(path_document(p.calc));
 }
 
 const char* dz_odds(const char* take_profit, const char* take_profit_kind, const char* volatility, const char* drift,
                     const char* swap) {
     page& p = the_page();
-    p.odds.reset();
-    p.odds_settings.reset();
-    using namespace dz::json;
-    const auto none = [](const std::string& why) {
-        return hand_out(object(
-            {{"read", boolean(false)}, {"words", strings(lines_of(why))}, {"table", null()}, {"csv", string("")}}));
-    };
-    if (!p.completed) return none({});
-    if (!p.path) return none("The price path's fields first: " + p.path_refusal);
-    if (!p.path->settings.balance) return none("Type a balance above: the odds are those of its stop-out.");
-    if (!p.path->settings.stop_out_level)
-        return none("Give a stop-out level on the Price path tab: the odds are those of its stop-out.");
-    std::string read_words;
+    dz::calculator& calc = p.calc;
     dz::odds_texts texts;
-    (std::string_view(take_profit_kind) == "money" ? texts.take_profit_money : texts.take_profit) =
-        given(local_text(take_profit, "take-profit", read_words));
-    texts.volatility = given(local_text(volatility, "volatility", read_words));
-    texts.drift = given(local_text(drift, "drift", read_words));
-    texts.swap = given(local_text(swap, "swap", read_words));
-    std::optional<dz::path_refusal> refusal;
-    const std::optional<dz::odds_settings> settings = dz::read_odds_settings(texts, refusal);
-    if (!settings) return none(dz::odds_field_words(*refusal));
-    p.odds_settings = settings;
-    const dz::odds_answer answer = dz::odds_of(*p.path, *settings);
-    if (!answer.odds) return none(dz::odds_refusal_line(*p.path, answer));
-    p.odds = answer.odds;
-    const dz::money_settings& money = p.completed->money;
-    std::string words = read_words.empty() ? std::string() : read_words + '\n';
-    words += dz::odds_heading(*p.path, *settings, money);
-    for (const std::string& line : dz::odds_summary_lines(*p.path, *p.odds, money)) words += '\n' + line;
+    (std::string_view(take_profit_kind) == "money" ? texts.take_profit_money : texts.take_profit) = given(take_profit);
+    texts.volatility = given(volatility);
+    texts.drift = given(drift);
+    texts.swap = given(swap);
+    calc.set_odds_fields(texts);
+    using namespace dz::json;
+    const std::optional<dz::ladder_odds>& odds = calc.odds();
+    const std::optional<dz::price_path>& path = calc.path();
+    if (!odds || !path)
+        return hand_out(object({{"read", boolean(false)},
+                                {"words", words_json(calc.odds_words())},
+                                {"table", null()},
+                                {"csv", string("")}}));
+    const dz::money_settings& money = calc.run().money;
     const std::string table = json_table(
-        dz::shown_odds_columns(*p.path), p.odds->orders.size(),
-        [&](std::size_t r, dz::odds_column c) { return dz::odds_cell(*p.path, p.odds->orders[r], c, money); },
+        dz::shown_odds_columns(*path), odds->orders.size(),
+        [&](std::size_t r, dz::odds_column c) { return dz::odds_cell(*path, odds->orders[r], c, money); },
         &dz::odds_column_title, &dz::odds_column_tip, &dz::odds_column_unit);
     return hand_out(object({{"read", boolean(true)},
-                            {"words", strings(lines_of(words))},
+                            {"words", words_json(calc.odds_words())},
                             {"table", table},
-                            {"csv", string(dz::odds_csv(*p.path, *p.odds))}}));
+                            {"csv", string(dz::odds_csv(*path, *odds))}}));
 }
 
 const char* dz_survival(int by_odds) {
     page& p = the_page();
-    p.map_odds.reset();
-    const dz::survival_map* shown = survival_map_of(p);
-    if (shown == nullptr) return hand_out("null");
-    const dz::survival_map& map = *shown;
-    const dz::money_settings& money = p.completed->money;
+    dz::calculator& calc = p.calc;
+    calc.colour_by_odds(by_odds != 0);
+    const dz::survival_map* shown = calc.survival();
     using namespace dz::json;
+    if (shown == nullptr) return hand_out(object({{"map", null()}, {"why", string(calc.survival_why())}}));
+    const dz::survival_map& map = *shown;
+    const dz::money_settings& money = calc.run().money;
+    const dz::survival_odds* coloured_by = calc.coloured_by_odds();
     std::string odds = null();
     if (by_odds != 0) {
-        const bool available = p.path && p.path->settings.stop_out_level && p.odds_settings;
-        if (available)
-            p.map_odds =
-                dz::survival_by_odds(map, p.completed->inputs, p.path->settings, p.completed->traded, *p.odds_settings);
         std::string best = null(), best_line = string(""), top = string(""), bottom = string("");
-        if (p.map_odds) {
-            if (p.map_odds->best)
-                best = json_cell(map.cells[*p.map_odds->best].column, map.cells[*p.map_odds->best].row);
-            best_line = string(dz::survival_odds_line(map, *p.map_odds, money));
-            const auto [high, low] = dz::survival_odds_scale_ends(*p.map_odds, money);
+        if (coloured_by != nullptr) {
+            if (coloured_by->best)
+                best = json_cell(map.cells[*coloured_by->best].column, map.cells[*coloured_by->best].row);
+            best_line = string(dz::survival_odds_line(map, *coloured_by, money));
+            const auto [high, low] = dz::survival_odds_scale_ends(*coloured_by, money);
             top = string(high);
             bottom = string(low);
         }
-        odds = object({{"available", boolean(available)},
-                       {"why", string(available ? ""
-                                                : "The map by odds needs a stop-out level on the Price path tab "
-                                                  "and readable Odds fields.")},
+        odds = object({{"available", boolean(coloured_by != nullptr)},
                        {"best", best},
                        {"bestLine", best_line},
                        {"top", top},
                        {"bottom", bottom}});
     }
-    const dz::survival_odds* coloured_by = p.map_odds ? &*p.map_odds : nullptr;
     std::vector<std::string> cells, boosters, pipstarters;
-    std::int32_t most = 0;
-    for (const dz::survival_cell& c : map.cells) most = std::max(most, c.pips_survived);
     for (std::size_t i = 0; i < map.cells.size(); ++i) {
         const dz::survival_cell& c = map.cells[i];
         const std::optional<double> shade = dz::survival_shade(map, coloured_by, i);
@@ -563,33 +461,33 @@ const char* dz_survival(int by_odds) {
     for (int c = 0; c < dz::survival_boosters; ++c) boosters.push_back(dz::survival_booster_text(c));
     for (int r = 0; r < dz::survival_pipstarters; ++r)
         pipstarters.push_back(std::to_string(dz::survival_pipstarter(r)));
-    const std::optional<std::pair<int, int>> run_cell = dz::survival_cell_of(p.completed->inputs);
-    return hand_out(
-        object({{"columns", std::to_string(dz::survival_boosters)},
-                {"rows", std::to_string(dz::survival_pipstarters)},
-                {"boosters", strings(boosters)},
-                {"pipstarters", strings(pipstarters)},
-                {"best", map.best ? json_cell(map.cells[*map.best].column, map.cells[*map.best].row) : null()},
-                {"runCell", run_cell ? json_cell(run_cell->first, run_cell->second) : null()},
-                {"bestLine", string(dz::survival_best_line(map, money))},
-                {"mostPips", string(dz::render_digits(dz::render_int(most), "", money))},
-                {"palette", strings(palette)},
-                {"limit", object({{"fill", string(hex_of(dz::survival_palette.back()))},
-                                  {"ink", string(dz::dark_ink_on(dz::survival_palette.back()) ? "#000" : "#fff")}})},
-                {"cells", array(cells)},
-                {"byOdds", odds},
-                {"csv", string(dz::survival_csv(map, coloured_by))}}));
+    const std::optional<std::pair<int, int>> run_cell = dz::survival_cell_of(calc.run().inputs);
+    return hand_out(object(
+        {{"map",
+          object({{"columns", std::to_string(dz::survival_boosters)},
+                  {"rows", std::to_string(dz::survival_pipstarters)},
+                  {"boosters", strings(boosters)},
+                  {"pipstarters", strings(pipstarters)},
+                  {"best", map.best ? json_cell(map.cells[*map.best].column, map.cells[*map.best].row) : null()},
+                  {"runCell", run_cell ? json_cell(run_cell->first, run_cell->second) : null()},
+                  {"mostPips", string(dz::render_digits(dz::render_int(map.most_pips), "", money))},
+                  {"palette", strings(palette)},
+                  {"limit", object({{"fill", string(hex_of(dz::survival_palette.back()))},
+                                    {"ink", string(dz::dark_ink_on(dz::survival_palette.back()) ? "#000" : "#fff")}})},
+                  {"cells", array(cells)},
+                  {"byOdds", odds},
+                  {"csv", string(dz::survival_csv(map, coloured_by))}})},
+         {"why", string(calc.survival_why())}}));
 }
 
 const char* dz_survival_cell(int column, int row) {
-    const page& p = the_page();
-    if (!p.map || column < 0 || column >= dz::survival_boosters || row < 0 || row >= dz::survival_pipstarters)
+    dz::calculator& calc = the_page().calc;
+    if (calc.survival() == nullptr || column < 0 || column >= dz::survival_boosters || row < 0 ||
+        row >= dz::survival_pipstarters)
         return hand_out("null");
-    const auto index = static_cast<std::size_t>(column) * dz::survival_pipstarters + static_cast<std::size_t>(row);
-    std::string words = dz::survival_cell_words(p.map->at(column, row), p.completed->money);
-    if (p.map_odds) words += "; " + dz::survival_odds_cell_words(*p.map, *p.map_odds, index, p.completed->money);
-    const std::string tip =
-        dz::survival_cell_tip(*p.map, p.map_odds ? &*p.map_odds : nullptr, index, p.completed->money);
-    return hand_out(dz::json::object({{"words", dz::json::string(words)}, {"tip", dz::json::string(tip)}}));
+    using namespace dz::json;
+    return hand_out(object({{"words", strings(calc.survival_words(column, row, false))},
+                            {"cell", string(calc.survival_cell_words(column, row))},
+                            {"tip", string(calc.survival_cell_tip(column, row))}}));
 }
 }

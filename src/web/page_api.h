@@ -7,8 +7,8 @@
 // go in as UTF-8 parameters; every answer is one JSON document, the view
 // model the script draws, valid until the next call. The page holds one
 // window's worth of state: the money format of later runs, the instrument
-// they trade, the latest completed run, and the balance, path and odds
-// read last, which the views after them read.
+// they trade, and a dz::calculator with the latest completed run and the
+// balance and fields typed last, which the views after them read.
 
 extern "C" {
 
@@ -69,10 +69,11 @@ const char* dz_ladder(const char* balance);
 // The price path of that run for that balance: the texts of its fields as
 // typed ("" for one left empty; the stop-out level counts only with a
 // balance; the side, "buy" or "sell", only moves the prices of a run that
-// traded a pair). {"read": whether they were read, "words": what it assumes,
-// the break-even and the stop-out, or why a text is refused, "table":
-// {"titles", "units", "tips", "rows", "marks": per order {"status", "note"}}
-// or null, "csv", "stopOut": {"ordersOpen", "words"} or null, "chart":
+// traded a pair). {"read": whether they were read, "words": {"lines": what
+// it assumes, the break-even and the stop-out, or why a text is refused,
+// "whyEmpty": why there is no table or chart, "" where there are}, "table":
+// {"titles", "units", "tips", "rows"} or null, "marks": per order
+// {"status", "note"}, "csv", "stopOut": {"ordersOpen", "words"} or null, "chart":
 // the equity, margin level (log10) and opens as [pips, value] pairs with the
 // three axes, or null without a balance}.
 const char* dz_path(const char* stop_out, const char* spread, const char* commission, const char* commission_per,
@@ -81,24 +82,27 @@ const char* dz_path(const char* stop_out, const char* spread, const char* commis
 // The odds of the path read last (it needs a balance and a stop-out
 // level) from the texts of their fields: the take-profit, its kind ("pips"
 // or "money"), the volatility, the drift and the swap. {"read": whether
-// there are odds, "words": them in words, or why there are none, "table":
-// as the path's or null, "csv"}.
+// there are odds, "words": {"lines", "whyEmpty"} as the path's, them in
+// words or why there are none, "table": as the path's or null, "csv"}.
 const char* dz_odds(const char* take_profit, const char* take_profit_kind, const char* volatility, const char* drift,
                     const char* swap);
 
 // The survival map of the latest completed run for the balance read last,
 // by the pips survived (by_odds 0) or by the odds of the path and odds read
-// last (1): null without a balance, else {"columns", "rows", "boosters",
-// "pipstarters", "best", "runCell": [column, row] or null, "bestLine",
-// "mostPips", "palette": the scale's colours dark to light, "cells": per
-// cell, booster then pipstarter ascending, {"column", "row",
+// last (1): {"map": null without a balance, else {"columns", "rows",
+// "boosters", "pipstarters", "best", "runCell": [column, row] or null,
+// "mostPips", "palette": the scale's colours dark to light, "limit", "cells":
+// per cell, booster then pipstarter ascending, {"column", "row",
 // "deepestLadder", "pipsSurvived", "atLimit", "shade": its place on the
 // scale or null where it is hatched, "fill", "ink"}, "byOdds": null by the
-// pips, else {"available", "why", "best", "bestLine", "top", "bottom"},
-// "csv": as dadavuziri-cli --survival --format csv writes it}.
+// pips, else {"available", "best", "bestLine", "top", "bottom"}, "csv": as
+// dadavuziri-cli --survival --format csv writes it}, "why": why there is
+// no map, or why it is not coloured by odds when asked to be, else ""}.
 const char* dz_survival(int by_odds);
-// One cell of the map asked for last: {"words": its booster, pipstarter,
-// the orders and pips it carries, "tip": its figures a line each, as the
-// window's tooltip gives them}; null for a cell not on the map.
+// One cell of the map asked for last, selected: {"words": the map's lines
+// with it selected (the best, the best by odds, the selected cell unless it
+// is the best), "cell": its booster, pipstarter, the orders and pips it
+// carries, "tip": its figures a line each, as the window's tooltip gives
+// them}; null for a cell not on the map.
 const char* dz_survival_cell(int column, int row);
 }

@@ -42,6 +42,7 @@ TEST(SurvivalPalette, ShadesByThePipsAgainstTheMostAndNoneWhereNoOrderFits) {
     std::int32_t most = 0;
     for (const survival_cell& c : map.cells) most = std::max(most, c.pips_survived);
     ASSERT_GT(most, 0);
+    EXPECT_EQ(map.most_pips, most);
     bool hatched = false, lightest = false;
     for (std::size_t i = 0; i < map.cells.size(); ++i) {
         const survival_cell& cell = map.cells[i];

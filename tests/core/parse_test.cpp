@@ -22,6 +22,21 @@ struct int_case {
     std::int32_t value;
 };
 
+TEST(LinesOf, SplitsAtEachNewlineWithNoEmptyLastLine) {
+    const struct {
+        const char* text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"", {}},
+        {"one", {"one"}},
+        {"one\n", {"one"}},
+        {"one\ntwo", {"one", "two"}},
+        {"\n\ntwo\n", {"", "", "two"}},
+        {"a\r\nb", {"a\r", "b"}},  // only '\n' ends a line
+    };
+    for (const auto& c : cases) EXPECT_EQ(lines_of(c.text), c.lines) << c.text;
+}
+
 TEST(ParseInt, SyntaxAndConversion) {
     const int_case cases[] = {
         {" 12 ", true, true, 12},

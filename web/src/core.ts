@@ -119,10 +119,17 @@ interface Ladder {
   balance: { read: boolean; answers: string[] };
 }
 
+// A view's words, and why it has nothing to draw where it has not.
+export interface ViewWords {
+  lines: string[];
+  whyEmpty: string;
+}
+
 interface PathDocument {
   read: boolean;
-  words: string[];
-  table: (Table & { marks: { status: string; note: string }[] }) | null;
+  words: ViewWords;
+  table: Table | null;
+  marks?: { status: string; note: string }[];
   csv: string;
   stopOut: { ordersOpen: number; words: string } | null;
   chart: PathChart | null;
@@ -130,7 +137,7 @@ interface PathDocument {
 
 interface OddsDocument {
   read: boolean;
-  words: string[];
+  words: ViewWords;
   table: Table | null;
   csv: string;
 }
@@ -171,11 +178,10 @@ export interface SurvivalCell {
   ink: string | null;
 }
 
-// The map coloured by odds: whether it could be, why not, the cell with the
-// fewest stop-outs, in words, and the scale's ends as the legend writes them.
+// The map coloured by odds: whether it could be, the cell with the fewest
+// stop-outs, in words, and the scale's ends as the legend writes them.
 export interface SurvivalOdds {
   available: boolean;
-  why: string;
   best: [number, number] | null;
   bestLine: string;
   top: string;
@@ -189,7 +195,6 @@ export interface SurvivalMap {
   pipstarters: string[];
   best: [number, number] | null;
   runCell: [number, number] | null;
-  bestLine: string;
   mostPips: string; // the most pips a cell survives, written as the user writes numbers
   palette: string[]; // the scale's colours, dark to light
   limit: { fill: string; ink: string }; // the legend's swatch of a cell at the map's limit
@@ -263,6 +268,7 @@ export class Calculator {
   private pathDocument: PathDocument | null = null;
   private oddsDocument: OddsDocument | null = null;
   private survivalDocument: SurvivalMap | null = null;
+  private survivalWhyText = "";
   private texts = new Map<string, string>();
 
   private constructor(private readonly module: CoreModule) {}
@@ -441,7 +447,7 @@ export class Calculator {
 
   // Each order's status and, for one that does not open, why.
   pathMarks(): { status: string; note: string }[] {
-    return this.pathDocument?.table?.marks ?? [];
+    return this.pathDocument?.marks ?? [];
   }
 
   // The stop-out as the orders' table marks it: the orders open at it and
@@ -469,8 +475,8 @@ export class Calculator {
     return this.pathDocument?.csv ?? "";
   }
 
-  pathWords(): string[] {
-    return this.pathDocument?.words ?? [];
+  pathWords(): ViewWords {
+    return this.pathDocument?.words ?? { lines: [], whyEmpty: "" };
   }
 
   // The odds of the path set last, from their fields' texts ("" for one
@@ -491,21 +497,30 @@ export class Calculator {
     return this.oddsDocument?.csv ?? "";
   }
 
-  oddsWords(): string[] {
-    return this.oddsDocument?.words ?? [];
+  oddsWords(): ViewWords {
+    return this.oddsDocument?.words ?? { lines: [], whyEmpty: "" };
   }
 
   // The survival map for the balance read last, by the pips survived or by
   // the odds of the path and odds set last; null without a balance.
   survival(byOdds = false): SurvivalMap | null {
     this.ladder();
-    this.survivalDocument = this.answer<SurvivalMap | null>(this.module._dz_survival(byOdds ? 1 : 0));
+    const answer = this.answer<{ map: SurvivalMap | null; why: string }>(this.module._dz_survival(byOdds ? 1 : 0));
+    this.survivalDocument = answer.map;
+    this.survivalWhyText = answer.why;
     return this.survivalDocument;
   }
 
-  // A cell of the map last asked for: in words, and its tooltip.
-  survivalCell(column: number, row: number): { words: string; tip: string } | null {
-    return this.answer<{ words: string; tip: string } | null>(this.module._dz_survival_cell(column, row));
+  // Why there is no map, or why it is not coloured by odds when asked to be.
+  survivalWhy(): string {
+    return this.survivalWhyText;
+  }
+
+  // The map's words with a cell selected, that cell's own words and its tooltip.
+  survivalCell(column: number, row: number): { words: string[]; cell: string; tip: string } | null {
+    return this.answer<{ words: string[]; cell: string; tip: string } | null>(
+      this.module._dz_survival_cell(column, row),
+    );
   }
 
   survivalCsv(): string {

@@ -95,11 +95,7 @@ export class LadderView {
   private answer(): void {
     const text = balanceField.value;
     this.core.setBalance(text);
-    if (text.trim() === "") {
-      answers.textContent = "Type a balance to see whether it covers this ladder.";
-    } else {
-      answers.textContent = this.core.balanceAnswers().join("\n");
-    }
+    answers.textContent = this.core.balanceAnswers().join("\n");
     this.drawChart();
     this.changed();
   }

@@ -39,6 +39,6 @@ export class OddsView {
     this.shown = this.core.setOdds(takeProfit, kind, volatility, drift, swap);
     const { cells, units, tips } = this.core.oddsTable();
     showTable(table, this.shown ? cells : [], units, tips);
-    words.textContent = this.core.oddsWords().join("\n");
+    words.textContent = this.core.oddsWords().lines.join("\n");
   }
 }

@@ -54,11 +54,7 @@ export class PathView {
     });
     this.showStopOut(read);
     this.chart.show(read ? this.core.pathChart() : null);
-    const lines = this.core.pathWords();
-    // Without a balance the table has no margin level, and there is no stop-out.
-    if (read && !rows[0]?.includes("margin level"))
-      lines.push("Type a balance above: the margin level and the stop-out follow it.");
-    words.textContent = lines.join("\n");
+    words.textContent = this.core.pathWords().lines.join("\n");
   }
 
   // The stop-out in the table: a red line beneath the last order open at

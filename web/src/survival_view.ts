@@ -79,10 +79,13 @@ export class SurvivalView {
     this.map = this.core.survival(byOdds);
     body.hidden = this.map === null;
     none.hidden = this.map !== null;
-    if (this.map === null) return;
+    if (this.map === null) {
+      none.textContent = this.core.survivalWhy();
+      return;
+    }
     const odds = this.map.byOdds;
     this.odds = odds?.available ? odds : null;
-    colourWhy.textContent = odds && !odds.available ? odds.why : "";
+    colourWhy.textContent = odds ? this.core.survivalWhy() : "";
     scaleSwatch.style.background = `linear-gradient(to right, ${this.map.palette.join(", ")})`;
     if (limitSwatch) {
       limitSwatch.style.background = this.map.limit.fill;
@@ -113,12 +116,7 @@ export class SurvivalView {
   private describe(): void {
     if (!this.map) return;
     const [column, row] = this.selected;
-    const best = this.bestCell();
-    const lines = [`Best: ${this.map.bestLine}`];
-    if (this.odds) lines.push(`Best ${this.odds.bestLine}`);
-    const selected = this.core.survivalCell(column, row);
-    if (selected && (!best || best[0] !== column || best[1] !== row)) lines.push(`Selected: ${selected.words}`);
-    words.textContent = lines.join("\n");
+    words.textContent = this.core.survivalCell(column, row)?.words.join("\n") ?? "";
     useButton.disabled = (this.cell(column, row)?.deepestLadder ?? 0) < 2;
   }
 

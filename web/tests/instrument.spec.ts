@@ -131,7 +131,11 @@ test.describe("in de-DE, where the browser's currency is the euro", () => {
     const answers = (await page.locator("#answers").innerText()).split("\n");
     for (const line of answers) expect(balance.lines).toContain(line);
     const words = (await page.locator("#path-words").innerText()).split("\n");
-    for (const line of words) expect(balance.lines).toContain(line);
+    // Every line is dadavuziri-cli's, but the note on how the path counts its
+    // pips against the report's, which the views add.
+    const note = words.findIndex((line) => line.startsWith("the report's negative pips"));
+    expect(note).toBeGreaterThan(0);
+    for (const line of words.filter((_, i) => i !== note)) expect(balance.lines).toContain(line);
     expect(words[0]).toContain("price path");
 
     // It holds for later runs, until "No instrument".

@@ -93,7 +93,11 @@ for (const locale of ["en-US", "de-DE"]) {
         const expected = cliOdds(cli.lines);
         expect(await oddsTable(page)).toEqual(expected.cells);
         const words = (await page.locator("#odds-words").innerText()).split("\n");
-        expect(words).toEqual([expected.heading, ...expected.after]);
+        expect(words).toEqual([
+          expected.heading,
+          ...expected.after,
+          "The stop-out level, spread, commission, orders a level and side are the Price path tab's.",
+        ]);
         const [file] = await Promise.all([page.waitForEvent("download"), page.click("#export-csv")]);
         expect(file.suggestedFilename()).toBe("DadavuZiri-odds.csv");
         const csv = runCli(c.texts, locale, [...options, "--format", "csv"]);
@@ -165,6 +169,8 @@ test("the survival map by odds is dadavuziri-cli's", async ({ page }) => {
   await page.click("#tab-path");
   await page.fill("#stop-out", "");
   await page.click("#tab-survival");
-  await expect(page.locator("#survival-colour-why")).toContainText("needs a stop-out level");
+  await expect(page.locator("#survival-colour-why")).toContainText(
+    "Give a stop-out level on the Price path tab to colour by the odds.",
+  );
   await expect(page.locator("#survival-scale-pips")).toBeVisible();
 });

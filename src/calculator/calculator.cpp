@@ -1,0 +1,307 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "calculator/calculator.h"
+
+#include "analysis/affordability.h"
+#include "core/fields.h"
+#include "core/local_number.h"
+#include "core/parse.h"
+#include "formats/ladder_text.h"
+#include "formats/odds_text.h"
+#include "formats/path_text.h"
+#include "formats/survival_text.h"
+
+#include <iterator>
+#include <utility>
+
+namespace dz {
+
+namespace {
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines) out += (out.empty() ? "" : "\n") + line;
+    return out;
+}
+
+// A view with nothing to draw, and its one line saying why.
+view_words refused(std::string why) { return {{why}, why}; }
+
+void append(std::vector<std::string>& lines, std::vector<std::string> more) {
+    lines.insert(lines.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+}
+
+// A text of a number field, given or not, read in `typed_in`'s way.
+std::optional<std::string> read_typed(std::optional<std::string> text, const money_settings& typed_in,
+                                      std::string_view label, std::string& words) {
+    if (text && trimmed(*text).empty()) text.reset();
+    read_local_given(text, typed_in, label, words);
+    return text;
+}
+
+std::size_t cell_index(int column, int row) {
+    return static_cast<std::size_t>(column) * survival_pipstarters + static_cast<std::size_t>(row);
+}
+
+bool on_map(int column, int row) {
+    return column >= 0 && column < survival_boosters && row >= 0 && row < survival_pipstarters;
+}
+
+}  // namespace
+
+calculator::calculator(const view_places& places, money_settings typed_in)
+    : places_(places), typed_in_(std::move(typed_in)) {
+    work_out_balance();
+}
+
+void calculator::set_typed_format(const money_settings& typed_in) {
+    typed_in_ = typed_in;
+    work_out_balance();
+}
+
+void calculator::show_run(completed_run run) {
+    rows_ = ladder_rows(run.inputs);
+    run_ = std::move(run);
+    work_out_balance();
+}
+
+void calculator::forget() {
+    run_.reset();
+    rows_.clear();
+    balance_text_.clear();
+    path_texts_ = {};
+    odds_texts_ = {};
+    by_odds_ = false;
+    work_out_balance();
+}
+
+ladder_chart_model calculator::ladder_chart() const {
+    return ladder_chart_of(rows_, run_ ? run_->inputs.numpairs : 0, balance_, run_ ? run_->money : typed_in_);
+}
+
+void calculator::set_balance(std::string_view typed) {
+    balance_text_ = typed;
+    work_out_balance();
+}
+
+// Everything else follows the balance: it is worked out again on its next look.
+void calculator::work_out_balance() {
+    map_ready_ = false;
+    forget_path();
+    balance_lines_.clear();
+    std::string text = balance_text_;
+    std::string read_words;
+    read_local_text(text, typed_in_, "balance", read_words);
+    double amount = 0;
+    const int code = read_balance(text, amount);
+    balance_ = code == field_ok ? std::optional<double>(amount) : std::nullopt;
+    if (trimmed(balance_text_).empty()) {
+        balance_lines_.emplace_back("Type a balance to see whether it covers this ladder.");
+    } else if (!balance_) {
+        balance_lines_.push_back(field_message(code, "balance"));
+    } else if (run_) {
+        append(balance_lines_, lines_of(read_words));
+        append(balance_lines_, affordability_lines(afford(run_->inputs, amount), run_->state(), run_->money));
+    }
+}
+
+void calculator::set_path_fields(const path_texts& typed) {
+    path_texts_ = typed;
+    forget_path();
+}
+
+const std::optional<price_path>& calculator::path() {
+    if (!path_ready_) work_out_path();
+    return path_;
+}
+
+const view_words& calculator::path_words() {
+    if (!path_ready_) work_out_path();
+    return path_words_;
+}
+
+void calculator::work_out_path() {
+    path_ready_ = true;
+    path_.reset();
+    // Before a run the views show their own placeholder.
+    if (!run_) {
+        path_words_ = {};
+        return;
+    }
+    std::string read_words;
+    path_texts texts = path_texts_;
+    // Without a balance there is no stop-out to find: the level waits for one.
+    texts.stop_out = balance_ ? read_typed(texts.stop_out, typed_in_, "stop-out level", read_words) : std::nullopt;
+    texts.spread = read_typed(texts.spread, typed_in_, "spread", read_words);
+    texts.commission = read_typed(texts.commission, typed_in_, "commission", read_words);
+    for (std::optional<std::string>* choice : {&texts.commission_per, &texts.level_orders, &texts.side})
+        if (*choice && trimmed(**choice).empty()) choice->reset();
+    std::optional<path_refusal> refusal;
+    const std::optional<path_settings> settings = read_path_settings(texts, balance_, refusal);
+    if (!settings) {
+        path_words_ = refused(path_field_words(*refusal));
+        return;
+    }
+    if (std::optional<std::string> why = price_refusal(run_->inputs, run_->traded, settings->side)) {
+        path_words_ = refused(std::move(*why));
+        return;
+    }
+    path_ = path_of(run_->inputs, *settings, run_->traded);
+    const money_settings& money = run_->money;
+    view_words words;
+    append(words.lines, lines_of(read_words));
+    words.lines.push_back(path_heading(*path_, money));
+    append(words.lines, path_summary_lines(*path_, money));
+    words.lines.push_back(path_pips_note(*path_, money));
+    if (!balance_) {
+        words.why_empty = "Type a balance " + std::string(places_.balance) +
+                          ": the margin level, the stop-out and the chart follow it.";
+        words.lines.push_back(words.why_empty);
+    } else if (!path_->settings.stop_out_level) {
+        words.lines.emplace_back("Give a stop-out level to see where it comes.");
+    }
+    path_words_ = std::move(words);
+}
+
+void calculator::set_odds_fields(const odds_texts& typed) {
+    odds_texts_ = typed;
+    forget_odds();
+}
+
+const std::optional<odds_settings>& calculator::odds_given() {
+    if (!odds_ready_) work_out_odds();
+    return odds_settings_;
+}
+
+const std::optional<ladder_odds>& calculator::odds() {
+    if (!odds_ready_) work_out_odds();
+    return odds_;
+}
+
+const view_words& calculator::odds_words() {
+    if (!odds_ready_) work_out_odds();
+    return odds_words_;
+}
+
+void calculator::work_out_odds() {
+    const std::optional<price_path>& shown = path();
+    odds_ready_ = true;
+    odds_.reset();
+    std::string read_words;
+    odds_texts texts = odds_texts_;
+    for (const auto& [text, label] : {std::pair{&texts.take_profit, "take-profit"},
+                                      {&texts.take_profit_money, "take-profit"},
+                                      {&texts.volatility, "volatility"},
+                                      {&texts.drift, "drift"},
+                                      {&texts.swap, "swap"}})
+        *text = read_typed(*text, typed_in_, label, read_words);
+    std::optional<path_refusal> refusal;
+    odds_settings_ = read_odds_settings(texts, refusal);
+    const std::string path_view(places_.path);
+    if (!run_) {
+        odds_words_ = {};
+    } else if (!shown) {
+        odds_words_ = refused("The " + path_view + "'s fields first: " + joined(path_words_.lines));
+    } else if (!shown->settings.balance) {
+        odds_words_ =
+            refused("Type a balance " + std::string(places_.balance) + ": the odds are those of its stop-out.");
+    } else if (!shown->settings.stop_out_level) {
+        odds_words_ = refused("Give a stop-out level on the " + path_view + ": the odds are those of its stop-out.");
+    } else if (!odds_settings_) {
+        odds_words_ = refused(odds_field_words(*refusal));
+    } else if (odds_answer answer = odds_of(*shown, *odds_settings_); !answer.odds) {
+        odds_words_ = refused(odds_refusal_line(*shown, answer));
+    } else {
+        odds_ = std::move(answer.odds);
+        const money_settings& money = run_->money;
+        view_words words;
+        append(words.lines, lines_of(read_words));
+        words.lines.push_back(odds_heading(*shown, *odds_settings_, money));
+        append(words.lines, odds_summary_lines(*shown, *odds_, money));
+        words.lines.push_back("The stop-out level, spread, commission, orders a level and side are the " + path_view +
+                              "'s.");
+        odds_words_ = std::move(words);
+    }
+    odds_settings_words_ = odds_settings_ ? std::string() : odds_field_words(*refusal);
+}
+
+const survival_map* calculator::survival() {
+    if (!map_ready_) {
+        map_ready_ = true;
+        map_odds_ready_ = false;
+        map_ = run_ && balance_ ? std::optional<survival_map>(dz::survival(run_->inputs, *balance_)) : std::nullopt;
+    }
+    return map_ ? &*map_ : nullptr;
+}
+
+void calculator::colour_by_odds(bool by_odds) {
+    if (by_odds != by_odds_) map_odds_ready_ = false;
+    by_odds_ = by_odds;
+}
+
+const survival_odds* calculator::coloured_by_odds() {
+    const survival_map* map = survival();
+    if (!map_odds_ready_) {
+        map_odds_ready_ = true;
+        map_odds_.reset();
+        map_odds_why_.clear();
+        if (map != nullptr && by_odds_) {
+            const std::optional<price_path>& shown = path();
+            const std::optional<dz::odds_settings>& settings = odds_given();
+            if (!shown) {
+                map_odds_why_ = "The " + std::string(places_.path) + "'s fields first: " + joined(path_words_.lines);
+            } else if (!shown->settings.stop_out_level) {
+                map_odds_why_ = "Give a stop-out level on the " + std::string(places_.path) + " to colour by the odds.";
+            } else if (!settings) {
+                map_odds_why_ = "The " + std::string(places_.odds) + "'s fields first: " + odds_settings_words_;
+            } else {
+                map_odds_ = dz::survival_by_odds(*map, run_->inputs, shown->settings, run_->traded, *settings);
+            }
+        }
+    }
+    return map_odds_ ? &*map_odds_ : nullptr;
+}
+
+std::string calculator::survival_why() {
+    if (survival() == nullptr) {
+        if (!run_) return {};
+        const std::string why = "Type a balance " + std::string(places_.balance) +
+                                ": the map shows which booster and pipstarter carry it furthest.";
+        return trimmed(balance_text_).empty() ? why : joined(balance_lines_) + ". " + why;
+    }
+    coloured_by_odds();
+    return map_odds_why_;
+}
+
+std::vector<std::string> calculator::survival_words(int column, int row, bool with_why) {
+    const survival_map* map = survival();
+    if (map == nullptr) return {};
+    const dz::survival_odds* by_odds = coloured_by_odds();
+    const money_settings& money = run_->money;
+    std::vector<std::string> lines{"Best: " + survival_best_line(*map, money)};
+    if (by_odds != nullptr) lines.push_back("Best " + survival_odds_line(*map, *by_odds, money));
+    if (with_why && !map_odds_why_.empty()) lines.push_back(map_odds_why_);
+    // The best of the colouring shown is said above.
+    const std::optional<std::size_t>& best = by_odds != nullptr ? by_odds->best : map->best;
+    if (on_map(column, row) && (!best || *best != cell_index(column, row)))
+        lines.push_back("Selected: " + survival_cell_words(column, row));
+    return lines;
+}
+
+std::string calculator::survival_cell_words(int column, int row) {
+    const survival_map* map = survival();
+    if (map == nullptr || !on_map(column, row)) return {};
+    std::string words = dz::survival_cell_words(map->at(column, row), run_->money);
+    if (const dz::survival_odds* by_odds = coloured_by_odds())
+        words += "; " + survival_odds_cell_words(*map, *by_odds, cell_index(column, row), run_->money);
+    return words;
+}
+
+std::string calculator::survival_cell_tip(int column, int row) {
+    const survival_map* map = survival();
+    if (map == nullptr || !on_map(column, row)) return {};
+    return dz::survival_cell_tip(*map, coloured_by_odds(), cell_index(column, row), run_->money);
+}
+
+}  // namespace dz

@@ -1,0 +1,148 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// What a front end shows between a trader's actions, kept once for all of
+// them: the latest completed run with its ladder, the balance typed beside
+// it, the texts of the price path's and the odds' fields, and what follows:
+// the balance's answers, the path, its odds, the survival map and the map by
+// odds, each with its words. Each is worked out when it is first asked for
+// after what it follows from has changed, so a view nobody looks at costs
+// nothing. The window and the page draw from this object and keep no copy of
+// their own.
+
+#include "analysis/ladder_chart_model.h"
+#include "analysis/ladder_table.h"
+#include "analysis/odds.h"
+#include "analysis/price_path.h"
+#include "analysis/survival_map.h"
+#include "analysis/survival_odds.h"
+#include "core/completed_run.h"
+#include "core/render.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dz {
+
+// Where a front end puts what its words send the trader to.
+struct view_places {
+    std::string_view balance;  // where the balance field is, seen from the views: "beneath"
+    std::string_view path;     // the price path's view: "Price path page"
+    std::string_view odds;     // the odds' view: "Odds page"
+};
+inline constexpr view_places window_places{"beneath", "Price path page", "Odds page"};
+inline constexpr view_places page_places{"above", "Price path tab", "Odds tab"};
+
+// A view's words, and why it has nothing to draw where it has not.
+struct view_words {
+    std::vector<std::string> lines;
+    std::string why_empty;  // empty where the view draws its table and chart
+};
+
+class calculator {
+public:
+    // Numbers are typed in `typed_in`'s way ("2.755,20" in German).
+    calculator(const view_places& places, money_settings typed_in);
+
+    // The format numbers are typed in from now on.
+    void set_typed_format(const money_settings& typed_in);
+
+    // A completed run replaces the one shown; every view follows it.
+    void show_run(completed_run run);
+    // A window opened afresh: no run, no balance, no fields typed.
+    void forget();
+    bool has_run() const { return run_.has_value(); }
+    // The run shown; only with has_run().
+    const completed_run& run() const { return *run_; }
+    const std::vector<ladder_row>& rows() const { return rows_; }
+    // The ladder's chart for the balance.
+    ladder_chart_model ladder_chart() const;
+
+    // The balance field's text, as typed.
+    void set_balance(std::string_view typed);
+    // The balance, when the field reads one.
+    std::optional<double> balance() const { return balance_; }
+    // What the field says: how it was read and what it carries, or why it
+    // cannot be read; nothing with a readable balance before any run.
+    const std::vector<std::string>& balance_lines() const { return balance_lines_; }
+
+    // The price path's fields as typed; an empty text is a field not given.
+    // Without a balance the stop-out level waits for one.
+    void set_path_fields(const path_texts& typed);
+    // The path of the run, balance and fields; none before a run or while a
+    // field is refused.
+    const std::optional<price_path>& path();
+    const view_words& path_words();
+
+    // The odds' fields as typed; an empty text is a field not given.
+    void set_odds_fields(const odds_texts& typed);
+    // The odds' settings as the fields give them; none while one is refused.
+    const std::optional<dz::odds_settings>& odds_given();
+    // The odds of the path; none before a run, without a stop-out, while a
+    // field is refused, or where the path gives none.
+    const std::optional<ladder_odds>& odds();
+    const view_words& odds_words();
+
+    // The survival map for the balance; none before a run or without one.
+    const survival_map* survival();
+    // The map coloured by the odds of a stop-out, when asked to be; none
+    // where survival_words() says why.
+    void colour_by_odds(bool by_odds);
+    const dz::survival_odds* coloured_by_odds();
+    // Why there is no map, or why it is not coloured by odds when asked to
+    // be; empty otherwise.
+    std::string survival_why();
+    // The map's words with the cell at `column`, `row` selected: the best
+    // cell, the best by odds, (`with_why`:) why there are no odds, then the
+    // selected cell unless it is the best of the colouring shown.
+    std::vector<std::string> survival_words(int column, int row, bool with_why);
+    // A cell's words, for a tooltip or a screen reader.
+    std::string survival_cell_words(int column, int row);
+    std::string survival_cell_tip(int column, int row);
+
+private:
+    void work_out_balance();
+    void work_out_path();
+    void work_out_odds();
+    void forget_path() {
+        path_ready_ = false;
+        forget_odds();
+    }
+    void forget_odds() {
+        odds_ready_ = false;
+        map_odds_ready_ = false;
+    }
+
+    view_places places_;
+    money_settings typed_in_;
+    std::optional<completed_run> run_;
+    std::vector<ladder_row> rows_;
+
+    std::string balance_text_;
+    std::optional<double> balance_;
+    std::vector<std::string> balance_lines_;
+
+    path_texts path_texts_;
+    bool path_ready_ = false;
+    std::optional<price_path> path_;
+    view_words path_words_;
+
+    odds_texts odds_texts_;
+    bool odds_ready_ = false;
+    std::optional<dz::odds_settings> odds_settings_;
+    std::optional<ladder_odds> odds_;
+    view_words odds_words_;
+
+    bool map_ready_ = false;
+    std::optional<survival_map> map_;
+    bool by_odds_ = false;
+    bool map_odds_ready_ = false;
+    std::optional<dz::survival_odds> map_odds_;
+    std::string map_odds_why_;
+    std::string odds_settings_words_;  // why the odds' fields are refused
+};
+
+}  // namespace dz

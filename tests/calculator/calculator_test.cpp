@@ -1,0 +1,203 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "calculator/calculator.h"
+
+#include "analysis/affordability.h"
+#include "formats/ladder_text.h"
+#include "formats/path_text.h"
+#include "support/completed_run.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace dz {
+namespace {
+
+// The path's fields with a stop-out level and a spread typed, or not.
+path_texts path_fields(const char* stop_out, const char* spread = nullptr) {
+    path_texts texts;
+    if (stop_out != nullptr) texts.stop_out = stop_out;
+    if (spread != nullptr) texts.spread = spread;
+    return texts;
+}
+
+// The odds' fields with a take-profit of 10 pips, and one more typed.
+odds_texts odds_fields(std::optional<std::string> odds_texts::*field = nullptr, const char* text = "") {
+    odds_texts texts;
+    texts.take_profit = "10";
+    if (field != nullptr) texts.*field = text;
+    return texts;
+}
+
+// The default form's run, shown.
+calculator shown(const test::field_texts& changes = {}, view_places places = page_places) {
+    calculator calc(places, money_settings{});
+    calc.show_run(completed_run_of(test::completed_run(changes)));
+    return calc;
+}
+
+TEST(Calculator, TheBalanceAnswersInTheRunsWords) {
+    calculator calc(page_places, money_settings{});
+    calc.set_balance("3000");
+    EXPECT_EQ(calc.balance(), 3000);
+    EXPECT_TRUE(calc.balance_lines().empty());  // no run to carry yet
+    const completed_run run = completed_run_of(test::completed_run());
+    calc.show_run(run);
+    EXPECT_EQ(calc.balance_lines(), affordability_lines(afford(run.inputs, 3000), run.state(), run.money));
+    const struct {
+        const char* typed;
+        std::vector<std::string> lines;
+    } refused[] = {
+        {"", {"Type a balance to see whether it covers this ladder."}},
+        {"  ", {"Type a balance to see whether it covers this ladder."}},
+        {"abc", {"balance is not a valid number"}},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.typed);
+        calc.set_balance(c.typed);
+        EXPECT_FALSE(calc.balance().has_value());
+        EXPECT_EQ(calc.balance_lines(), c.lines);
+        EXPECT_EQ(calc.survival(), nullptr);
+    }
+}
+
+TEST(Calculator, ThePathFollowsTheBalanceAndTheRun) {
+    calculator calc = shown();
+    calc.set_path_fields(path_fields("50"));
+    // Without a balance the stop-out level waits, and the words say what it needs.
+    ASSERT_TRUE(calc.path().has_value());
+    EXPECT_FALSE(calc.path()->settings.stop_out_level.has_value());
+    const view_words& waiting = calc.path_words();
+    EXPECT_EQ(waiting.why_empty, "Type a balance above: the margin level, the stop-out and the chart follow it.");
+    EXPECT_EQ(waiting.lines.back(), waiting.why_empty);
+    EXPECT_EQ(waiting.lines.front(), path_heading(*calc.path(), calc.run().money));
+
+    calc.set_balance("2755.20");
+    ASSERT_TRUE(calc.path().has_value());
+    EXPECT_EQ(calc.path()->settings.balance, 2755.20);
+    EXPECT_EQ(calc.path()->settings.stop_out_level, 50);
+    EXPECT_TRUE(calc.path_words().why_empty.empty());
+    const std::size_t orders = calc.path()->orders.size();
+
+    // A deeper run: the path is worked out again, for its orders.
+    calc.show_run(completed_run_of(test::completed_run({{"maxorders", "5"}})));
+    ASSERT_TRUE(calc.path().has_value());
+    EXPECT_NE(calc.path()->orders.size(), orders);
+    EXPECT_EQ(calc.path()->settings.balance, 2755.20);
+}
+
+TEST(Calculator, ARefusedFieldLeavesNoPathAndSaysWhy) {
+    calculator calc = shown();
+    calc.set_path_fields(path_fields(nullptr, "abc"));
+    EXPECT_FALSE(calc.path().has_value());
+    const std::vector<std::string> why{"spread: 'abc' is not a number of pips from 0 to 100"};
+    EXPECT_EQ(calc.path_words().lines, why);
+    EXPECT_EQ(calc.path_words().why_empty, why.front());
+    // The odds send the trader to the path's view, in the front end's words.
+    EXPECT_EQ(calc.odds_words().lines, std::vector<std::string>{"The Price path tab's fields first: " + why.front()});
+    EXPECT_FALSE(calc.odds().has_value());
+    calc.set_path_fields({});
+    EXPECT_TRUE(calc.path().has_value());
+}
+
+TEST(Calculator, TheOddsSayWhatTheyNeedInTheFrontEndsPlaces) {
+    const struct {
+        view_places places;
+        const char* balance;
+        path_texts path;
+        odds_texts odds;
+        const char* first_line;
+    } cases[] = {
+        {page_places, "", {}, odds_fields(), "Type a balance above: the odds are those of its stop-out."},
+        {window_places, "", {}, odds_fields(), "Type a balance beneath: the odds are those of its stop-out."},
+        {window_places,
+         "2755.20",
+         {},
+         odds_fields(),
+         "Give a stop-out level on the Price path page: the odds are those of its stop-out."},
+        {page_places, "2755.20", path_fields("50"), odds_fields(&odds_texts::take_profit, "0"),
+         "take-profit: '0' is not a number of pips above 0 and at most 1000"},
+        {page_places, "2755.20", path_fields("50"), odds_fields(&odds_texts::swap, "1"),
+         "swap needs a volatility: the swap is paid by the day, and the days need it"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first_line);
+        calculator calc = shown({}, c.places);
+        calc.set_balance(c.balance);
+        calc.set_path_fields(c.path);
+        calc.set_odds_fields(c.odds);
+        EXPECT_FALSE(calc.odds().has_value());
+        EXPECT_EQ(calc.odds_words().lines, std::vector<std::string>{c.first_line});
+        EXPECT_EQ(calc.odds_words().why_empty, c.first_line);
+    }
+}
+
+TEST(Calculator, TheOddsAndTheMapByOddsFollowTheirFields) {
+    calculator calc = shown();
+    calc.set_balance("2755.20");
+    calc.set_path_fields(path_fields("50"));
+    calc.set_odds_fields(odds_fields());
+    ASSERT_TRUE(calc.odds().has_value());
+    EXPECT_EQ(calc.odds_words().lines.back(),
+              "The stop-out level, spread, commission, orders a level and side are the Price path tab's.");
+    ASSERT_NE(calc.survival(), nullptr);
+    EXPECT_EQ(calc.coloured_by_odds(), nullptr);  // not asked for
+    calc.colour_by_odds(true);
+    ASSERT_NE(calc.coloured_by_odds(), nullptr);
+    EXPECT_EQ(calc.survival_why(), "");
+
+    const struct {
+        path_texts path;
+        odds_texts odds;
+        std::string why;
+    } cases[] = {
+        {{}, odds_fields(), "Give a stop-out level on the Price path tab to colour by the odds."},
+        {path_fields("50"), odds_fields(&odds_texts::volatility, "x"),
+         "The Odds tab's fields first: volatility: 'x' is not a number of pips above 0 and at most 10000"},
+        {path_fields("0"), odds_fields(),
+         "The Price path tab's fields first: stop-out level: '0' is not a percentage above 0 and at most "
+         "1000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        calc.set_path_fields(c.path);
+        calc.set_odds_fields(c.odds);
+        EXPECT_EQ(calc.coloured_by_odds(), nullptr);
+        EXPECT_EQ(calc.survival_why(), c.why);
+        const std::vector<std::string> words = calc.survival_words(0, 0, true);
+        ASSERT_GE(words.size(), 2U);
+        EXPECT_EQ(words[1], c.why);
+    }
+}
+
+TEST(Calculator, TheMapIsTheBalancesAndSaysWhyThereIsNone) {
+    calculator calc = shown();
+    EXPECT_EQ(calc.survival(), nullptr);
+    EXPECT_EQ(calc.survival_why(),
+              "Type a balance above: the map shows which booster and pipstarter carry it furthest.");
+    calc.set_balance("-5");
+    EXPECT_EQ(calc.survival_why(),
+              "balance is out of range. Type a balance above: the map shows which booster and pipstarter carry it "
+              "furthest.");
+    calc.set_balance("3000");
+    const survival_map* map = calc.survival();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->balance, 3000);
+    ASSERT_TRUE(map->best.has_value());
+    const survival_cell& best = map->cells[*map->best];
+    // The best cell is said once; another cell is said as the selected one.
+    EXPECT_EQ(calc.survival_words(best.column, best.row, true).size(), 1U);
+    const int other = best.column == 0 ? 1 : 0;
+    const std::vector<std::string> words = calc.survival_words(other, best.row, true);
+    ASSERT_EQ(words.size(), 2U);
+    EXPECT_EQ(words[1], "Selected: " + calc.survival_cell_words(other, best.row));
+    EXPECT_EQ(calc.survival_cell_words(-1, 0), "");
+    calc.set_balance("4000");
+    EXPECT_EQ(calc.survival()->balance, 4000);
+}
+
+}  // namespace
+}  // namespace dz
