@@ -110,7 +110,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(!(read && refusal), "an instrument or a refusal");
     if (refusal) {
         require(!refusal->option.empty(), "a refusal names its option");
-        require(refusal->message.find("--" + refusal->option) != std::string::npos, "the message names the option");
+        const std::string options = dz::instrument_option_words(*refusal);
+        const std::string fields = dz::instrument_field_words(*refusal);
+        require(options.find("--" + refusal->option) != std::string::npos, "the command line's words name the option");
+        require(!fields.empty() && !fields.starts_with("--"), "the form's words name its field, not the option");
     }
     if (read) check_figures(*read, standardlot);
     return 0;

@@ -177,7 +177,8 @@ void check_instrument(const dz::calc_state& plain, const dz::instrument_texts& t
     const std::optional<dz::instrument> traded = dz::read_instrument(texts, "USD", refusal);
     require(!(traded && refusal), "an instrument or a refusal");
     if (refusal) {
-        require(!refusal->option.empty() && !refusal->message.empty(), "a refusal says where and why");
+        require(!refusal->option.empty() && !dz::instrument_option_words(*refusal).empty(),
+                "a refusal says where and why");
         return;
     }
     if (!traded) return;

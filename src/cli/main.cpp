@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
         std::optional<dz::instrument_refusal> refusal;
         traded = dz::read_instrument(o.instrument, desktop.code, refusal);
         if (refusal) {
-            write_err("dadavuziri-cli: " + refusal->message + "\n");
+            write_err("dadavuziri-cli: " + dz::instrument_option_words(*refusal) + "\n");
             return exit_usage;
         }
         if (traded) money = dz::account_money(desktop_money, desktop, traded->account_currency);

@@ -38,27 +38,79 @@ amount_reading read_amount(const std::string& text, double smallest, double larg
 }
 
 amount_reading read_price(const std::string& text) {
-    constexpr amount_words words{" is not a price above 0", " is out of range: a price is at least 10^-9",
-                                 " is out of range: a price is at most 10^15"};
+    constexpr amount_words words{"is not a price above 0", "is out of range: a price is at least 10^-9",
+                                 "is out of range: a price is at most 10^15"};
     return read_amount(text, smallest_price, largest_price, words);
 }
 
 amount_reading read_broker_figure(const std::string& text) {
-    constexpr amount_words words{" is not an amount above 0 and at most 10^9",
-                                 " is out of range: the smallest amount is 0.000001",
-                                 " is not an amount above 0 and at most 10^9"};
+    constexpr amount_words words{"is not an amount above 0 and at most 10^9",
+                                 "is out of range: the smallest amount is 0.000001",
+                                 "is not an amount above 0 and at most 10^9"};
     return read_amount(text, smallest_broker_figure, largest_broker_figure, words);
 }
 
-std::string quoted(const std::string& text) { return "'" + text + "'"; }
+using reason = instrument_refusal::reason;
 
-// "EURJPY in a USD account needs --rate USDJPY=PRICE or JPYUSD=PRICE".
-std::string rate_wanted(const currency_pair& pair, const std::string& account) {
-    return pair.name() + " in a " + account + " account needs --rate " + account + pair.quote + "=PRICE or " +
-           pair.quote + account + "=PRICE";
+// The name of an option's field in the form.
+std::string field_name(std::string_view option) {
+    if (option == "account-currency") return "account currency";
+    if (option == "pip-value") return "pip value";
+    if (option == "lot-margin") return "lot margin";
+    if (option == "rate") return "conversion rate";
+    return std::string(option);
+}
+
+// A refusal in words; `on_command_line` for the options' words, otherwise
+// the form's.
+std::string refusal_words(const instrument_refusal& r, bool on_command_line) {
+    const auto name = [&](std::string_view option) {
+        return on_command_line ? "--" + std::string(option) : field_name(option);
+    };
+    const std::string pair = r.pair ? r.pair->name() : std::string();
+    // "EURJPY in a USD account needs --rate USDJPY=PRICE or JPYUSD=PRICE".
+    const auto rate_wanted = [&] {
+        const std::string one = r.account + r.pair->quote, other = r.pair->quote + r.account;
+        return pair + " in a " + r.account + " account needs " +
+               (on_command_line ? "--rate " + one + "=PRICE or " + other + "=PRICE"
+                                : "the price of " + one + " or of " + other);
+    };
+    switch (r.why) {
+        case reason::unreadable:
+            return name(r.option) + ": '" + r.text + "' " + r.wanted;
+        case reason::one_currency_twice:
+            return name(r.option) + ": " + pair + " names one currency twice";
+        case reason::needs_pair:
+            return name(r.option) + " needs " + name("pair") +
+                   (r.option == "account-currency" ? ", or " + name("pip-value") + " and " + name("lot-margin") : "");
+        case reason::needs_other:
+            return name(r.option) + " needs " + name(r.needed) + " too";
+        case reason::not_with_broker:
+            return name(r.option) + " is not used with " + name("pip-value") + " and " + name("lot-margin");
+        case reason::needs_account:
+            return name("pair") + " " + pair + " needs " +
+                   (on_command_line ? "--account-currency CODE" : "an account currency") +
+                   ": the desktop names no currency";
+        case reason::needs_price:
+            return name("pair") + " " + pair + " needs " + (on_command_line ? "--price PRICE" : "a price");
+        case reason::needs_no_rate:
+            return name(r.option) + ": " + pair + " in a " + r.account + " account needs no conversion rate";
+        case reason::needs_rate:
+            return rate_wanted();
+        case reason::rate_not_code_price:
+            return name(r.option) + ": '" + r.text + "' is not CODE=PRICE; " + rate_wanted();
+        case reason::rate_not_linking:
+            return name(r.option) + ": " + r.text + " does not link " + r.pair->quote + " and " + r.account + "; " +
+                   rate_wanted();
+    }
+    return {};
 }
 
 }  // namespace
+
+std::string instrument_option_words(const instrument_refusal& refusal) { return refusal_words(refusal, true); }
+
+std::string instrument_field_words(const instrument_refusal& refusal) { return refusal_words(refusal, false); }
 
 bool needs_rate(const currency_pair& pair, const std::string& account_currency) {
     return pair.base != account_currency && pair.quote != account_currency;
@@ -83,94 +135,88 @@ std::optional<currency_pair> read_currency_pair(const std::string& text) {
 std::optional<instrument> read_instrument(const instrument_texts& texts, const std::string& desktop_currency,
                                           std::optional<instrument_refusal>& refusal) {
     refusal.reset();
-    const auto refuse = [&](const char* option, std::string message) {
-        refusal = instrument_refusal{option, std::move(message)};
+    instrument i;
+    std::optional<currency_pair> pair;
+    const auto refuse = [&](const char* option, reason why, std::string text = {}, std::string wanted = {}) {
+        refusal = instrument_refusal{option, why, std::move(text), std::move(wanted), {}, pair, i.account_currency};
         return std::nullopt;
     };
     const bool broker = texts.pip_value || texts.lot_margin;
     if (!texts.pair && !broker) {
-        if (texts.price) return refuse("price", "--price needs --pair");
-        if (texts.rate) return refuse("rate", "--rate needs --pair");
-        if (texts.account_currency)
-            return refuse("account-currency", "--account-currency needs --pair, or --pip-value and --lot-margin");
+        if (texts.price) return refuse("price", reason::needs_pair);
+        if (texts.rate) return refuse("rate", reason::needs_pair);
+        if (texts.account_currency) return refuse("account-currency", reason::needs_pair);
         return std::nullopt;
     }
 
-    instrument i;
     if (texts.account_currency) {
         const std::optional<std::string> code = currency_code(trimmed(*texts.account_currency));
         if (!code) {
-            return refuse("account-currency",
-                          "--account-currency: " + quoted(*texts.account_currency) + " is not a known ISO 4217 code");
+            return refuse("account-currency", reason::unreadable, *texts.account_currency,
+                          "is not a known ISO 4217 code");
         }
         i.account_currency = *code;
     } else {
         i.account_currency = desktop_currency;
     }
 
-    std::optional<currency_pair> pair;
     if (texts.pair) {
         pair = read_currency_pair(*texts.pair);
         if (!pair) {
-            return refuse("pair", "--pair: " + quoted(*texts.pair) +
-                                      " is not a pair of two known ISO 4217 codes, as EURUSD or EUR/USD");
+            return refuse("pair", reason::unreadable, *texts.pair,
+                          "is not a pair of two known ISO 4217 codes, as EURUSD or EUR/USD");
         }
-        if (pair->base == pair->quote) return refuse("pair", "--pair: " + pair->name() + " names one currency twice");
+        if (pair->base == pair->quote) return refuse("pair", reason::one_currency_twice);
     }
 
     if (broker) {
-        if (!texts.pip_value) return refuse("lot-margin", "--lot-margin needs --pip-value too");
-        if (!texts.lot_margin) return refuse("pip-value", "--pip-value needs --lot-margin too");
+        if (!texts.pip_value) {
+            refuse("lot-margin", reason::needs_other);
+            refusal->needed = "pip-value";
+            return std::nullopt;
+        }
+        if (!texts.lot_margin) {
+            refuse("pip-value", reason::needs_other);
+            refusal->needed = "lot-margin";
+            return std::nullopt;
+        }
         const amount_reading pip_value = read_broker_figure(*texts.pip_value);
-        if (!pip_value.value) return refuse("pip-value", "--pip-value: " + quoted(*texts.pip_value) + pip_value.why);
+        if (!pip_value.value) return refuse("pip-value", reason::unreadable, *texts.pip_value, pip_value.why);
         const amount_reading lot_margin = read_broker_figure(*texts.lot_margin);
-        if (!lot_margin.value)
-            return refuse("lot-margin", "--lot-margin: " + quoted(*texts.lot_margin) + lot_margin.why);
+        if (!lot_margin.value) return refuse("lot-margin", reason::unreadable, *texts.lot_margin, lot_margin.why);
         i.broker_pip_value = pip_value.value;
         i.broker_lot_margin = lot_margin.value;
         // The broker's figures take the pair's place: a price or a rate
         // given beside them would be silently dropped, so it is refused.
         if (texts.price) {
             const amount_reading price = read_price(*texts.price);
-            if (!price.value) return refuse("price", "--price: " + quoted(*texts.price) + price.why);
-            return refuse("price", "--price is not used with --pip-value and --lot-margin");
+            if (!price.value) return refuse("price", reason::unreadable, *texts.price, price.why);
+            return refuse("price", reason::not_with_broker);
         }
-        if (texts.rate) return refuse("rate", "--rate is not used with --pip-value and --lot-margin");
+        if (texts.rate) return refuse("rate", reason::not_with_broker);
         return i;
     }
 
-    if (i.account_currency.empty()) {
-        return refuse("account-currency",
-                      "--pair " + pair->name() + " needs --account-currency CODE: the desktop names no currency");
-    }
-    if (!texts.price) return refuse("price", "--pair " + pair->name() + " needs --price PRICE");
+    if (i.account_currency.empty()) return refuse("account-currency", reason::needs_account);
+    if (!texts.price) return refuse("price", reason::needs_price);
     const amount_reading price = read_price(*texts.price);
-    if (!price.value) return refuse("price", "--price: " + quoted(*texts.price) + price.why);
+    if (!price.value) return refuse("price", reason::unreadable, *texts.price, price.why);
     i.price = price.value;
 
     if (!needs_rate(*pair, i.account_currency)) {
-        if (texts.rate) {
-            return refuse("rate", "--rate: " + pair->name() + " in a " + i.account_currency +
-                                      " account needs no conversion rate");
-        }
+        if (texts.rate) return refuse("rate", reason::needs_no_rate);
     } else {
-        if (!texts.rate) return refuse("rate", rate_wanted(*pair, i.account_currency));
+        if (!texts.rate) return refuse("rate", reason::needs_rate);
         const std::size_t equals = texts.rate->find('=');
         const std::optional<currency_pair> rate_pair =
             equals == std::string::npos ? std::nullopt : read_currency_pair(texts.rate->substr(0, equals));
-        if (!rate_pair) {
-            return refuse("rate", "--rate: " + quoted(*texts.rate) + " is not CODE=PRICE; " +
-                                      rate_wanted(*pair, i.account_currency));
-        }
+        if (!rate_pair) return refuse("rate", reason::rate_not_code_price, *texts.rate);
         const bool links = (rate_pair->base == pair->quote && rate_pair->quote == i.account_currency) ||
                            (rate_pair->base == i.account_currency && rate_pair->quote == pair->quote);
-        if (!links) {
-            return refuse("rate", "--rate: " + rate_pair->name() + " does not link " + pair->quote + " and " +
-                                      i.account_currency + "; " + rate_wanted(*pair, i.account_currency));
-        }
+        if (!links) return refuse("rate", reason::rate_not_linking, rate_pair->name());
         const amount_reading rate_price = read_price(texts.rate->substr(equals + 1));
         if (!rate_price.value)
-            return refuse("rate", "--rate: " + quoted(texts.rate->substr(equals + 1)) + rate_price.why);
+            return refuse("rate", reason::unreadable, texts.rate->substr(equals + 1), rate_price.why);
         i.rate = conversion_rate{*rate_pair, *rate_price.value};
     }
     i.pair = pair;

@@ -56,11 +56,37 @@ struct instrument {
     std::optional<double> broker_lot_margin;
 };
 
-// A refused text: the option it came in ("pair", "rate", ...) and why.
+// A refused text of the instrument, as data: the option it came in, which
+// names its field too ("pair", "rate", ...), and why. The command line and
+// the instrument form word it each their own way: instrument_option_words()
+// and instrument_field_words().
 struct instrument_refusal {
+    enum class reason {
+        unreadable,           // `text` is not what the option takes: `wanted` says why
+        one_currency_twice,   // `pair` names one currency twice
+        needs_pair,           // given without a pair (an account currency: nor the broker's figures)
+        needs_other,          // one of the broker's figures without the other, `needed`
+        not_with_broker,      // a price or a rate beside the broker's figures
+        needs_account,        // `pair` needs an account currency, and the desktop names none
+        needs_price,          // `pair` needs a price
+        needs_no_rate,        // `pair` in an `account` account needs no conversion rate
+        needs_rate,           // `pair` in an `account` account needs a rate of its quote and the account
+        rate_not_code_price,  // `text` is not CODE=PRICE; and as needs_rate
+        rate_not_linking,     // the rate's pair `text` does not link the quote and the account; and as needs_rate
+    };
     std::string option;
-    std::string message;
+    reason why = reason::unreadable;
+    std::string text;    // as typed, or the rate's pair
+    std::string wanted;  // after the text: "is not a price above 0", ...
+    std::string needed;  // the option needed too
+    std::optional<currency_pair> pair;
+    std::string account;  // the account's currency
 };
+
+// "--pair EURUSD needs --price PRICE": the command line's words.
+std::string instrument_option_words(const instrument_refusal& refusal);
+// "pair EURUSD needs a price": the form's words, naming its fields.
+std::string instrument_field_words(const instrument_refusal& refusal);
 
 // Reads the texts; `desktop_currency` is the desktop's own code, or empty.
 // Returns none when no instrument is given at all.

@@ -7,7 +7,6 @@
 
 #include "core/parse.h"
 
-#include <cctype>
 #include <string_view>
 #include <utility>
 
@@ -19,34 +18,6 @@ std::optional<std::string> given(const std::string& text) {
     return t.empty() ? std::nullopt : std::optional<std::string>(t);
 }
 
-void replace_all(std::string& text, std::string_view what, std::string_view with) {
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-}
-
-bool word_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
-
-// The word at `at` and the position after it; an empty word when none is there.
-std::pair<std::string, std::size_t> word_at(const std::string& text, std::size_t at) {
-    std::size_t end = at;
-    while (end < text.size() && word_char(text[end])) ++end;
-    return {text.substr(at, end - at), end};
-}
-
-// "--rate USDJPY=PRICE or JPYUSD=PRICE" becomes "the price of USDJPY or of JPYUSD".
-void name_rate_wanted(std::string& text) {
-    constexpr std::string_view option = "--rate ", between = "=PRICE or ", after = "=PRICE";
-    for (std::size_t at = text.find(option); at != std::string::npos; at = text.find(option, at + 1)) {
-        const auto [first, first_end] = word_at(text, at + option.size());
-        if (first.empty() || text.compare(first_end, between.size(), between) != 0) continue;
-        const auto [second, second_end] = word_at(text, first_end + between.size());
-        if (second.empty() || text.compare(second_end, after.size(), after) != 0) continue;
-        std::string words = "the price of ";
-        words.append(first).append(" or of ").append(second);
-        text.replace(at, second_end + after.size() - at, words);
-    }
-}
-
 std::string figures_words(const instrument& chosen, bool standardlot, const money_settings& money) {
     const instrument_figures f = figures_of(chosen, standardlot);
     return "pip value of 1.0 lot: " + render_money(f.pip_value, money) +
@@ -55,22 +26,6 @@ std::string figures_words(const instrument& chosen, bool standardlot, const mone
 }
 
 }  // namespace
-
-std::string instrument_field_words(std::string message) {
-    constexpr std::pair<std::string_view, std::string_view> words[] = {
-        {"--account-currency CODE", "an account currency"},
-        {"--account-currency", "account currency"},
-        {"--pip-value", "pip value"},
-        {"--lot-margin", "lot margin"},
-        {"--price PRICE", "a price"},
-        {"--price", "price"},
-        {"--pair", "pair"},
-    };
-    for (const auto& [option, field] : words) replace_all(message, option, field);
-    name_rate_wanted(message);
-    replace_all(message, "--rate", "conversion rate");
-    return message;
-}
 
 instrument_form read_instrument_form(const instrument_form_texts& texts, const desktop_currency& desktop,
                                      const money_settings& desktop_money, bool standardlot) {
@@ -108,7 +63,7 @@ instrument_form read_instrument_form(const instrument_form_texts& texts, const d
     form.usable = !refusal;
     if (refusal) {
         form.chosen.reset();
-        form.words = instrument_field_words(refusal->message);
+        form.words = instrument_field_words(*refusal);
     } else if (!form.chosen) {
         form.words = std::string("No instrument: a pip of 1.0 lot is worth ") + (standardlot ? "10" : "1") +
                      " and 1.0 lot ties up " + (standardlot ? "100,000" : "10,000") + " at leverage 1, in " +

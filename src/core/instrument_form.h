@@ -44,8 +44,4 @@ inline constexpr std::array<const char*, 8> offered_account_currencies{"USD", "E
 instrument_form read_instrument_form(const instrument_form_texts& texts, const desktop_currency& desktop,
                                      const money_settings& desktop_money, bool standardlot);
 
-// A refusal of read_instrument() in the words of a form whose fields are
-// named as they are labelled, rather than as command-line options.
-std::string instrument_field_words(std::string message);
-
 }  // namespace dz

@@ -28,7 +28,7 @@ std::optional<instrument> broker_figures(const std::string& pip_value, const std
     t.lot_margin = lot_margin;
     std::optional<instrument_refusal> refusal;
     std::optional<instrument> i = read_instrument(t, "", refusal);
-    EXPECT_FALSE(refusal) << refusal->message;
+    EXPECT_FALSE(refusal) << instrument_option_words(*refusal);
     return i;
 }
 

@@ -47,7 +47,7 @@ std::optional<instrument> instrument_of(const std::string& pair, const std::stri
     t.price = price;
     std::optional<instrument_refusal> refusal;
     std::optional<instrument> i = read_instrument(t, "", refusal);
-    EXPECT_FALSE(refusal) << refusal->message;
+    EXPECT_FALSE(refusal) << instrument_option_words(*refusal);
     return i;
 }
 

@@ -34,7 +34,7 @@ instrument_texts pair_texts(const char* pair, const char* account, const char* p
 instrument read_or_fail(const instrument_texts& texts) {
     std::optional<instrument_refusal> refusal;
     const std::optional<instrument> i = read_instrument(texts, "", refusal);
-    if (refusal) throw std::runtime_error(refusal->message);
+    if (refusal) throw std::runtime_error(instrument_option_words(*refusal));
     if (!i) throw std::runtime_error("no instrument");
     return *i;
 }
@@ -201,7 +201,7 @@ TEST(Instrument, RefusalsNameTheOption) {
         EXPECT_EQ(read_instrument(c.given, "", refusal), std::nullopt);
         ASSERT_TRUE(refusal.has_value());
         EXPECT_EQ(refusal->option, c.option);
-        EXPECT_EQ(refusal->message, c.message);
+        EXPECT_EQ(instrument_option_words(*refusal), c.message);
     }
     // Nothing given is no instrument, and no refusal; the desktop's currency
     // stands in for a missing account currency.
@@ -215,24 +215,43 @@ TEST(Instrument, RefusalsNameTheOption) {
 }
 
 TEST(InstrumentForm, RefusalsInTheFieldsWords) {
+    const auto texts = [](std::optional<std::string> pair, std::optional<std::string> account,
+                          std::optional<std::string> price, std::optional<std::string> rate,
+                          std::optional<std::string> pip_value = {}, std::optional<std::string> lot_margin = {}) {
+        return instrument_texts{std::move(pair), std::move(account),   std::move(price),
+                                std::move(rate), std::move(pip_value), std::move(lot_margin)};
+    };
     const struct {
-        const char* message;
+        instrument_texts given;
         const char* words;
     } cases[] = {
-        {"--pair EURUSD needs --account-currency CODE: the desktop names no currency",
-         "pair EURUSD needs an account currency: the desktop names no currency"},
-        {"--account-currency needs --pair, or --pip-value and --lot-margin",
-         "account currency needs pair, or pip value and lot margin"},
-        {"--pair EURUSD needs --price PRICE", "pair EURUSD needs a price"},
-        {"--rate: 'USDJPY' is not CODE=PRICE; EURJPY in a USD account needs --rate USDJPY=PRICE or JPYUSD=PRICE",
+        {texts("EURUSD", {}, "1", {}), "pair EURUSD needs an account currency: the desktop names no currency"},
+        {texts({}, "USD", {}, {}), "account currency needs pair, or pip value and lot margin"},
+        {texts({}, {}, "1.1", {}), "price needs pair"},
+        {texts({}, {}, {}, "USDJPY=150"), "conversion rate needs pair"},
+        {texts("EURUSD", "USD", {}, {}), "pair EURUSD needs a price"},
+        {texts("usdusd", "USD", "1", {}), "pair: USDUSD names one currency twice"},
+        {texts("EURJPY", "USD", "163", {}), "EURJPY in a USD account needs the price of USDJPY or of JPYUSD"},
+        {texts("EURJPY", "USD", "163", "USDJPY"),
          "conversion rate: 'USDJPY' is not CODE=PRICE; EURJPY in a USD account needs the price of USDJPY or of "
          "JPYUSD"},
-        {"--rate: EURUSD in a USD account needs no conversion rate",
+        {texts("EURJPY", "USD", "163", "EURUSD=1.08"),
+         "conversion rate: EURUSD does not link JPY and USD; EURJPY in a USD account needs the price of USDJPY or "
+         "of JPYUSD"},
+        {texts("EURUSD", "USD", "1.08", "USDJPY=150"),
          "conversion rate: EURUSD in a USD account needs no conversion rate"},
-        {"--lot-margin: '1000000000.01' is not an amount above 0 and at most 10^9",
+        {texts({}, {}, {}, {}, "10"), "pip value needs lot margin too"},
+        {texts({}, {}, "1.1", {}, "10", "1000"), "price is not used with pip value and lot margin"},
+        {texts({}, {}, {}, {}, "1", "1000000000.01"),
          "lot margin: '1000000000.01' is not an amount above 0 and at most 10^9"},
     };
-    for (const auto& c : cases) EXPECT_EQ(instrument_field_words(c.message), c.words);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words);
+        std::optional<instrument_refusal> refusal;
+        EXPECT_EQ(read_instrument(c.given, "", refusal), std::nullopt);
+        ASSERT_TRUE(refusal.has_value());
+        EXPECT_EQ(instrument_field_words(*refusal), c.words);
+    }
 }
 
 TEST(InstrumentForm, AsksForTheRateOfACrossOnlyAndKeepsTheOrderChosen) {

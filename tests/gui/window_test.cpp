@@ -381,7 +381,7 @@ TEST_F(Window, TheInstrumentsLinesFitTheReportArea) {
         if (c.lot_margin) texts.lot_margin = c.lot_margin;
         std::optional<dz::instrument_refusal> refusal;
         const std::optional<dz::instrument> traded = dz::read_instrument(texts, "USD", refusal);
-        ASSERT_TRUE(traded) << refusal->message;
+        ASSERT_TRUE(traded) << dz::instrument_option_words(*refusal);
         for (const dz::money_settings& money : {dz::test::us_money(), german}) {
             for (const bool standard : {true, false}) {
                 for (const std::string& line :
