@@ -11,6 +11,8 @@
 
 #include <charconv>
 #include <cstdio>
+#include <limits>
+#include <system_error>
 
 namespace dz {
 namespace {
@@ -60,7 +62,10 @@ std::uint64_t hundredths(ext amount) {
     std::string text = render_fixed(amount, money_settings{});
     std::erase(text, '.');
     std::uint64_t value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    // An amount past 2^64 hundredths is more than any balance: it stays the
+    // most, rather than reading as nothing.
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc::result_out_of_range)
+        return std::numeric_limits<std::uint64_t>::max();
     return value;
 }
 

@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -199,6 +201,19 @@ TEST(Affordability, SameAnswersAsAScan) {
         EXPECT_EQ(got.deepest_ladder, want.deepest_ladder);
         EXPECT_EQ(got.largest_startlot, want.largest_startlot);
     }
+}
+
+// A ladder of more cents than 2^64 (an instrument with an absurd rate can
+// make one) is more than any balance, not nothing.
+TEST(Affordability, AFigurePastTheCentsCountIsMoreThanAnyBalance) {
+    EXPECT_EQ(hundredths(ext(2755.2)), 275520U);
+    EXPECT_EQ(hundredths(ext(1e18)), std::numeric_limits<std::uint64_t>::max());
+    calc_state huge;
+    huge.numpairs = 1;
+    huge.margin_required = 1e18;
+    EXPECT_FALSE(fits(huge, 5000));
+    huge.margin_required = 4999.99;
+    EXPECT_TRUE(fits(huge, 5000));
 }
 
 TEST(Affordability, InWords) {
