@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (settings && !dz::price_refusal(s, traded, settings->side)) path = dz::path_of(s, *settings, traded);
 
     // The JSON parses, and its levels and path orders are the CSVs' rows.
-    const std::string text = dz::run_json(s, rows, carried, map, traded, path ? &*path : nullptr);
+    const std::string text = dz::run_json(s, rows, carried, map ? &*map : nullptr, traded, path ? &*path : nullptr);
     require(json::accept(text), "the JSON parses");
     const json doc = json::parse(text);
     require(doc["inputs"]["maxorders"] == s.maxorders, "the inputs in the JSON");

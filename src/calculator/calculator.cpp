@@ -61,27 +61,41 @@ void calculator::set_typed_format(const money_settings& typed_in) {
 }
 
 void calculator::show_run(completed_run run) {
-    rows_ = ladder_rows(run.inputs);
+    rows_.reset();
     run_ = std::move(run);
     work_out_balance();
 }
 
 void calculator::forget() {
     run_.reset();
-    rows_.clear();
+    rows_.reset();
     balance_text_.clear();
+    balance_given_.reset();
     path_texts_ = {};
+    path_given_.reset();
     odds_texts_ = {};
+    odds_given_.reset();
     by_odds_ = false;
     work_out_balance();
 }
 
-ladder_chart_model calculator::ladder_chart() const {
-    return ladder_chart_of(rows_, run_ ? run_->inputs.numpairs : 0, balance_, run_ ? run_->money : typed_in_);
+const std::vector<ladder_row>& calculator::rows() {
+    if (!rows_) rows_ = run_ ? ladder_rows(run_->inputs) : std::vector<ladder_row>();
+    return *rows_;
+}
+
+ladder_chart_model calculator::ladder_chart() {
+    return ladder_chart_of(rows(), run_ ? run_->inputs.numpairs : 0, balance_, run_ ? run_->money : typed_in_);
 }
 
 void calculator::set_balance(std::string_view typed) {
     balance_text_ = typed;
+    balance_given_.reset();
+    work_out_balance();
+}
+
+void calculator::set_balance(double amount) {
+    balance_given_ = amount;
     work_out_balance();
 }
 
@@ -90,24 +104,32 @@ void calculator::work_out_balance() {
     map_ready_ = false;
     forget_path();
     balance_lines_.clear();
+    carried_.reset();
     std::string text = balance_text_;
     std::string read_words;
     read_local_text(text, typed_in_, "balance", read_words);
-    double amount = 0;
-    const int code = read_balance(text, amount);
+    double amount = balance_given_.value_or(0);
+    const int code = balance_given_ ? field_ok : read_balance(text, amount);
     balance_ = code == field_ok ? std::optional<double>(amount) : std::nullopt;
-    if (trimmed(balance_text_).empty()) {
+    if (!balance_given_ && trimmed(balance_text_).empty()) {
         balance_lines_.emplace_back("Type a balance to see whether it covers this ladder.");
     } else if (!balance_) {
         balance_lines_.push_back(field_message(code, "balance"));
     } else if (run_) {
         append(balance_lines_, lines_of(read_words));
-        append(balance_lines_, affordability_lines(afford(run_->inputs, amount), run_->state(), run_->money));
+        carried_ = afford(run_->inputs, amount);
+        append(balance_lines_, affordability_lines(*carried_, run_->state(), run_->money));
     }
 }
 
 void calculator::set_path_fields(const path_texts& typed) {
     path_texts_ = typed;
+    path_given_.reset();
+    forget_path();
+}
+
+void calculator::set_path_settings(const path_settings& settings) {
+    path_given_ = settings;
     forget_path();
 }
 
@@ -130,22 +152,26 @@ void calculator::work_out_path() {
         return;
     }
     std::string read_words;
-    path_texts texts = path_texts_;
-    // Without a balance there is no stop-out to find: the level waits for one.
-    texts.stop_out = balance_ ? read_typed(texts.stop_out, typed_in_, "stop-out level", read_words) : std::nullopt;
-    texts.spread = read_typed(texts.spread, typed_in_, "spread", read_words);
-    texts.commission = read_typed(texts.commission, typed_in_, "commission", read_words);
-    for (std::optional<std::string>* choice : {&texts.commission_per, &texts.level_orders, &texts.side})
-        if (*choice && trimmed(**choice).empty()) choice->reset();
-    std::optional<path_refusal> refusal;
-    const std::optional<path_settings> settings = read_path_settings(texts, balance_, refusal);
+    std::optional<path_settings> settings = path_given_;
     if (!settings) {
-        path_words_ = refused(path_field_words(*refusal));
-        return;
-    }
-    if (std::optional<std::string> why = price_refusal(run_->inputs, run_->traded, settings->side)) {
-        path_words_ = refused(std::move(*why));
-        return;
+        path_texts texts = path_texts_;
+        // Without a balance there is no stop-out to find: the level waits for one.
+        texts.stop_out = balance_ ? read_typed(texts.stop_out, typed_in_, "stop-out level", read_words) : std::nullopt;
+        texts.spread = read_typed(texts.spread, typed_in_, "spread", read_words);
+        texts.commission = read_typed(texts.commission, typed_in_, "commission", read_words);
+        for (std::optional<std::string>* choice : {&texts.commission_per, &texts.level_orders, &texts.side})
+            if (*choice && trimmed(**choice).empty()) choice->reset();
+        std::optional<path_refusal> refusal;
+        settings = read_path_settings(texts, balance_, refusal);
+        if (!settings) {
+            path_words_ = refused(path_field_words(*refusal));
+            return;
+        }
+        // The command line refuses such a path before its run, in its words.
+        if (std::optional<std::string> why = price_refusal(run_->inputs, run_->traded, settings->side)) {
+            path_words_ = refused(std::move(*why));
+            return;
+        }
     }
     path_ = path_of(run_->inputs, *settings, run_->traded);
     const money_settings& money = run_->money;
@@ -166,7 +192,18 @@ void calculator::work_out_path() {
 
 void calculator::set_odds_fields(const odds_texts& typed) {
     odds_texts_ = typed;
+    odds_given_.reset();
     forget_odds();
+}
+
+void calculator::set_odds_settings(const dz::odds_settings& settings) {
+    odds_given_ = settings;
+    forget_odds();
+}
+
+const std::optional<odds_answer>& calculator::odds_outcome() {
+    if (!odds_ready_) work_out_odds();
+    return odds_answer_;
 }
 
 const std::optional<odds_settings>& calculator::odds_given() {
@@ -175,8 +212,9 @@ const std::optional<odds_settings>& calculator::odds_given() {
 }
 
 const std::optional<ladder_odds>& calculator::odds() {
+    static const std::optional<ladder_odds> none;
     if (!odds_ready_) work_out_odds();
-    return odds_;
+    return odds_answer_ ? odds_answer_->odds : none;
 }
 
 const view_words& calculator::odds_words() {
@@ -187,17 +225,20 @@ const view_words& calculator::odds_words() {
 void calculator::work_out_odds() {
     const std::optional<price_path>& shown = path();
     odds_ready_ = true;
-    odds_.reset();
+    odds_answer_.reset();
     std::string read_words;
-    odds_texts texts = odds_texts_;
-    for (const auto& [text, label] : {std::pair{&texts.take_profit, "take-profit"},
-                                      {&texts.take_profit_money, "take-profit"},
-                                      {&texts.volatility, "volatility"},
-                                      {&texts.drift, "drift"},
-                                      {&texts.swap, "swap"}})
-        *text = read_typed(*text, typed_in_, label, read_words);
     std::optional<path_refusal> refusal;
-    odds_settings_ = read_odds_settings(texts, refusal);
+    odds_settings_ = odds_given_;
+    if (!odds_settings_) {
+        odds_texts texts = odds_texts_;
+        for (const auto& [text, label] : {std::pair{&texts.take_profit, "take-profit"},
+                                          {&texts.take_profit_money, "take-profit"},
+                                          {&texts.volatility, "volatility"},
+                                          {&texts.drift, "drift"},
+                                          {&texts.swap, "swap"}})
+            *text = read_typed(*text, typed_in_, label, read_words);
+        odds_settings_ = read_odds_settings(texts, refusal);
+    }
     const std::string path_view(places_.path);
     if (!run_) {
         odds_words_ = {};
@@ -210,15 +251,15 @@ void calculator::work_out_odds() {
         odds_words_ = refused("Give a stop-out level on the " + path_view + ": the odds are those of its stop-out.");
     } else if (!odds_settings_) {
         odds_words_ = refused(odds_field_words(*refusal));
-    } else if (odds_answer answer = odds_of(*shown, *odds_settings_); !answer.odds) {
-        odds_words_ = refused(odds_refusal_line(*shown, answer));
+    } else if (odds_answer_ = odds_of(*shown, *odds_settings_); !odds_answer_->odds) {
+        odds_words_ = refused(odds_refusal_line(*shown, *odds_answer_));
     } else {
-        odds_ = std::move(answer.odds);
+        const ladder_odds& found = *odds_answer_->odds;
         const money_settings& money = run_->money;
         view_words words;
         append(words.lines, lines_of(read_words));
         words.lines.push_back(odds_heading(*shown, *odds_settings_, money));
-        append(words.lines, odds_summary_lines(*shown, *odds_, money));
+        append(words.lines, odds_summary_lines(*shown, found, money));
         words.lines.push_back("The stop-out level, spread, commission, orders a level and side are the " + path_view +
                               "'s.");
         odds_words_ = std::move(words);

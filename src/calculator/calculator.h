@@ -8,9 +8,10 @@
 // the balance's answers, the path, its odds, the survival map and the map by
 // odds, each with its words. Each is worked out when it is first asked for
 // after what it follows from has changed, so a view nobody looks at costs
-// nothing. The window and the page draw from this object and keep no copy of
-// their own.
+// nothing. The ladder window, the page and the command line draw from this
+// object and keep no copy of their own.
 
+#include "analysis/affordability.h"
 #include "analysis/ladder_chart_model.h"
 #include "analysis/ladder_table.h"
 #include "analysis/odds.h"
@@ -35,6 +36,9 @@ struct view_places {
 };
 inline constexpr view_places window_places{"beneath", "Price path page", "Odds page"};
 inline constexpr view_places page_places{"above", "Price path tab", "Odds tab"};
+// The command line prints the figures and their tables, none of the views'
+// words; these name its options where a word would.
+inline constexpr view_places command_line_places{"with --balance", "--path options", "--odds options"};
 
 // A view's words, and why it has nothing to draw where it has not.
 struct view_words {
@@ -57,21 +61,30 @@ public:
     bool has_run() const { return run_.has_value(); }
     // The run shown; only with has_run().
     const completed_run& run() const { return *run_; }
-    const std::vector<ladder_row>& rows() const { return rows_; }
+    // The run level by level, worked out when first asked for.
+    const std::vector<ladder_row>& rows();
     // The ladder's chart for the balance.
-    ladder_chart_model ladder_chart() const;
+    ladder_chart_model ladder_chart();
 
     // The balance field's text, as typed.
     void set_balance(std::string_view typed);
+    // A balance the command line has read (its --balance refused in its
+    // own words before any run).
+    void set_balance(double amount);
     // The balance, when the field reads one.
     std::optional<double> balance() const { return balance_; }
     // What the field says: how it was read and what it carries, or why it
     // cannot be read; nothing with a readable balance before any run.
     const std::vector<std::string>& balance_lines() const { return balance_lines_; }
+    // What the balance carries; none before a run or without a balance.
+    const std::optional<affordability>& carried() const { return carried_; }
 
     // The price path's fields as typed; an empty text is a field not given.
     // Without a balance the stop-out level waits for one.
     void set_path_fields(const path_texts& typed);
+    // Settings the command line has read from its options, in place of
+    // the fields' texts.
+    void set_path_settings(const path_settings& settings);
     // The path of the run, balance and fields; none before a run or while a
     // field is refused.
     const std::optional<price_path>& path();
@@ -79,12 +92,18 @@ public:
 
     // The odds' fields as typed; an empty text is a field not given.
     void set_odds_fields(const odds_texts& typed);
+    // Settings the command line has read from its options, in place of
+    // the fields' texts.
+    void set_odds_settings(const dz::odds_settings& settings);
     // The odds' settings as the fields give them; none while one is refused.
     const std::optional<dz::odds_settings>& odds_given();
     // The odds of the path; none before a run, without a stop-out, while a
     // field is refused, or where the path gives none.
     const std::optional<ladder_odds>& odds();
     const view_words& odds_words();
+    // The odds of the path as odds_of() answers them, with why there are
+    // none; none before the path, a stop-out and the settings are there.
+    const std::optional<dz::odds_answer>& odds_outcome();
 
     // The survival map for the balance; none before a run or without one.
     const survival_map* survival();
@@ -119,21 +138,25 @@ private:
     view_places places_;
     money_settings typed_in_;
     std::optional<completed_run> run_;
-    std::vector<ladder_row> rows_;
+    std::optional<std::vector<ladder_row>> rows_;
 
     std::string balance_text_;
+    std::optional<double> balance_given_;  // by the command line, in place of the text
     std::optional<double> balance_;
     std::vector<std::string> balance_lines_;
+    std::optional<affordability> carried_;
 
     path_texts path_texts_;
+    std::optional<path_settings> path_given_;
     bool path_ready_ = false;
     std::optional<price_path> path_;
     view_words path_words_;
 
     odds_texts odds_texts_;
+    std::optional<dz::odds_settings> odds_given_;
     bool odds_ready_ = false;
     std::optional<dz::odds_settings> odds_settings_;
-    std::optional<ladder_odds> odds_;
+    std::optional<dz::odds_answer> odds_answer_;
     view_words odds_words_;
 
     bool map_ready_ = false;

@@ -208,7 +208,7 @@ json odds_json(const price_path& path, const ladder_odds& odds) {
 }  // namespace
 
 std::string run_json(const calc_state& run, const std::vector<ladder_row>& rows,
-                     const std::optional<affordability>& balance, const std::optional<survival_map>& survival,
+                     const std::optional<affordability>& balance, const survival_map* survival,
                      const std::optional<instrument>& traded, const price_path* path,
                      const std::optional<odds_part>& odds) {
     json doc;
@@ -265,7 +265,7 @@ std::string run_json(const calc_state& run, const std::vector<ladder_row>& rows,
         a["deepest_ladder"] = balance->deepest_ladder;
         a["largest_startlot"] = balance->largest_startlot ? amount(*balance->largest_startlot) : json(nullptr);
     }
-    if (survival) {
+    if (survival != nullptr) {
         json& map = doc["survival"];
         map["best"] = survival->best ? survival_cell_json(survival->cells[*survival->best], false) : json(nullptr);
         const survival_odds* by_odds = odds ? odds->map : nullptr;

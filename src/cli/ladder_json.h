@@ -32,7 +32,7 @@ struct odds_part {
 
 // `run` is the state of a completed run.
 std::string run_json(const calc_state& run, const std::vector<ladder_row>& rows,
-                     const std::optional<affordability>& balance, const std::optional<survival_map>& survival = {},
+                     const std::optional<affordability>& balance, const survival_map* survival = nullptr,
                      const std::optional<instrument>& traded = {}, const price_path* path = nullptr,
                      const std::optional<odds_part>& odds = {});
 

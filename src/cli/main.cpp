@@ -9,6 +9,7 @@
 #include "analysis/odds.h"
 #include "analysis/price_path.h"
 #include "analysis/survival_odds.h"
+#include "calculator/calculator.h"
 #include "cli/arguments.h"
 #include "cli/ladder_json.h"
 #include "core/currency.h"
@@ -202,20 +203,28 @@ int main(int argc, char** argv) {
         return finish(exit_field_refused);
     }
 
-    const dz::calc_state& s = run.state();
-    const bool needs_rows = !report || o.ladder;
-    const std::vector<dz::ladder_row> rows = needs_rows ? dz::ladder_rows(s) : std::vector<dz::ladder_row>();
-    std::optional<dz::affordability> carried;
-    if (o.balance) carried = dz::afford(s, balance);
-    std::optional<dz::survival_map> map;
-    if (o.survival) map = dz::survival(s, balance);
-    std::optional<dz::price_path> path;
-    if (path_settings) path = dz::path_of(s, *path_settings, run.traded());
-    std::optional<dz::odds_answer> odds;
-    if (odds_settings) odds = dz::odds_of(*path, *odds_settings);
+    // The views of the run, as the window and the page draw them.
+    dz::calculator calc(dz::command_line_places, money);
+    calc.show_run(dz::completed_run_of(run));
+    if (o.balance) calc.set_balance(balance);
+    if (path_settings) calc.set_path_settings(*path_settings);
+    if (odds_settings) {
+        calc.set_odds_settings(*odds_settings);
+        calc.colour_by_odds(true);
+    }
+    const dz::calc_state s = calc.run().state();
+    static const std::vector<dz::ladder_row> no_rows;
+    const std::vector<dz::ladder_row>& rows = !report || o.ladder ? calc.rows() : no_rows;
+    const std::optional<dz::affordability>& carried = calc.carried();
+    const dz::survival_map* map = o.survival ? calc.survival() : nullptr;
+    // Each asked for only where an option wants it: the calculator works
+    // out nothing else.
+    const auto pointer_to = [](const auto& optional) { return optional ? &*optional : nullptr; };
+    const dz::price_path* path = path_settings ? pointer_to(calc.path()) : nullptr;
+    // Odds only of a path: --odds reads the path's options too.
+    const dz::odds_answer* odds = odds_settings && path != nullptr ? pointer_to(calc.odds_outcome()) : nullptr;
     const dz::ladder_odds* odds_shown = odds && odds->odds ? &*odds->odds : nullptr;
-    std::optional<dz::survival_odds> map_odds;
-    if (map && odds_settings) map_odds = dz::survival_by_odds(*map, s, *path_settings, run.traded(), *odds_settings);
+    const dz::survival_odds* map_odds = map && odds_settings ? calc.coloured_by_odds() : nullptr;
     switch (o.format) {
         case output_format::report:
             print_lines(view.notes());
@@ -229,7 +238,7 @@ int main(int argc, char** argv) {
             }
             if (map) {
                 write_out("\n" + dz::survival_best_line(*map, money) + "\n");
-                if (map_odds) write_out(dz::survival_odds_line(*map, *map_odds, money) + "\n");
+                if (map_odds != nullptr) write_out(dz::survival_odds_line(*map, *map_odds, money) + "\n");
                 write_out("\n");
                 print_lines(dz::survival_text_table(*map));
             }
@@ -254,16 +263,15 @@ int main(int argc, char** argv) {
                 write_err("dadavuziri-cli: " + dz::odds_refusal_line(*path, *odds) + "\n");
                 return finish(exit_completed);
             }
-            write_out(map          ? dz::survival_csv(*map, map_odds ? &*map_odds : nullptr)
-                      : odds_shown ? dz::odds_csv(*path, *odds_shown)
-                      : path       ? dz::path_csv(*path)
-                                   : dz::ladder_csv(rows));
+            write_out(map                  ? dz::survival_csv(*map, map_odds)
+                      : odds_shown && path ? dz::odds_csv(*path, *odds_shown)
+                      : path               ? dz::path_csv(*path)
+                                           : dz::ladder_csv(rows));
             break;
         case output_format::json:
             write_out(dz::run_json(
-                s, rows, carried, map, run.traded(), o.path ? &*path : nullptr,
-                odds ? std::optional<dz::odds_part>(dz::odds_part{*path, odds_shown, map_odds ? &*map_odds : nullptr})
-                     : std::nullopt));
+                s, rows, carried, map, run.traded(), o.path ? path : nullptr,
+                odds ? std::optional<dz::odds_part>(dz::odds_part{*path, odds_shown, map_odds}) : std::nullopt));
             break;
     }
     return finish(exit_completed);

@@ -6,6 +6,8 @@
 #include "analysis/affordability.h"
 #include "formats/ladder_text.h"
 #include "formats/path_text.h"
+
+#include <optional>
 #include "support/completed_run.h"
 
 #include <gtest/gtest.h>
@@ -171,6 +173,36 @@ TEST(Calculator, TheOddsAndTheMapByOddsFollowTheirFields) {
         ASSERT_GE(words.size(), 2U);
         EXPECT_EQ(words[1], c.why);
     }
+}
+
+// The command line reads its options itself; what it hands over gives what
+// the same texts typed into the fields give.
+TEST(Calculator, SettingsReadElsewhereGiveWhatTheFieldsGive) {
+    calculator typed = shown();
+    typed.set_balance("2755.20");
+    typed.set_path_fields(path_fields("50", "1.5"));
+    typed.set_odds_fields(odds_fields(&odds_texts::volatility, "40"));
+    calculator given = shown({}, command_line_places);
+    given.set_balance(2755.20);
+    std::optional<path_refusal> refused;
+    const std::optional<path_settings> path = read_path_settings(path_fields("50", "1.5"), 2755.20, refused);
+    const std::optional<odds_settings> odds = read_odds_settings(odds_fields(&odds_texts::volatility, "40"), refused);
+    ASSERT_TRUE(path && odds);
+    given.set_path_settings(*path);
+    given.set_odds_settings(*odds);
+
+    EXPECT_EQ(given.balance_lines(), typed.balance_lines());
+    ASSERT_TRUE(given.carried().has_value());
+    EXPECT_EQ(given.carried()->deepest_ladder, afford(given.run().inputs, 2755.20).deepest_ladder);
+    ASSERT_TRUE(given.path() && typed.path());
+    EXPECT_EQ(path_text_table(*given.path(), given.run().money), path_text_table(*typed.path(), typed.run().money));
+    ASSERT_TRUE(given.odds_outcome() && given.odds() && typed.odds());
+    EXPECT_EQ(given.odds()->orders.size(), typed.odds()->orders.size());
+    EXPECT_EQ(given.odds()->stop_out.probability, typed.odds()->stop_out.probability);
+    // A balance typed afterwards takes the place of the one handed over.
+    given.set_balance("");
+    EXPECT_FALSE(given.balance().has_value());
+    EXPECT_FALSE(given.carried().has_value());
 }
 
 TEST(Calculator, TheMapIsTheBalancesAndSaysWhyThereIsNone) {
