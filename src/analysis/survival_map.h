@@ -11,6 +11,7 @@
 #include "math/extended.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,6 +29,13 @@ std::string survival_booster_text(int column);
 double survival_booster(int column);
 std::int32_t survival_pipstarter(int row);
 
+// Where a column and a row of the map lie among its cells, booster then
+// pipstarter ascending; none off the map.
+constexpr std::optional<std::size_t> survival_index(int column, int row) {
+    if (column < 0 || column >= survival_boosters || row < 0 || row >= survival_pipstarters) return std::nullopt;
+    return static_cast<std::size_t>(column) * survival_pipstarters + static_cast<std::size_t>(row);
+}
+
 struct survival_cell {
     int column = 0;                            // booster
     int row = 0;                               // pipstarter
@@ -43,9 +51,8 @@ struct survival_map {
     std::optional<std::size_t> best;   // index into cells; none when no cell carries an order
     std::int32_t most_pips = 0;        // the most pips any cell survives: the top of its colour scale
 
-    const survival_cell& at(int column, int row) const {
-        return cells[static_cast<std::size_t>(column) * survival_pipstarters + static_cast<std::size_t>(row)];
-    }
+    // A cell on the map: survival_index() has it.
+    const survival_cell& at(int column, int row) const { return cells[survival_index(column, row).value()]; }
 };
 
 // `inputs` holds the validated inputs of a run; its booster, pipstarter and

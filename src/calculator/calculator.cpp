@@ -40,14 +40,6 @@ std::optional<std::string> read_typed(std::optional<std::string> text, const mon
     return text;
 }
 
-std::size_t cell_index(int column, int row) {
-    return static_cast<std::size_t>(column) * survival_pipstarters + static_cast<std::size_t>(row);
-}
-
-bool on_map(int column, int row) {
-    return column >= 0 && column < survival_boosters && row >= 0 && row < survival_pipstarters;
-}
-
 }  // namespace
 
 calculator::calculator(const view_places& places, money_settings typed_in)
@@ -325,24 +317,26 @@ std::vector<std::string> calculator::survival_words(int column, int row, bool wi
     if (with_why && !map_odds_why_.empty()) lines.push_back(map_odds_why_);
     // The best of the colouring shown is said above.
     const std::optional<std::size_t>& best = by_odds != nullptr ? by_odds->best : map->best;
-    if (on_map(column, row) && (!best || *best != cell_index(column, row)))
-        lines.push_back("Selected: " + survival_cell_words(column, row));
+    const std::optional<std::size_t> selected = survival_index(column, row);
+    if (selected && best != selected) lines.push_back("Selected: " + survival_cell_words(column, row));
     return lines;
 }
 
 std::string calculator::survival_cell_words(int column, int row) {
     const survival_map* map = survival();
-    if (map == nullptr || !on_map(column, row)) return {};
-    std::string words = dz::survival_cell_words(map->at(column, row), run_->money);
+    const std::optional<std::size_t> index = survival_index(column, row);
+    if (map == nullptr || !index) return {};
+    std::string words = dz::survival_cell_words(map->cells[*index], run_->money);
     if (const dz::survival_odds* by_odds = coloured_by_odds())
-        words += "; " + survival_odds_cell_words(*map, *by_odds, cell_index(column, row), run_->money);
+        words += "; " + survival_odds_cell_words(*map, *by_odds, *index, run_->money);
     return words;
 }
 
 std::string calculator::survival_cell_tip(int column, int row) {
     const survival_map* map = survival();
-    if (map == nullptr || !on_map(column, row)) return {};
-    return dz::survival_cell_tip(*map, coloured_by_odds(), cell_index(column, row), run_->money);
+    const std::optional<std::size_t> index = survival_index(column, row);
+    if (map == nullptr || !index) return {};
+    return dz::survival_cell_tip(*map, coloured_by_odds(), *index, run_->money);
 }
 
 }  // namespace dz

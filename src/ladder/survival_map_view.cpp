@@ -79,12 +79,9 @@ void survival_map_view::select(QPoint cell) {
 }
 
 QString survival_map_view::cell_tip(QPoint cell) const {
-    if (!map_ || cell.x() < 0 || cell.x() >= dz::survival_boosters || cell.y() < 0 ||
-        cell.y() >= dz::survival_pipstarters)
-        return {};
-    const auto index =
-        static_cast<std::size_t>(cell.x()) * dz::survival_pipstarters + static_cast<std::size_t>(cell.y());
-    return text_of(dz::survival_cell_tip(*map_, odds_ ? &*odds_ : nullptr, index, money_));
+    const std::optional<std::size_t> index = dz::survival_index(cell.x(), cell.y());
+    if (!map_ || !index) return {};
+    return text_of(dz::survival_cell_tip(*map_, odds_ ? &*odds_ : nullptr, *index, money_));
 }
 
 QRectF survival_map_view::grid_rect() const {
@@ -115,9 +112,8 @@ std::optional<QPoint> survival_map_view::cell_at(QPointF position) const {
 }
 
 std::optional<QColor> survival_map_view::colour_of(const dz::survival_cell& cell) const {
-    const std::optional<double> shade = dz::survival_shade(
-        *map_, odds_ ? &*odds_ : nullptr,
-        static_cast<std::size_t>(cell.column) * dz::survival_pipstarters + static_cast<std::size_t>(cell.row));
+    const std::optional<double> shade =
+        dz::survival_shade(*map_, odds_ ? &*odds_ : nullptr, dz::survival_index(cell.column, cell.row).value());
     return shade ? std::optional<QColor>(qcolour(dz::survival_colour(*shade))) : std::nullopt;
 }
 

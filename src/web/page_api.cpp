@@ -482,9 +482,7 @@ const char* dz_survival(int by_odds) {
 
 const char* dz_survival_cell(int column, int row) {
     dz::calculator& calc = the_page().calc;
-    if (calc.survival() == nullptr || column < 0 || column >= dz::survival_boosters || row < 0 ||
-        row >= dz::survival_pipstarters)
-        return hand_out("null");
+    if (calc.survival() == nullptr || !dz::survival_index(column, row)) return hand_out("null");
     using namespace dz::json;
     return hand_out(object({{"words", strings(calc.survival_words(column, row, false))},
                             {"cell", string(calc.survival_cell_words(column, row))},

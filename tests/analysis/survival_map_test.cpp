@@ -99,6 +99,19 @@ TEST(SurvivalMap, EveryCellIsTheBalanceAnswerForItsSettings) {
     }
 }
 
+// The front ends ask for cells by column and row, wherever a pointer or a
+// key put them: one step off any edge is no cell.
+TEST(SurvivalMap, OnlyCellsOnTheMapHaveAnIndex) {
+    const struct {
+        int column, row;
+        std::optional<std::size_t> index;
+    } cases[] = {
+        {0, 0, 0},   {0, 19, 19}, {1, 0, 20},  {20, 19, 419}, {-1, 0, {}},
+        {0, -1, {}}, {21, 0, {}}, {0, 20, {}}, {21, 19, {}},  {-1, -1, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(survival_index(c.column, c.row), c.index) << c.column << "," << c.row;
+}
+
 TEST(SurvivalMap, BoostersAreWhatTheFieldReadsFromTheirText) {
     EXPECT_EQ(survival_booster_text(0), "1.00");
     EXPECT_EQ(survival_booster_text(3), "1.15");
