@@ -21,7 +21,10 @@ for triplet in "${triplets[@]}"; do
     dir=build/cross/$triplet
     echo "== $triplet"
     start=$SECONDS
+    # Optimised as Debian builds its packages for these machines (-O2), as
+    # the host's program it is compared with is.
     cmake -S . -B "$dir" --toolchain "cmake/toolchains/$triplet.cmake" -DCMAKE_BUILD_TYPE=Release \
+        "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" "-DCMAKE_C_FLAGS_RELEASE=-O2 -DNDEBUG" \
         -DDZ_HOST_CLI="$host_cli" >"$dir.configure.log" 2>&1 || { cat "$dir.configure.log"; exit 1; }
     grep -E "window|No Qt" "$dir.configure.log" || true
     cmake --build "$dir" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"

@@ -278,12 +278,15 @@ struct box_seen {
 // Presses Calculate, and reads and closes the error box it opens.
 box_seen calculate_expecting_a_box(TForm1& form) {
     box_seen seen;
-    QTimer::singleShot(0, [&] {
+    QTimer closer;
+    closer.setSingleShot(true);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return;
         seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->isModal()};
         box->button(QMessageBox::Ok)->click();
     });
+    closer.start(0);
     form.calculate->click();
     return seen;
 }
