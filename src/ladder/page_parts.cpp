@@ -14,10 +14,7 @@ QString text_of_lines(const std::vector<std::string>& lines) {
     return out.join(QLatin1Char('\n'));
 }
 
-std::optional<std::string> field_text(const QLineEdit* field) {
-    const QString text = field->text().trimmed();
-    return text.isEmpty() ? std::nullopt : std::optional<std::string>(field->text().toStdString());
-}
+std::string field_text(const QLineEdit* field) { return field->text().toStdString(); }
 
 QLineEdit* figure_field(const QString& name, const QString& accessible_name, const QString& text,
                         const QString& placeholder, QWidget* parent) {

@@ -9,7 +9,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +19,9 @@ class QWidget;
 
 // Lines of words as one label's text.
 QString text_of_lines(const std::vector<std::string>& lines);
-// A field's text, or none for an empty field: the page's default then.
-std::optional<std::string> field_text(const QLineEdit* field);
+// A field's text as typed: the calculator reads a blank one as not given,
+// the page's default then, as it does for the web page's fields.
+std::string field_text(const QLineEdit* field);
 
 // A field about ten digits wide, named `name` for the tests and
 // `accessible_name` for screen readers.

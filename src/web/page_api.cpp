@@ -94,9 +94,9 @@ const char* hand_out(std::string text) {
     return p.handed_out.c_str();
 }
 
-// A text left empty is a field not given.
-std::optional<std::string> given(std::string_view text) {
-    return dz::trimmed(text).empty() ? std::nullopt : std::optional<std::string>(text);
+// A field's text as typed: the calculator reads a blank one as not given.
+std::optional<std::string> typed(const char* text) {
+    return text != nullptr ? std::optional<std::string>(text) : std::nullopt;
 }
 
 // The JSON of each element of `range`, as `to_json` writes it.
@@ -377,12 +377,12 @@ const char* dz_path(const char* stop_out, const char* spread, const char* commis
                     const char* level_orders, const char* side) {
     page& p = the_page();
     dz::path_texts texts;
-    texts.stop_out = given(stop_out);
-    texts.spread = given(spread);
-    texts.commission = given(commission);
-    texts.commission_per = given(commission_per);
-    texts.level_orders = given(level_orders);
-    texts.side = given(side);
+    texts.stop_out = typed(stop_out);
+    texts.spread = typed(spread);
+    texts.commission = typed(commission);
+    texts.commission_per = typed(commission_per);
+    texts.level_orders = typed(level_orders);
+    texts.side = typed(side);
     p.calc.set_path_fields(texts);
     return hand_out(path_document(p.calc));
 }
@@ -392,10 +392,10 @@ const char* dz_odds(const char* take_profit, const char* take_profit_kind, const
     page& p = the_page();
     dz::calculator& calc = p.calc;
     dz::odds_texts texts;
-    (std::string_view(take_profit_kind) == "money" ? texts.take_profit_money : texts.take_profit) = given(take_profit);
-    texts.volatility = given(volatility);
-    texts.drift = given(drift);
-    texts.swap = given(swap);
+    (std::string_view(take_profit_kind) == "money" ? texts.take_profit_money : texts.take_profit) = typed(take_profit);
+    texts.volatility = typed(volatility);
+    texts.drift = typed(drift);
+    texts.swap = typed(swap);
     calc.set_odds_fields(texts);
     using namespace dz::json;
     const std::optional<dz::ladder_odds>& odds = calc.odds();

@@ -105,6 +105,41 @@ TEST(Calculator, ARefusedFieldLeavesNoPathAndSaysWhy) {
     EXPECT_TRUE(calc.path().has_value());
 }
 
+// The window and the page hand over their fields as typed: a blank one is
+// the field not given, whichever it is, and nothing is refused for it.
+TEST(Calculator, ABlankFieldIsOneNotGiven) {
+    calculator calc = shown();
+    calc.set_balance("3000");
+    calc.set_path_fields(path_fields("50"));
+    const std::vector<std::string> path_words = calc.path_words().lines;
+    calc.set_odds_fields(odds_fields());
+    ASSERT_TRUE(calc.odds().has_value());
+    const std::vector<std::string> odds_words = calc.odds_words().lines;
+    for (const char* blank : {"", "   "}) {
+        SCOPED_TRACE(std::string("'") + blank + "'");
+        for (std::optional<std::string> path_texts::*field :
+             {&path_texts::spread, &path_texts::commission, &path_texts::side, &path_texts::level_orders,
+              &path_texts::commission_per}) {
+            path_texts texts = path_fields("50");
+            texts.*field = blank;
+            calc.set_path_fields(texts);
+            ASSERT_TRUE(calc.path().has_value());
+            EXPECT_EQ(calc.path_words().lines, path_words);
+        }
+        calc.set_path_fields(path_fields("50"));
+        for (std::optional<std::string> odds_texts::*field :
+             {&odds_texts::take_profit_money, &odds_texts::volatility, &odds_texts::drift, &odds_texts::swap}) {
+            calc.set_odds_fields(odds_fields(field, blank));
+            ASSERT_TRUE(calc.odds().has_value());
+            EXPECT_EQ(calc.odds_words().lines, odds_words);
+        }
+        // A blank stop-out level is none: the path without one.
+        calc.set_path_fields(path_fields(blank));
+        ASSERT_TRUE(calc.path().has_value());
+        EXPECT_FALSE(calc.path()->settings.stop_out_level.has_value());
+    }
+}
+
 TEST(Calculator, TheOddsSayWhatTheyNeedInTheFrontEndsPlaces) {
     const struct {
         view_places places;
