@@ -29,8 +29,8 @@ QString text_of(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-odds_view::odds_view(dz::calculator& calc, dz::money_settings money, path_view* path, QWidget* parent)
-    : QWidget(parent), calc_(&calc), money_(std::move(money)), path_page_(path) {
+odds_view::odds_view(dz::calculator& calc, const dz::money_settings& money, path_view* path, QWidget* parent)
+    : QWidget(parent), calc_(&calc), path_page_(path) {
     take_profit = figure_field(QStringLiteral("take_profit"), QStringLiteral("take-profit"), QStringLiteral("10"),
                                QString(), this);
     take_profit->setToolTip(
@@ -76,7 +76,7 @@ odds_view::odds_view(dz::calculator& calc, dz::money_settings money, path_view* 
 
     table = figures_table(QStringLiteral("odds_table"), QStringLiteral("odds table"), this);
 
-    chart = new odds_chart(money_, this);
+    chart = new odds_chart(money, this);
     chart->setObjectName(QStringLiteral("odds_chart"));
     chart->setAccessibleName(QStringLiteral("odds chart: where baskets close, order by order"));
     chart->setMinimumSize(280, 240);
@@ -111,7 +111,6 @@ odds_view::odds_view(dz::calculator& calc, dz::money_settings money, path_view* 
 }
 
 void odds_view::set_money(const dz::money_settings& money) {
-    money_ = money;
     chart->set_money(money);
     update_when_shown();
 }
@@ -196,9 +195,10 @@ void odds_view::show_table(const dz::price_path& path, const dz::ladder_odds& od
         tips << QString::fromUtf8(dz::odds_column_tip(c));
     }
     show_headings(table, titles, tips);
+    const dz::money_settings& money = calc_->run().money;
     for (std::size_t r = 0; r < odds.orders.size(); ++r) {
         for (std::size_t c = 0; c < columns.size(); ++c) {
-            auto* item = new QTableWidgetItem(text_of(dz::odds_cell(path, odds.orders[r], columns[c], money_)));
+            auto* item = new QTableWidgetItem(text_of(dz::odds_cell(path, odds.orders[r], columns[c], money)));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             table->setItem(static_cast<int>(r), static_cast<int>(c), item);
         }

@@ -33,7 +33,7 @@ class odds_view : public QWidget {
 public:
     // The page draws the odds `calc` works out, and gives it the fields'
     // texts; the path's run, balance and fields are `path`'s page's.
-    odds_view(dz::calculator& calc, dz::money_settings money, path_view* path, QWidget* parent = nullptr);
+    odds_view(dz::calculator& calc, const dz::money_settings& money, path_view* path, QWidget* parent = nullptr);
 
     void set_money(const dz::money_settings& money);
 
@@ -67,7 +67,6 @@ private:
     void refuse(const QString& why);
 
     dz::calculator* calc_;
-    dz::money_settings money_;
     path_view* path_page_;
     bool stale_ = true;
     bool updating_ = false;

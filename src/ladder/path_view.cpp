@@ -30,8 +30,8 @@ const QString before_any_run = QStringLiteral(
 
 }  // namespace
 
-path_view::path_view(dz::calculator& calc, dz::money_settings money, QWidget* parent)
-    : QWidget(parent), calc_(&calc), money_(std::move(money)) {
+path_view::path_view(dz::calculator& calc, const dz::money_settings& money, QWidget* parent)
+    : QWidget(parent), calc_(&calc) {
     stop_out_level = figure_field(QStringLiteral("stop_out_level"), QStringLiteral("stop-out level, percent"),
                                   QStringLiteral("50"), QStringLiteral("none"), this);
     stop_out_level->setToolTip(QStringLiteral("The margin level, in percent, at which your broker closes the orders"));
@@ -85,7 +85,7 @@ path_view::path_view(dz::calculator& calc, dz::money_settings money, QWidget* pa
 
     table = figures_table(QStringLiteral("path_table"), QStringLiteral("price path table"), this);
 
-    chart = new path_chart(money_, this);
+    chart = new path_chart(money, this);
     chart->setObjectName(QStringLiteral("path_chart"));
     chart->setAccessibleName(QStringLiteral("price path chart: equity and margin level against pips"));
     chart->setMinimumHeight(260);  // its axes read whole, with fewer ticks rather than cut labels
@@ -142,7 +142,6 @@ void path_view::run_changed() {
 void path_view::balance_changed() { update_when_shown(); }
 
 void path_view::set_money(const dz::money_settings& money) {
-    money_ = money;
     chart->set_money(money);
     update_when_shown();
 }
@@ -215,11 +214,12 @@ void path_view::show_table(const dz::price_path& path) {
     show_headings(table, titles, tips);
     // An order that does not open is greyed, with the reason as its tip.
     const QBrush greyed = table->palette().brush(QPalette::Disabled, QPalette::Text);
+    const dz::money_settings& money = calc_->run().money;
     for (std::size_t r = 0; r < path.orders.size(); ++r) {
         const dz::path_order& order = path.orders[r];
-        const QString note = text_of(dz::path_row_note(path, order, money_));
+        const QString note = text_of(dz::path_row_note(path, order, money));
         for (std::size_t c = 0; c < columns.size(); ++c) {
-            auto* item = new QTableWidgetItem(text_of(dz::path_cell(path, order, columns[c], money_)));
+            auto* item = new QTableWidgetItem(text_of(dz::path_cell(path, order, columns[c], money)));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (order.status != dz::order_status::open) {
                 item->setForeground(greyed);

@@ -30,8 +30,9 @@ class calculator;
 class path_view : public QWidget {
     Q_OBJECT
 public:
-    // The page draws the path `calc` works out, and gives it the fields' texts.
-    path_view(dz::calculator& calc, dz::money_settings money, QWidget* parent = nullptr);
+    // The page draws the path `calc` works out, and gives it the fields'
+    // texts. Its table shows the run's money; its chart starts in `money`.
+    path_view(dz::calculator& calc, const dz::money_settings& money, QWidget* parent = nullptr);
 
     // The calculator shows another completed run, or another balance.
     void run_changed();
@@ -79,6 +80,5 @@ private:
     void show_table(const dz::price_path& path);
 
     dz::calculator* calc_;
-    dz::money_settings money_;
     bool stale_ = false;
 };
