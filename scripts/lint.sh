@@ -25,9 +25,9 @@ tidy)
     else
         mapfile -t files < <(sources 'src/*.cpp' 'tests/*.cpp' 'bench/*.cpp')
     fi
-    # Two at a time unless told (the test suite runs beside other tests),
-    # one file each, so that no one is left with a batch of long files at
-    # the end; any finding fails (WarningsAsErrors).
+    # DZ_LINT_JOBS at a time (the test suite gives it every core), else
+    # two; one file each, so that no one is left with a batch of long files
+    # at the end; any finding fails (WarningsAsErrors).
     printf '%s\n' "${files[@]}" | xargs -P "${DZ_LINT_JOBS:-2}" -n 1 clang-tidy -p "$build" --quiet
     echo "clang-tidy: ${#files[@]} files clean"
     ;;
