@@ -14,9 +14,20 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dz {
+
+// The chart's names, as its level axis and its legend show them.
+struct ladder_chart_names {
+    std::string_view levels = "level";
+    std::string_view lot = "lot of the level";
+    std::string_view per_pair = "total equity required, per pair";
+    std::string_view all_pairs = "total equity required, all pairs";
+    std::string_view balance = "balance";
+};
+inline constexpr ladder_chart_names ladder_chart_words{};
 
 struct ladder_chart_model {
     bool all_pairs = false;  // more than one pair: the all-pairs total is a series of its own

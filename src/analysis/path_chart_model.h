@@ -13,9 +13,24 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dz {
+
+// The legend's names of the chart's series. Where one series draws both the
+// stop-out level and the stop-out (the page's), it is named by the last.
+struct path_chart_names {
+    std::string_view pips = "pips";
+    std::string_view equity = "equity";
+    std::string_view margin_level = "margin level";
+    std::string_view opens = "an order opens";
+    std::string_view balance = "balance";
+    std::string_view stop_out = "stop-out";
+    std::string_view stop_out_level = "stop-out level (margin level axis)";
+    std::string_view stop_out_level_and_stop_out = "stop-out level (margin level axis), and the stop-out";
+};
+inline constexpr path_chart_names path_chart_words{};
 
 struct chart_point {
     double x = 0;

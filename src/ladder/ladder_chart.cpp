@@ -6,6 +6,7 @@
 #include "analysis/ladder_chart_model.h"
 #include "formats/ladder_text.h"
 #include "ladder/axis_labels.h"
+#include "ladder/page_parts.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -19,12 +20,6 @@
 
 #include <algorithm>
 
-namespace {
-
-QString text_of(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
-
 ladder_chart::ladder_chart(dz::money_settings money, QWidget* parent)
     : QChartView(new QChart, parent),  // the view owns the chart it is made with
       money_(std::move(money)),
@@ -32,7 +27,7 @@ ladder_chart::ladder_chart(dz::money_settings money, QWidget* parent)
       equity_all_pairs_(new QLineSeries),
       balance_line_(new QLineSeries),
       lots_(new QBarSeries),
-      lot_bars_(new QBarSet(QStringLiteral("lot of the level"))),
+      lot_bars_(new QBarSet(text_of(dz::ladder_chart_words.lot))),
       levels_axis_(new QBarCategoryAxis),
       money_axis_(new QCategoryAxis),
       lots_axis_(new QCategoryAxis) {
@@ -41,14 +36,14 @@ ladder_chart::ladder_chart(dz::money_settings money, QWidget* parent)
     c->setAnimationOptions(QChart::NoAnimation);
     c->legend()->setAlignment(Qt::AlignBottom);
 
-    equity_->setName(QStringLiteral("total equity required, per pair"));
-    equity_all_pairs_->setName(QStringLiteral("total equity required, all pairs"));
-    balance_line_->setName(QStringLiteral("balance"));
+    equity_->setName(text_of(dz::ladder_chart_words.per_pair));
+    equity_all_pairs_->setName(text_of(dz::ladder_chart_words.all_pairs));
+    balance_line_->setName(text_of(dz::ladder_chart_words.balance));
     equity_->setPointsVisible(true);
     equity_all_pairs_->setPointsVisible(true);
     lots_->append(lot_bars_);
 
-    levels_axis_->setTitleText(QStringLiteral("level"));
+    levels_axis_->setTitleText(text_of(dz::ladder_chart_words.levels));
     for (QCategoryAxis* axis : {money_axis_, lots_axis_})
         axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     // One grid, the money's: a second one at the lots' ticks reads as noise.

@@ -48,8 +48,6 @@
 
 namespace {
 
-QString text_of(const std::string& s) { return QString::fromStdString(s); }
-
 const QString before_any_run =
     QStringLiteral("Press Calculate in the main window first: this window shows the ladder of the last completed run.");
 

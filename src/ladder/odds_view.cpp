@@ -23,12 +23,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-QString text_of(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
-
 odds_view::odds_view(dz::calculator& calc, const dz::money_settings& money, path_view* path, QWidget* parent)
     : QWidget(parent), calc_(&calc), path_page_(path) {
     take_profit = figure_field(QStringLiteral("take_profit"), QStringLiteral("take-profit"), QStringLiteral("10"),

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
+QString text_of(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
 QString text_of_lines(const std::vector<std::string>& lines) {
     QStringList out;
     for (const std::string& line : lines) out << QString::fromStdString(line);

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QLabel;
@@ -17,6 +18,8 @@ class QLineEdit;
 class QTableWidget;
 class QWidget;
 
+// The core's words as Qt's text.
+QString text_of(std::string_view text);
 // Lines of words as one label's text.
 QString text_of_lines(const std::vector<std::string>& lines);
 // A field's text as typed: the calculator reads a blank one as not given,

@@ -5,6 +5,7 @@
 
 #include "analysis/path_chart_model.h"
 #include "ladder/axis_labels.h"
+#include "ladder/page_parts.h"
 
 #include <QCategoryAxis>
 #include <QEvent>
@@ -31,13 +32,14 @@ path_chart::path_chart(dz::money_settings money, QWidget* parent)
     QChart* c = chart();
     c->setAnimationOptions(QChart::NoAnimation);
     c->legend()->setAlignment(Qt::AlignBottom);
-    equity_->setName(QStringLiteral("equity"));
-    margin_level_->setName(QStringLiteral("margin level"));
-    opens_->setName(QStringLiteral("an order opens"));
+    const dz::path_chart_names& names = dz::path_chart_words;
+    equity_->setName(text_of(names.equity));
+    margin_level_->setName(text_of(names.margin_level));
+    opens_->setName(text_of(names.opens));
     opens_->setMarkerSize(7);
-    stop_out_->setName(QStringLiteral("stop-out"));
-    balance_->setName(QStringLiteral("balance"));
-    stop_out_level_->setName(QStringLiteral("stop-out level (margin level axis)"));
+    stop_out_->setName(text_of(names.stop_out));
+    balance_->setName(text_of(names.balance));
+    stop_out_level_->setName(text_of(names.stop_out_level));
 
     level_axis_->setTitleText(QStringLiteral("margin level"));
     for (QCategoryAxis* axis : {pips_axis_, money_axis_, level_axis_})

@@ -5,6 +5,7 @@
 
 #include "analysis/survival_palette.h"
 #include "formats/survival_text.h"
+#include "ladder/page_parts.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -19,8 +20,6 @@
 #include <cmath>
 
 namespace {
-
-QString text_of(const std::string& s) { return QString::fromStdString(s); }
 
 QColor qcolour(dz::colour c) { return {c.red, c.green, c.blue}; }
 

@@ -99,6 +99,28 @@ std::optional<std::string> typed(const char* text) {
     return text != nullptr ? std::optional<std::string>(text) : std::nullopt;
 }
 
+// The legends' names, as the window's charts show them.
+std::string ladder_chart_names() {
+    using namespace dz::json;
+    const dz::ladder_chart_names& n = dz::ladder_chart_words;
+    return object({{"levels", string(n.levels)},
+                   {"lot", string(n.lot)},
+                   {"perPair", string(n.per_pair)},
+                   {"allPairs", string(n.all_pairs)},
+                   {"balance", string(n.balance)}});
+}
+
+std::string path_chart_names() {
+    using namespace dz::json;
+    const dz::path_chart_names& n = dz::path_chart_words;
+    return object({{"pips", string(n.pips)},
+                   {"equity", string(n.equity)},
+                   {"marginLevel", string(n.margin_level)},
+                   {"opens", string(n.opens)},
+                   {"balance", string(n.balance)},
+                   {"stopOutLevelAndStopOut", string(n.stop_out_level_and_stop_out)}});
+}
+
 // The JSON of each element of `range`, as `to_json` writes it.
 template <typename Range, typename ToJson>
 std::vector<std::string> each(const Range& range, ToJson to_json) {
@@ -217,7 +239,8 @@ std::string path_document(dz::calculator& calc) {
                         {"money", json_axis(c->money, c->money_title)},
                         {"levels", object({{"title", string(c->level_title)},
                                            {"ticks", array(level_ticks)},
-                                           {"labels", strings(c->level_labels)}})}});
+                                           {"labels", strings(c->level_labels)}})},
+                        {"names", path_chart_names()}});
     }
     return object({{"read", boolean(true)},
                    {"words", words},
@@ -366,6 +389,7 @@ const char* dz_ladder(const char* balance) {
                             {"csv", string(dz::ladder_csv(rows))},
                             {"points", array(points)},
                             {"chart", object({{"allPairs", boolean(chart.all_pairs)},
+                                              {"names", ladder_chart_names()},
                                               {"balance", optional_number(chart.balance)},
                                               {"money", json_axis(chart.money, chart.money_title)},
                                               {"lots", json_axis(chart.lots, chart.lots_title)}})},

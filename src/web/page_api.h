@@ -61,8 +61,9 @@ const char* dz_calculate(const char* fileoutput, const char* standardlot, const 
 // completed run, else {"table": {"titles", "tips", "rows"} as the report
 // shows them, "csv": as dadavuziri-cli --format csv writes it, "points": a
 // point per level {"level", "lot", "equity", "equityAllPairs", "lotText",
-// "equityText", "equityAllPairsText"}, "chart": {"allPairs", "balance",
-// "money", "lots"}, "balance": {"read": whether the text is a balance,
+// "equityText", "equityAllPairsText"}, "chart": {"allPairs", "names": the
+// axis's and the legend's {"levels", "lot", "perPair", "allPairs",
+// "balance"}, "balance", "money", "lots"}, "balance": {"read": whether the text is a balance,
 // "answers": what it carries in words, or why it is not one}}.
 const char* dz_ladder(const char* balance);
 
@@ -75,7 +76,8 @@ const char* dz_ladder(const char* balance);
 // {"titles", "units", "tips", "rows"} or null, "marks": per order
 // {"status", "note"}, "csv", "stopOut": {"ordersOpen", "words"} or null, "chart":
 // the equity, margin level (log10) and opens as [pips, value] pairs with the
-// three axes, or null without a balance}.
+// three axes and the legend's "names" {"pips", "equity", "marginLevel",
+// "opens", "balance", "stopOutLevelAndStopOut"}, or null without a balance}.
 const char* dz_path(const char* stop_out, const char* spread, const char* commission, const char* commission_per,
                     const char* level_orders, const char* side);
 

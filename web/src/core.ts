@@ -148,6 +148,8 @@ interface OddsDocument {
 // what they show.
 export interface LadderChartModel {
   allPairs: boolean;
+  // The level axis's and the legend's names.
+  names: { levels: string; lot: string; perPair: string; allPairs: string; balance: string };
   balance: number | null;
   money: Axis;
   lots: Axis;
@@ -226,6 +228,15 @@ export interface PathChart {
   pips: Axis;
   money: Axis;
   levels: Axis;
+  // The legend's names.
+  names: {
+    pips: string;
+    equity: string;
+    marginLevel: string;
+    opens: string;
+    balance: string;
+    stopOutLevelAndStopOut: string;
+  };
 }
 
 // The texts of the "Instrument and account" form's fields ("" for one left empty).

@@ -8,11 +8,12 @@
 // format with the unit past thousands; uPlot draws them.
 
 import uPlot from "uplot";
-import type { Axis, LadderPoint } from "./core";
+import type { Axis, LadderChartModel, LadderPoint } from "./core";
 
 export interface ChartData {
   points: LadderPoint[];
   allPairs: boolean;
+  names: LadderChartModel["names"];
   balance: number | null;
   balanceText: string; // as typed, for the legend
   money: Axis;
@@ -81,7 +82,7 @@ export class LadderChart {
         // labels never run together.
         {
           ...axisStyle,
-          label: "level",
+          label: data.names.levels,
           values: (_u, splits) => splits.map(String),
           splits: (u) => {
             const levels = shown().points.map((p) => p.level);
@@ -110,9 +111,9 @@ export class LadderChart {
         },
       ],
       series: [
-        { label: "level" },
+        { label: data.names.levels },
         {
-          label: "lot of the level",
+          label: data.names.lot,
           scale: "lot",
           stroke: "rgba(128, 128, 128, 0.8)",
           value: text((p) => p.lotText),
@@ -121,7 +122,7 @@ export class LadderChart {
           points: { show: false },
         },
         {
-          label: "total equity required, per pair",
+          label: data.names.perPair,
           scale: "money",
           stroke: "#1f6fd1",
           width: 2,
@@ -133,7 +134,7 @@ export class LadderChart {
     // Only the lines there are: a series switched off would still stand, greyed, in the legend.
     if (data.allPairs) {
       options.series.push({
-        label: "total equity required, all pairs",
+        label: data.names.allPairs,
         scale: "money",
         stroke: ink,
         width: 2,
@@ -143,7 +144,7 @@ export class LadderChart {
     }
     if (data.balance !== null) {
       options.series.push({
-        label: "balance",
+        label: data.names.balance,
         scale: "money",
         stroke: "#d03030",
         width: 2,

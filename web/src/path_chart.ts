@@ -104,9 +104,9 @@ export class PathChartView {
         },
       ],
       series: [
-        { label: "pips", value: text(0) },
+        { label: chart.names.pips, value: text(0) },
         {
-          label: "equity",
+          label: chart.names.equity,
           scale: "money",
           stroke: "#1f6fd1",
           width: 2,
@@ -115,7 +115,7 @@ export class PathChartView {
           value: text(1),
         },
         {
-          label: "margin level",
+          label: chart.names.marginLevel,
           scale: "level",
           stroke: ink,
           width: 2,
@@ -125,7 +125,7 @@ export class PathChartView {
           value: text(2),
         },
         {
-          label: "an order opens",
+          label: chart.names.opens,
           scale: "money",
           stroke: "#e07b00",
           paths: () => null,
@@ -133,7 +133,7 @@ export class PathChartView {
           value: () => "",
         },
         {
-          label: "balance",
+          label: chart.names.balance,
           scale: "money",
           stroke: "rgba(128, 128, 128, 0.9)",
           width: 1,
@@ -163,7 +163,7 @@ export class PathChartView {
     };
     if (chart.stopOutLevel !== null) {
       options.series.push({
-        label: "stop-out level (margin level axis), and the stop-out",
+        label: chart.names.stopOutLevelAndStopOut,
         scale: "level",
         stroke: red,
         width: 1.5,
