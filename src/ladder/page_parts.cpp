@@ -12,7 +12,7 @@ QString text_of(std::string_view text) { return QString::fromUtf8(text.data(), s
 
 QString text_of_lines(const std::vector<std::string>& lines) {
     QStringList out;
-    for (const std::string& line : lines) out << QString::fromStdString(line);
+    for (const std::string& line : lines) out << text_of(line);
     return out.join(QLatin1Char('\n'));
 }
 

@@ -41,7 +41,6 @@ path_chart::path_chart(dz::money_settings money, QWidget* parent)
     balance_->setName(text_of(names.balance));
     stop_out_level_->setName(text_of(names.stop_out_level));
 
-    level_axis_->setTitleText(QStringLiteral("margin level"));
     for (QCategoryAxis* axis : {pips_axis_, money_axis_, level_axis_})
         axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     level_axis_->setGridLineVisible(false);
@@ -83,6 +82,7 @@ void path_chart::set_path(const dz::price_path& path) {
 
     label_ticks(money_axis_, model->money, model->money_title);
     label_ticks(pips_axis_, model->pips, dz::axis_title(model->pips_title, model->pips));
+    level_axis_->setTitleText(text_of(model->level_title));
     balance_->replace({QPointF(0, model->balance), QPointF(model->pips.top(), model->balance)});
 
     const bool stop_out = model->stop_out_pips.has_value() && model->stop_out_level.has_value();
@@ -104,8 +104,7 @@ void path_chart::set_path(const dz::price_path& path) {
     level_axis_->setStartValue(model->level_low);
     level_axis_->setRange(model->level_low, model->level_high);
     for (int power = model->level_low; power <= model->level_high; ++power)
-        level_axis_->append(
-            QString::fromStdString(model->level_labels[static_cast<std::size_t>(power - model->level_low)]), power);
+        level_axis_->append(text_of(model->level_labels[static_cast<std::size_t>(power - model->level_low)]), power);
 }
 
 QList<QPointF> path_chart::equity_points() const { return equity_->points(); }
