@@ -193,6 +193,9 @@ export class SurvivalView {
   private draw(): void {
     if (!this.map) return;
     const g = this.layout();
+    // A hidden tab's canvas has no size: there is nothing to draw until it
+    // is shown again, when the resize observer calls back.
+    if (g.width <= 0 || g.height <= 0) return;
     const ratio = window.devicePixelRatio || 1;
     const cssHeight = g.top + g.height + 4;
     canvas.style.height = `${cssHeight}px`;

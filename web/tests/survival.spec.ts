@@ -120,3 +120,26 @@ test("the legend has no scale when no cell carries an order", async ({ page }) =
   await expect(page.locator("#survival-scale")).toHaveText("pips survived: 0 to 8,000");
   expect((await new AxeBuilder({ page }).include("#survival").analyze()).violations).toEqual([]);
 });
+
+// Leaving the map for another tab once it has run a cell hides its canvas:
+// every view must come back whole, in any order, with no page error.
+test("every tab survives the map's run and the switches after it", async ({ page }) => {
+  const errors: string[] = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  await openPage(page);
+  await calculate(page, { pipstarter: "20" });
+  await page.fill("#balance", "3000");
+  await page.click("#tab-survival");
+  await page.click("#use-settings");
+  await settled(page);
+  for (const tab of ["path", "survival", "odds", "chart", "survival", "chart", "path", "odds", "survival"]) {
+    await page.click(`#tab-${tab}`);
+    await expect(page.locator(`#${tab === "chart" ? "chart-panel" : tab}`)).toBeVisible();
+  }
+  await page.focus("#survival-map");
+  await page.keyboard.press("Enter");
+  await settled(page);
+  await page.click("#tab-path");
+  await expect(page.locator("#page-fault")).toBeHidden();
+  expect(errors).toEqual([]);
+});
