@@ -119,17 +119,25 @@ std::string render_places(ext value, int decimals, const money_settings& setting
 
 std::string render_money(ext value, const money_settings& settings) {
     const int decimals = std::max(0, settings.currency_decimals);
-    const std::string number = fixed(value, decimals, thousands_of(settings), decimal_of(settings));
+    std::string number = fixed(value, decimals, thousands_of(settings), decimal_of(settings));
+    // The report's amounts are never negative; an answer's loss or result
+    // may be, and a trader reads its sign before the whole amount, symbol
+    // and all ("-$0.99", "-0,99 €"), as most desktops write it.
+    // An amount that rounds to nothing has no sign to read.
+    const bool negative = number.starts_with('-');
+    if (negative) number.erase(0, 1);
+    const bool shows_nothing = number.find_first_of("123456789") == std::string::npos;
     const std::string& symbol = settings.currency_symbol;
+    const std::string sign = negative && !shows_nothing ? "-" : "";
     switch (settings.layout) {
         case symbol_before:
-            return symbol + number;
+            return sign + symbol + number;
         case symbol_after:
-            return number + symbol;
+            return sign + number + symbol;
         case symbol_before_spaced:
-            return symbol + " " + number;
+            return sign + symbol + " " + number;
         default:
-            return number + " " + symbol;
+            return sign + number + " " + symbol;
     }
 }
 

@@ -33,7 +33,9 @@ struct money_settings {
 
 std::string render_int(std::int32_t value);                           // %d
 std::string render_fixed(ext value, const money_settings& settings);  // %f
-std::string render_money(ext value, const money_settings& settings);  // %m
+// %m; a negative amount (never one of the report's) has its sign before
+// the symbol and the number: "-$0.99", "-0,99 €".
+std::string render_money(ext value, const money_settings& settings);
 // As %f, with `decimals` decimals: no grouping, the settings' decimal point.
 std::string render_places(ext value, int decimals, const money_settings& settings);
 // At most 15 significant digits, no trailing zeros, plain notation from

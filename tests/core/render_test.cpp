@@ -64,6 +64,27 @@ TEST(RenderMoney, GroupsAndPlacesTheSymbol) {
     }
 }
 
+// An answer's loss or result: the sign before the whole amount, in every
+// layout, and none on an amount that rounds to nothing.
+TEST(RenderMoney, ANegativeAmountHasItsSignFirst) {
+    const struct {
+        int layout;
+        ext value;
+        const char* text;
+    } cases[] = {{0, -0.99, "-$0.99"},
+                 {1, -1377.6, "-1,377.60$"},
+                 {2, -0.99, "-$ 0.99"},
+                 {3, -0.99, "-0.99 $"},
+                 {0, -0.004, "$0.00"},
+                 {3, -0.004, "0.00 $"},
+                 {0, -999999.999, "-$1,000,000.00"}};
+    for (const auto& c : cases) {
+        money_settings s = us;
+        s.layout = c.layout;
+        EXPECT_EQ(render_money(c.value, s), c.text) << c.layout;
+    }
+}
+
 TEST(RenderMoney, CurrencyDecimals) {
     money_settings yen{"\uffe5", symbol_before, ",", ".", 0};
     EXPECT_EQ(render_money(2755.2, yen), "\uffe52,755");
