@@ -193,7 +193,7 @@ void odds_with(benchmark::State& state, const std::map<std::string, std::string,
     odds.take_profit = 10;
     odds.volatility = 60;
     odds.drift = drift;
-    odds.swap = -1.5;
+    odds.swap_long = 1.5;
     if (!dz::odds_of(path, odds).odds) state.SkipWithError("no odds");
     for (auto _ : state)  // NOLINT(clang-analyzer-deadcode.DeadStores)
         benchmark::DoNotOptimize(dz::odds_of(path, odds).odds->expected_result);

@@ -50,7 +50,8 @@ std::vector<std::string> written_out(const options& o) {
         {"take-profit-money", &o.odds_texts.take_profit_money},
         {"volatility", &o.odds_texts.volatility},
         {"drift", &o.odds_texts.drift},
-        {"swap", &o.odds_texts.swap},
+        {"swap-long", &o.odds_texts.swap_long},
+        {"swap-short", &o.odds_texts.swap_short},
     };
     for (const auto& [name, text] : given) {
         if (*text) args.push_back(std::string("--") + name + "=" + **text);
@@ -69,7 +70,7 @@ bool same(const options& a, const options& b) {
     };
     const auto odds = [](const options& o) {
         const dz::odds_texts& t = o.odds_texts;
-        return std::tie(t.take_profit, t.take_profit_money, t.volatility, t.drift, t.swap);
+        return std::tie(t.take_profit, t.take_profit_money, t.volatility, t.drift, t.swap_long, t.swap_short);
     };
     return a.texts == b.texts && a.format == b.format && a.ladder == b.ladder && a.survival == b.survival &&
            a.path == b.path && a.balance_text == b.balance_text && a.balance == b.balance && a.odds == b.odds &&

@@ -90,12 +90,12 @@ inline path_texts next_path(texts& input) {
     return given;
 }
 
-// The odds' five texts in turn: take-profit in pips, in money, volatility,
-// drift, swap.
+// The odds' six texts in turn: take-profit in pips, in money, volatility,
+// drift, swap long and short.
 inline odds_texts next_odds(texts& input) {
     odds_texts given;
-    for (std::optional<std::string>* text :
-         {&given.take_profit, &given.take_profit_money, &given.volatility, &given.drift, &given.swap})
+    for (std::optional<std::string>* text : {&given.take_profit, &given.take_profit_money, &given.volatility,
+                                             &given.drift, &given.swap_long, &given.swap_short})
         *text = input.next_given();
     return given;
 }

@@ -203,10 +203,16 @@ void check_odds(const dz::price_path& path, const dz::odds_texts& texts, const d
     require(odds.stop_out.pips >= odds.orders.back().opens_at, "the stop-out past the last open order");
     require(odds.expected_days.has_value() == settings->volatility.has_value(), "days with a volatility");
     if (odds.expected_days) require(*odds.expected_days >= 0 && *odds.expected_lot_days >= 0, "days at least 0");
-    if (!settings->drift && !settings->swap && path.money.how != dz::path_money::kind::base_account) {
+    if (!settings->drift && !dz::swap_of_side(*settings, path.settings.side) &&
+        path.money.how != dz::path_money::kind::base_account) {
         const dz::ext scale = odds.earned_at_take_profit + odds.stop_out.probability * odds.stop_out.loss + 1;
         const dz::ext gap = odds.expected_result + odds.expected_costs;
         require((gap < 0 ? -gap : gap) <= scale / 1e12L, "without drift the result is minus the costs");
+    }
+    if (odds.baskets_before_stop_out) {
+        require(
+            *odds.baskets_tenth_stopped_out >= 1 && *odds.baskets_half_stopped_out >= *odds.baskets_tenth_stopped_out,
+            "one in ten stopped out no later than half");
     }
     require(dz::odds_text_table(path, odds, money).size() == odds.orders.size() + 1, "an odds line per order");
     require(line_count(dz::odds_csv(path, odds)) == odds.orders.size() + 2, "an odds CSV row per order");

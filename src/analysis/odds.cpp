@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <tuple>
 
 namespace dz {
 namespace {
@@ -134,6 +135,50 @@ walk_step step_in(const walk_model& m, const ext& a, const ext& b) {
     return step;
 }
 
+// 2 atanh z = ln((1 + z) / (1 - z)) for 0 <= z <= 1/3, summed in the
+// extended type's own arithmetic: the same bits on every machine.
+ext two_atanh(const ext& z) {
+    const ext z2 = z * z;
+    ext term = z;
+    ext sum = 0;
+    for (int k = 1;; k += 2) {
+        const ext next = sum + term / ext(k);
+        if (next == sum) break;
+        sum = next;
+        term *= z2;
+    }
+    return 2 * sum;
+}
+
+// -ln(1 - p) for 0 < p < 1, exact to the last bits even for a tiny p,
+// where 1 - p itself would round to 1.
+ext minus_log_complement(const ext& p) {
+    if (p <= ext(1) / 2) return two_atanh(p / (2 - p));
+    // 1 - p is exact here; scaled by 2 into [1/2, 1) it is m * 2^-e, and
+    // -ln(1 - p) = e ln 2 - ln m.
+    ext m = 1 - p;
+    int e = 0;
+    while (m < ext(1) / 2) {
+        m *= 2;
+        ++e;
+    }
+    return ext(e) * two_atanh(ext(1) / 3) + two_atanh((1 - m) / (1 + m));
+}
+
+// The share of runs that must be stopped out: half, or one in ten.
+enum share { half, tenth };
+
+// The fewest baskets n within which `share` of runs are stopped out, with
+// a chance p a basket: 1 - (1 - p)^n >= share.
+ext baskets_until_stopped_out(const ext& p, share of) {
+    if (!(p < 1)) return 1;
+    // -ln(1 - 1/2) = 2 atanh(1/3); -ln(1 - 1/10) = ln(10/9) = 2 atanh(1/19).
+    const ext wanted = two_atanh(ext(1) / (of == half ? 3 : 19));
+    const ext n = wanted / minus_log_complement(p);
+    const ext whole = truncated(n);
+    return whole < n ? whole + 1 : std::max(whole, ext(1));
+}
+
 }  // namespace
 
 walk_step step_of(const ext& a, const ext& b, std::optional<double> volatility, std::optional<double> drift) {
@@ -184,14 +229,20 @@ std::optional<odds_settings> read_odds_settings(const odds_texts& texts, std::op
         if (!settings.volatility) return needs("drift", "volatility", "a drift moves a walk of a given volatility");
         settings.drift = value;
     }
-    if (texts.swap) {
-        if (!read_figure(*texts.swap, value, -largest_swap, largest_swap))
-            return refuse("swap", *texts.swap, "an amount from -1000 to 1000");
+    for (const auto& [text, option, swap] : {std::tuple{&texts.swap_long, "swap-long", &settings.swap_long},
+                                             {&texts.swap_short, "swap-short", &settings.swap_short}}) {
+        if (!*text) continue;
+        if (!read_figure(**text, value, -largest_swap, largest_swap))
+            return refuse(option, **text, "an amount from -1000 to 1000");
         if (!settings.volatility)
-            return needs("swap", "volatility", "the swap is paid by the day, and the days need it");
-        settings.swap = value;
+            return needs(option, "volatility", "the swap is paid by the day, and the days need it");
+        *swap = value;
     }
     return settings;
+}
+
+std::optional<double> swap_of_side(const odds_settings& settings, ladder_side side) {
+    return side == ladder_side::buy ? settings.swap_long : settings.swap_short;
 }
 
 odds_answer odds_of(const price_path& path, const odds_settings& settings) {
@@ -276,14 +327,17 @@ odds_answer odds_of(const price_path& path, const odds_settings& settings) {
     if (settings.volatility) {
         odds.expected_days = days;
         odds.expected_lot_days = lot_days;
-        if (settings.swap) {
-            odds.expected_swap = typed_decimal(*settings.swap) * lot_days;
+        // A broker lists a charge below 0: holding costs its opposite.
+        if (const std::optional<double> swap = swap_of_side(settings, path.settings.side)) {
+            odds.expected_swap = -(typed_decimal(*swap) * lot_days);
             odds.expected_result -= *odds.expected_swap;
         }
     }
     if (reach > 0) {
         odds.baskets_before_stop_out = (1 - reach) / reach;
-        odds.earned_before_stop_out = earned / reach;
+        odds.earned_before_stop_out = (earned - odds.expected_swap.value_or(0)) / reach;
+        odds.baskets_half_stopped_out = baskets_until_stopped_out(reach, half);
+        odds.baskets_tenth_stopped_out = baskets_until_stopped_out(reach, tenth);
     }
     answer.odds = std::move(odds);
     return answer;

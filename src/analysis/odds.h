@@ -39,8 +39,12 @@ struct odds_settings {
     std::optional<double> volatility;
     // Pips a day against the ladder (below 0: with it); needs a volatility.
     std::optional<double> drift;
-    // What holding 1.0 lot one day costs (below 0: a credit); needs a volatility.
-    std::optional<double> swap;
+    // The broker's swap of 1.0 lot held one day, as the broker lists it:
+    // long for a buy, short for a sell, below 0 a charge and above 0 a
+    // credit, in the account's currency; the side of the path picks which.
+    // Each needs a volatility.
+    std::optional<double> swap_long;
+    std::optional<double> swap_short;
 };
 
 // The texts as given; an empty optional is a text not given.
@@ -49,13 +53,15 @@ struct odds_texts {
     std::optional<std::string> take_profit_money;  // an amount
     std::optional<std::string> volatility;
     std::optional<std::string> drift;
-    std::optional<std::string> swap;
+    std::optional<std::string> swap_long;
+    std::optional<std::string> swap_short;
 };
 
 // Reads the texts with the path's figures' syntax: one take-profit (pips
 // above 0 and at most 1000, or an amount above 0 and at most 10,000,000), a
 // volatility above 0 and at most 10,000 pips, a drift from -1000 to 1000
-// pips and a swap from -1000 to 1000, the last two only with a volatility.
+// pips and swaps long and short from -1000 to 1000, these three only with a
+// volatility.
 // None with `refusal` set (named by its option) when a text is refused.
 std::optional<odds_settings> read_odds_settings(const odds_texts& texts, std::optional<path_refusal>& refusal);
 
@@ -91,12 +97,22 @@ struct ladder_odds {
     ext expected_costs = 0;                // the spread and commission of the orders a basket opens, on average
     std::optional<ext> expected_days;      // with a volatility
     std::optional<ext> expected_lot_days;  // with a volatility
-    std::optional<ext> expected_swap;      // with a swap
-    // Baskets before a stop-out, and what they earn together; none where
-    // the stop-out's probability is 0 in doubles.
+    // What holding costs a basket on average, above 0 a charge: with the
+    // swap of the path's side.
+    std::optional<ext> expected_swap;
+    // Baskets before a stop-out on average, and what they earn together,
+    // their swap paid; none where the stop-out's probability is 0 in
+    // doubles. The count is as spread out as its mean: the baskets within
+    // which half, and one in ten, of such runs are stopped out say more.
     std::optional<ext> baskets_before_stop_out;
     std::optional<ext> earned_before_stop_out;
+    std::optional<ext> baskets_half_stopped_out;
+    std::optional<ext> baskets_tenth_stopped_out;
 };
+
+// The swap of 1.0 lot a day that a ladder of `side` is paid or charged, as
+// listed (below 0 a charge); none where that side's is not given.
+std::optional<double> swap_of_side(const odds_settings& settings, ladder_side side);
 
 // Why a path gives no odds.
 enum class no_odds {

@@ -227,7 +227,8 @@ void calculator::work_out_odds() {
                                           {&texts.take_profit_money, "take-profit"},
                                           {&texts.volatility, "volatility"},
                                           {&texts.drift, "drift"},
-                                          {&texts.swap, "swap"}})
+                                          {&texts.swap_long, "swap long"},
+                                          {&texts.swap_short, "swap short"}})
             *text = read_typed(*text, typed_in_, label, read_words);
         odds_settings_ = read_odds_settings(texts, refusal);
     }

@@ -52,11 +52,9 @@ constexpr path_option path_options[] = {
 };
 
 constexpr odds_option odds_options[] = {
-    {"take-profit", &odds_texts::take_profit, "PIPS"},
-    {"take-profit-money", &odds_texts::take_profit_money, "AMOUNT"},
-    {"volatility", &odds_texts::volatility, "PIPS"},
-    {"drift", &odds_texts::drift, "PIPS"},
-    {"swap", &odds_texts::swap, "AMOUNT"},
+    {"take-profit", &odds_texts::take_profit, "PIPS"}, {"take-profit-money", &odds_texts::take_profit_money, "AMOUNT"},
+    {"volatility", &odds_texts::volatility, "PIPS"},   {"drift", &odds_texts::drift, "PIPS"},
+    {"swap-long", &odds_texts::swap_long, "AMOUNT"},   {"swap-short", &odds_texts::swap_short, "AMOUNT"},
 };
 
 // The option of that name in `options`, or none.
@@ -168,8 +166,9 @@ std::string help_text() {
         "                   at most 10000), for the days a basket stays open\n"
         "  --drift PIPS     with --volatility: pips a day against the ladder (-1000 to 1000;\n"
         "                   below 0: with it)\n"
-        "  --swap AMOUNT    with --volatility: what 1.0 lot costs to hold a day (-1000 to 1000;\n"
-        "                   below 0: a credit)\n"
+        "  --swap-long AMOUNT, --swap-short AMOUNT  with --volatility: the broker's swap of 1.0 lot a\n"
+        "                   day for a buy and for a sell, as the broker lists it (-1000 to 1000;\n"
+        "                   below 0: a charge); the side picks which\n"
         "  --version        the program's version\n"
         "Exit status: 0 report written, 1 a field was refused, 2 the report file failed, 64 usage error,\n"
         "74 the output could not be written.\n";

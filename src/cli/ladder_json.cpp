@@ -173,7 +173,8 @@ json odds_json(const price_path& path, const ladder_odds& odds) {
     };
     d["volatility"] = given(s.volatility, pips);
     d["drift"] = given(s.drift, pips);
-    d["swap"] = given(s.swap, money);
+    d["swap_long"] = given(s.swap_long, money);
+    d["swap_short"] = given(s.swap_short, money);
     json& orders = d["orders"] = json::array();
     for (const odds_order& o : odds.orders) {
         json order;
@@ -202,6 +203,8 @@ json odds_json(const price_path& path, const ladder_odds& odds) {
     d["expected_swap"] = maybe(odds.expected_swap, money);
     d["baskets_before_stop_out"] = maybe(odds.baskets_before_stop_out, odds_plain_count);
     d["earned_before_stop_out"] = maybe(odds.earned_before_stop_out, money);
+    d["baskets_half_stopped_out"] = maybe(odds.baskets_half_stopped_out, odds_plain_baskets);
+    d["baskets_tenth_stopped_out"] = maybe(odds.baskets_tenth_stopped_out, odds_plain_baskets);
     return d;
 }
 

@@ -93,6 +93,7 @@ std::string odds_percent(const ext& chance, const money_settings& money) { retur
 std::string odds_plain_days(const ext& days) { return render_places(days, 2, plain); }
 std::string odds_plain_lot_days(const ext& lot_days) { return render_places(lot_days, 4, plain); }
 std::string odds_plain_count(const ext& count) { return render_places(count, 1, plain); }
+std::string odds_plain_baskets(const ext& count) { return render_places(count, 0, plain); }
 
 std::string odds_csv(const price_path& path, const ladder_odds& odds) {
     std::string out = std::string(odds_csv_header) + "\n";
@@ -122,7 +123,13 @@ std::string odds_heading(const price_path& path, const odds_settings& s, const m
                 ? render_general(s.take_profit, money) + " pips beyond the break-even of the orders open"
                 : render_money(s.take_profit, money) + " earned by the orders open";
     if (s.volatility) line += "; volatility " + render_general(*s.volatility, money) + " pips a day";
-    if (s.swap) line += "; swap " + render_money(*s.swap, money) + " per lot and day";
+    if (s.swap_long || s.swap_short) {
+        line += "; swap per lot and day";
+        if (s.swap_long) line += " long " + render_money(*s.swap_long, money);
+        if (s.swap_long && s.swap_short) line += ",";
+        if (s.swap_short) line += " short " + render_money(*s.swap_short, money);
+        line += " (below 0 a charge)";
+    }
     if (path.money.how == path_money::kind::base_account) {
         line += "; a pip worth what the price makes it";
         if (s.kind == take_profit_kind::pips) line += ", the take-profit's pips counted at the first order's open";
@@ -139,6 +146,45 @@ std::vector<std::string> odds_text_table(const price_path& path, const ladder_od
     }
     return right_aligned_lines(cells);
 }
+
+namespace {
+
+// The swap a basket is charged or credited on average, in words.
+std::string swap_words(const ext& swap, const money_settings& money) {
+    return swap < 0 ? render_money(-swap, money) + " of swap credited" : render_money(swap, money) + " of swap charged";
+}
+
+// The expected result, and whether it is minus the costs and why. Without
+// drift a walk is fair: where a pip is worth the same at every price, the
+// ladder wins nothing on average and only the costs (and the swap) remain.
+// A drift, or a pip that follows the price, makes it win or lose.
+std::string result_line(const price_path& path, const ladder_odds& odds, const money_settings& money) {
+    const bool drifts = odds.settings.drift && *odds.settings.drift != 0;
+    const bool pip_follows_price = path.money.how == path_money::kind::base_account;
+    std::string line = "expected result per basket: " + render_money(odds.expected_result, money);
+    const std::string costs = render_money(odds.expected_costs, money) + " (spread and commission)";
+    const std::string swap = odds.expected_swap ? " and " + swap_words(*odds.expected_swap, money) : "";
+    if (!drifts && !pip_follows_price) {
+        return line + ", that is minus its expected costs of " + costs + swap +
+               ": a walk without drift pays a ladder nothing on average, only the costs" +
+               (odds.expected_swap ? " and the swap" : "") + " remain";
+    }
+    line += ", after expected costs of " + costs + swap + "; not minus the costs alone, as ";
+    if (drifts) {
+        const double drift = *odds.settings.drift;
+        line += "a drift of " + render_general(drift < 0 ? -drift : drift, money) + " pips a day " +
+                (drift < 0 ? "with" : "against") + " the ladder moves the walk";
+        if (pip_follows_price) line += ", and ";
+    }
+    if (pip_follows_price) {
+        line +=
+            "a pip worth what the price makes it makes even a walk without drift win or lose in the account's "
+            "money";
+    }
+    return line;
+}
+
+}  // namespace
 
 std::vector<std::string> odds_summary_lines(const price_path& path, const ladder_odds& odds,
                                             const money_settings& money) {
@@ -159,24 +205,22 @@ std::vector<std::string> odds_summary_lines(const price_path& path, const ladder
         out += " with the commission of closing";
     lines.push_back(std::move(out));
 
-    const bool walk_pays_nothing = !(odds.settings.drift && *odds.settings.drift != 0) && !odds.expected_swap &&
-                                   path.money.how != path_money::kind::base_account;
-    std::string result = "expected result per basket: " + render_money(odds.expected_result, money);
-    if (walk_pays_nothing) {
-        result += ", that is minus its expected costs of " + render_money(odds.expected_costs, money) +
-                  " (spread and commission): a walk without drift pays a ladder nothing on average, only the "
-                  "costs remain";
-    } else {
-        result += ", after expected costs of " + render_money(odds.expected_costs, money) + " (spread and commission)";
-        if (odds.expected_swap) result += " and a swap of " + render_money(*odds.expected_swap, money);
-    }
-    lines.push_back(std::move(result));
+    lines.push_back(result_line(path, odds, money));
     if (odds.baskets_before_stop_out) {
         lines.push_back("before a stop-out: " + render_places(*odds.baskets_before_stop_out, 1, money) +
                         " baskets on average, earning " + render_money(*odds.earned_before_stop_out, money) +
-                        " together, against the stop-out's loss of " + render_money(stop.loss, money));
+                        " together" + (odds.expected_swap ? ", their swap paid" : "") +
+                        ", against the stop-out's loss of " + render_money(stop.loss, money));
+        lines.push_back("an average, not a promise: half of such runs are stopped out within " +
+                        render_places(*odds.baskets_half_stopped_out, 0, money) + " baskets, one in ten within " +
+                        render_places(*odds.baskets_tenth_stopped_out, 0, money));
     } else {
         lines.push_back("before a stop-out: so many baskets that the count does not fit in a number");
+    }
+    if (odds.expected_swap && *odds.expected_swap != 0) {
+        lines.push_back("the swap is taken from the result, not from the equity along the path: " +
+                        std::string(*odds.expected_swap > 0 ? "a charge brings a real stop-out sooner than shown"
+                                                            : "a credit puts a real stop-out a little later"));
     }
     if (odds.expected_days) {
         lines.push_back("a basket stays open " + render_places(*odds.expected_days, 2, money) + " days on average, " +
@@ -192,7 +236,8 @@ std::string odds_refusal_line(const price_path& path, const odds_answer& answer)
             return line + "the take-profit of order " + render_int(answer.order) + " would be at a price at or below 0";
         case no_odds::take_profit_out_of_reach:
             return line + "the take-profit of order " + render_int(answer.order) +
-                   " is out of reach: converted at the price, the orders open never earn it";
+                   " is out of reach: converted at the price, the orders open never earn it, so such a basket "
+                   "ends only at the stop-out";
         case no_odds::no_stop_out:
             break;
         case no_odds::none:
@@ -210,8 +255,10 @@ std::string odds_refusal_line(const price_path& path, const odds_answer& answer)
 }
 
 std::string odds_field_words(const path_refusal& refusal) {
-    // The form has one take-profit field, in pips or in money.
+    // The form has one take-profit field, in pips or in money; its swaps
+    // are "swap long" and "swap short".
     std::string field = refusal.option == "take-profit-money" ? "take-profit" : refusal.option;
+    if (field.starts_with("swap-")) field[4] = ' ';
     switch (refusal.why) {
         case path_refusal::reason::unreadable:
             return field + ": '" + refusal.text + "' is not " + refusal.wanted;

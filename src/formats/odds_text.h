@@ -49,6 +49,8 @@ std::string odds_percent(const ext& chance, const money_settings& money);
 std::string odds_plain_days(const ext& days);
 std::string odds_plain_lot_days(const ext& lot_days);
 std::string odds_plain_count(const ext& count);
+// A whole count of baskets, without decimals.
+std::string odds_plain_baskets(const ext& count);
 
 std::string odds_csv(const price_path& path, const ladder_odds& odds);
 

@@ -232,7 +232,8 @@ QList<QLineEdit*> ladder_window::kept_fields() const {
             odds_page->take_profit,
             odds_page->volatility,
             odds_page->drift,
-            odds_page->swap};
+            odds_page->swap_long,
+            odds_page->swap_short};
 }
 
 QList<QComboBox*> ladder_window::kept_lists() const {

@@ -42,10 +42,16 @@ odds_view::odds_view(dz::calculator& calc, const dz::money_settings& money, path
     drift = figure_field(QStringLiteral("drift"), QStringLiteral("drift, pips a day against"), QString(),
                          QStringLiteral("none"), this);
     drift->setToolTip(QStringLiteral("Pips a day price drifts against the ladder (-1000 to 1000; below 0: with it)"));
-    swap = figure_field(QStringLiteral("swap"), QStringLiteral("swap per lot and day"), QString(),
-                        QStringLiteral("none"), this);
-    swap->setToolTip(
-        QStringLiteral("What holding 1.0 lot costs a day (-1000 to 1000; below 0: a credit), the triple day averaged"));
+    swap_long = figure_field(QStringLiteral("swap_long"), QStringLiteral("swap long per lot and day"), QString(),
+                             QStringLiteral("none"), this);
+    swap_long->setToolTip(
+        QStringLiteral("The broker's swap of 1.0 lot held a day for a buy, as the broker lists it "
+                       "(-1000 to 1000; below 0: a charge), the triple day averaged"));
+    swap_short = figure_field(QStringLiteral("swap_short"), QStringLiteral("swap short per lot and day"), QString(),
+                              QStringLiteral("none"), this);
+    swap_short->setToolTip(
+        QStringLiteral("The broker's swap of 1.0 lot held a day for a sell, as the broker lists "
+                       "it (-1000 to 1000; below 0: a charge), the triple day averaged"));
 
     auto* fields = new QVBoxLayout;
     auto* target = new QHBoxLayout;
@@ -62,7 +68,8 @@ odds_view::odds_view(dz::calculator& calc, const dz::money_settings& money, path
     add(target, QStringLiteral("i&n"), take_profit_kind, QString());
     add(walk, QStringLiteral("volatilit&y"), volatility, QStringLiteral("pips a day"));
     add(walk, QStringLiteral("d&rift"), drift, QStringLiteral("pips a day"));
-    add(walk, QStringLiteral("s&wap"), swap, QStringLiteral("per lot and day"));
+    add(walk, QStringLiteral("s&wap long"), swap_long, QString());
+    add(walk, QStringLiteral("swap &short"), swap_short, QStringLiteral("per lot and day"));
     target->addStretch(1);
     walk->addStretch(1);
     fields->addLayout(target);
@@ -96,7 +103,7 @@ odds_view::odds_view(dz::calculator& calc, const dz::money_settings& money, path
     layout->addWidget(split, 1);
     layout->addWidget(words);
 
-    for (QLineEdit* field : {take_profit, volatility, drift, swap})
+    for (QLineEdit* field : {take_profit, volatility, drift, swap_long, swap_short})
         connect(field, &QLineEdit::textChanged, this, &odds_view::fields_edited);
     connect(take_profit_kind, &QComboBox::currentIndexChanged, this, &odds_view::fields_edited);
     // The path's run, balance and fields are this page's too.
@@ -143,7 +150,8 @@ dz::odds_texts odds_view::typed() const {
         field_text(take_profit);
     texts.volatility = field_text(volatility);
     texts.drift = field_text(drift);
-    texts.swap = field_text(swap);
+    texts.swap_long = field_text(swap_long);
+    texts.swap_short = field_text(swap_short);
     return texts;
 }
 

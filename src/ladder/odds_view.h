@@ -5,7 +5,7 @@
 // The ladder window's "Odds" page: how often a basket of the price path
 // closes at its take-profit and how often the stop-out closes it, if price
 // walks at random. The take-profit (pips beyond the break-even, or money),
-// the volatility, drift and swap are its own fields; the stop-out level,
+// the volatility, drift and swaps long and short are its own fields; the stop-out level,
 // costs, orders a level and side are the Price path page's. The steps as a
 // table, their chances as a chart, and the odds in words.
 
@@ -47,7 +47,8 @@ public:
     QComboBox* take_profit_kind;
     QLineEdit* volatility;
     QLineEdit* drift;
-    QLineEdit* swap;
+    QLineEdit* swap_long;
+    QLineEdit* swap_short;
     QTableWidget* table;
     QStackedWidget* chart_area;
     QLabel* chart_placeholder;

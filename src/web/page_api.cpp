@@ -412,14 +412,15 @@ const char* dz_path(const char* stop_out, const char* spread, const char* commis
 }
 
 const char* dz_odds(const char* take_profit, const char* take_profit_kind, const char* volatility, const char* drift,
-                    const char* swap) {
+                    const char* swap_long, const char* swap_short) {
     page& p = the_page();
     dz::calculator& calc = p.calc;
     dz::odds_texts texts;
     (std::string_view(take_profit_kind) == "money" ? texts.take_profit_money : texts.take_profit) = typed(take_profit);
     texts.volatility = typed(volatility);
     texts.drift = typed(drift);
-    texts.swap = typed(swap);
+    texts.swap_long = typed(swap_long);
+    texts.swap_short = typed(swap_short);
     calc.set_odds_fields(texts);
     using namespace dz::json;
     const std::optional<dz::ladder_odds>& odds = calc.odds();

@@ -83,11 +83,12 @@ const char* dz_path(const char* stop_out, const char* spread, const char* commis
 
 // The odds of the path read last (it needs a balance and a stop-out
 // level) from the texts of their fields: the take-profit, its kind ("pips"
-// or "money"), the volatility, the drift and the swap. {"read": whether
+// or "money"), the volatility, the drift and the swaps long and short, as
+// the broker lists them (below 0 a charge). {"read": whether
 // there are odds, "words": {"lines", "whyEmpty"} as the path's, them in
 // words or why there are none, "table": as the path's or null, "csv"}.
 const char* dz_odds(const char* take_profit, const char* take_profit_kind, const char* volatility, const char* drift,
-                    const char* swap);
+                    const char* swap_long, const char* swap_short);
 
 // The survival map of the latest completed run for the balance read last,
 // by the pips survived (by_odds 0) or by the odds of the path and odds read

@@ -64,6 +64,9 @@ TEST(Odds, WindowDefaultsWorkedByHand) {
     EXPECT_EQ(odds_plain_count(*odds.baskets_before_stop_out), "301.1");
     EXPECT_EQ(path_plain_money(*odds.earned_before_stop_out), "2419.20");
     EXPECT_EQ(odds_plain_days(*odds.expected_days), "0.15");
+    // 1 - (1 - P)^n reaches 1/2 at n = 209.1, and 1/10 at n = 31.8.
+    EXPECT_EQ(odds_plain_baskets(*odds.baskets_half_stopped_out), "210");
+    EXPECT_EQ(odds_plain_baskets(*odds.baskets_tenth_stopped_out), "32");
 
     // A money target: the walk's fair game gives P * loss = (1 - P) * 5.
     const odds_answer money = odds_of(path, take_profit(take_profit_kind::money, 5));
@@ -99,6 +102,19 @@ TEST(Odds, AWalkWithoutDriftLeavesOnlyTheCosts) {
         const ext closes = std::accumulate(odds.orders.begin(), odds.orders.end(), odds.stop_out.probability,
                                            [](const ext& sum, const odds_order& o) { return sum + o.closes_here; });
         EXPECT_NEAR(static_cast<double>(closes), 1.0, 1e-15) << trial;
+        // n baskets stop out a share 1 - (1 - P)^n of runs: the counts are
+        // the first n to reach a half and a tenth.
+        const double p = static_cast<double>(odds.stop_out.probability);
+        for (const auto& [count, share] :
+             {std::pair{odds.baskets_half_stopped_out, 0.5}, std::pair{odds.baskets_tenth_stopped_out, 0.1}}) {
+            if (!count) continue;
+            const double n = static_cast<double>(*count);
+            const auto stopped = [p](double baskets) { return -std::expm1(baskets * std::log1p(-p)); };
+            EXPECT_GE(stopped(n), share * (1 - 1e-12)) << trial;
+            if (n > 1) {
+                EXPECT_LT(stopped(n - 1), share * (1 + 1e-12)) << trial;
+            }
+        }
         ++checked;
     }
     EXPECT_GT(checked, 100);
@@ -247,10 +263,51 @@ TEST(Odds, ATakeProfitOutOfReachGivesNone) {
     EXPECT_EQ(far.why_not, no_odds::take_profit_out_of_reach);
     EXPECT_EQ(odds_refusal_line(path, far),
               "odds: none: the take-profit of order 1 is out of reach: converted at the price, the orders open never "
-              "earn it");
+              "earn it, so such a basket ends only at the stop-out");
     const odds_answer near = odds_of(path, take_profit(take_profit_kind::pips, 10));
     ASSERT_TRUE(near.odds);
     for (const odds_order& o : near.odds->orders) EXPECT_LT(o.take_profit_at, o.opens_at) << o.order;
+}
+
+// A broker lists a charge below 0, long and short apart: the path's side
+// picks which, holding costs its opposite, and what baskets earn before a
+// stop-out has it paid.
+TEST(Odds, TheSwapOfThePathsSideAsTheBrokerListsIt) {
+    const calc_state run = test::completed_run({});
+    const struct {
+        ladder_side side;
+        std::optional<double> swap_long, swap_short;
+        double charged_a_lot_day;  // what expected_swap is per lot-day; 0: none
+    } cases[] = {
+        {ladder_side::buy, -2.5, 0.3, 2.5}, {ladder_side::sell, -2.5, 0.3, -0.3}, {ladder_side::buy, {}, 0.3, 0},
+        {ladder_side::sell, -2.5, {}, 0},   {ladder_side::buy, 1.25, {}, -1.25},
+    };
+    for (const auto& c : cases) {
+        price_path path = path_for(run, 2755.20, 50);
+        path.settings.side = c.side;
+        odds_settings settings = take_profit(take_profit_kind::pips, 10, 60);
+        settings.swap_long = c.swap_long;
+        settings.swap_short = c.swap_short;
+        const odds_answer answer = odds_of(path, settings);
+        ASSERT_TRUE(answer.odds);
+        const ladder_odds& odds = *answer.odds;
+        const ladder_odds plain = *odds_of(path, take_profit(take_profit_kind::pips, 10, 60)).odds;
+        if (c.charged_a_lot_day == 0) {
+            EXPECT_FALSE(odds.expected_swap);
+            continue;
+        }
+        ASSERT_TRUE(odds.expected_swap);
+        const ext lot_days = *odds.expected_lot_days;
+        EXPECT_EQ(path_plain_money(*odds.expected_swap), path_plain_money(ext(c.charged_a_lot_day) * lot_days));
+        EXPECT_EQ(path_plain_money(odds.expected_result),
+                  path_plain_money(plain.expected_result - *odds.expected_swap));
+        EXPECT_EQ(path_plain_money(*odds.earned_before_stop_out),
+                  path_plain_money((odds.earned_at_take_profit - *odds.expected_swap) / odds.stop_out.probability));
+        const std::vector<std::string> words = odds_summary_lines(path, odds, money_settings{});
+        const std::string all = std::accumulate(words.begin(), words.end(), std::string());
+        EXPECT_NE(all.find(c.charged_a_lot_day > 0 ? "of swap charged" : "of swap credited"), std::string::npos);
+        EXPECT_NE(all.find(c.charged_a_lot_day > 0 ? "a real stop-out sooner" : "a little later"), std::string::npos);
+    }
 }
 
 TEST(Odds, RefusedTexts) {
@@ -260,20 +317,24 @@ TEST(Odds, RefusedTexts) {
         const char* words;  // as a form beside the fields says it
     } cases[] = {
         {{}, "take-profit", "take-profit: give the pips or the amount to close at"},
-        {{"10", "5", {}, {}, {}}, "take-profit-money", "take-profit: in pips or in money, not both"},
-        {{"0", {}, {}, {}, {}}, "take-profit", "take-profit: '0' is not a number of pips above 0 and at most 1000"},
-        {{"1000.5", {}, {}, {}, {}},
+        {{"10", "5", {}, {}, {}, {}}, "take-profit-money", "take-profit: in pips or in money, not both"},
+        {{"0", {}, {}, {}, {}, {}}, "take-profit", "take-profit: '0' is not a number of pips above 0 and at most 1000"},
+        {{"1000.5", {}, {}, {}, {}, {}},
          "take-profit",
          "take-profit: '1000.5' is not a number of pips above 0 and at most 1000"},
-        {{".", {}, {}, {}, {}}, "take-profit", "take-profit: '.' is not a number of pips above 0 and at most 1000"},
-        {{{}, "10000001", {}, {}, {}},
+        {{".", {}, {}, {}, {}, {}}, "take-profit", "take-profit: '.' is not a number of pips above 0 and at most 1000"},
+        {{{}, "10000001", {}, {}, {}, {}},
          "take-profit-money",
          "take-profit: '10000001' is not an amount above 0 and at most 10000000"},
-        {{"10", {}, "0", {}, {}}, "volatility", "volatility: '0' is not a number of pips above 0 and at most 10000"},
-        {{"10", {}, "60", "-1000.1", {}}, "drift", "drift: '-1000.1' is not a number of pips from -1000 to 1000"},
-        {{"10", {}, {}, "5", {}}, "drift", "drift needs a volatility: a drift moves a walk of a given volatility"},
-        {{"10", {}, {}, {}, "1"}, "swap", "swap needs a volatility: the swap is paid by the day, and the days need it"},
-        {{"10", {}, "60", {}, "x"}, "swap", "swap: 'x' is not an amount from -1000 to 1000"},
+        {{"10", {}, "0", {}, {}, {}},
+         "volatility",
+         "volatility: '0' is not a number of pips above 0 and at most 10000"},
+        {{"10", {}, "60", "-1000.1", {}, {}}, "drift", "drift: '-1000.1' is not a number of pips from -1000 to 1000"},
+        {{"10", {}, {}, "5", {}, {}}, "drift", "drift needs a volatility: a drift moves a walk of a given volatility"},
+        {{"10", {}, {}, {}, "1", {}},
+         "swap-long",
+         "swap long needs a volatility: the swap is paid by the day, and the days need it"},
+        {{"10", {}, "60", {}, {}, "x"}, "swap-short", "swap short: 'x' is not an amount from -1000 to 1000"},
     };
     for (const auto& c : cases) {
         std::optional<path_refusal> refusal;
@@ -283,12 +344,13 @@ TEST(Odds, RefusedTexts) {
         EXPECT_EQ(odds_field_words(*refusal), c.words);
     }
     std::optional<path_refusal> refusal;
-    const std::optional<odds_settings> read = read_odds_settings({{}, " 12.5 ", "60", "-3", "-0.5"}, refusal);
+    const std::optional<odds_settings> read = read_odds_settings({{}, " 12.5 ", "60", "-3", "-0.5", "0.25"}, refusal);
     ASSERT_TRUE(read) << odds_field_words(*refusal);
     EXPECT_EQ(read->kind, take_profit_kind::money);
     EXPECT_EQ(read->take_profit, 12.5);
     EXPECT_EQ(read->drift, -3);
-    EXPECT_EQ(read->swap, -0.5);
+    EXPECT_EQ(read->swap_long, -0.5);
+    EXPECT_EQ(read->swap_short, 0.25);
 }
 
 }  // namespace

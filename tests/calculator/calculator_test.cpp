@@ -128,7 +128,8 @@ TEST(Calculator, ABlankFieldIsOneNotGiven) {
         }
         calc.set_path_fields(path_fields("50"));
         for (std::optional<std::string> odds_texts::*field :
-             {&odds_texts::take_profit_money, &odds_texts::volatility, &odds_texts::drift, &odds_texts::swap}) {
+             {&odds_texts::take_profit_money, &odds_texts::volatility, &odds_texts::drift, &odds_texts::swap_long,
+              &odds_texts::swap_short}) {
             calc.set_odds_fields(odds_fields(field, blank));
             ASSERT_TRUE(calc.odds().has_value());
             EXPECT_EQ(calc.odds_words().lines, odds_words);
@@ -157,8 +158,8 @@ TEST(Calculator, TheOddsSayWhatTheyNeedInTheFrontEndsPlaces) {
          "Give a stop-out level on the Price path page: the odds are those of its stop-out."},
         {page_places, "2755.20", path_fields("50"), odds_fields(&odds_texts::take_profit, "0"),
          "take-profit: '0' is not a number of pips above 0 and at most 1000"},
-        {page_places, "2755.20", path_fields("50"), odds_fields(&odds_texts::swap, "1"),
-         "swap needs a volatility: the swap is paid by the day, and the days need it"},
+        {page_places, "2755.20", path_fields("50"), odds_fields(&odds_texts::swap_short, "1"),
+         "swap short needs a volatility: the swap is paid by the day, and the days need it"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first_line);

@@ -5,7 +5,7 @@
 
 For random runs as the path's model draws them (with a balance and a
 stop-out level always), with a take-profit in pips or in money, and at times
-a volatility, a drift and a swap, it runs `dadavuziri-cli --odds --format
+a volatility, a drift and swaps long and short, it runs `dadavuziri-cli --odds --format
 json` and `--format csv` and computes every figure of "odds" here: in exact
 fractions without a drift, and with one in decimals of 60 digits (the
 exponentials of a drifting walk have no exact form). The texts must agree,
@@ -56,9 +56,22 @@ def random_odds(rng, args):
             args["volatility"] = "60"
         if rng.random() < 0.5:
             args["drift"] = decimal_text(rng, -rng.choice([1, 20, 500]), rng.choice([1, 20, 500]), rng.choice([1, 2]))
-        if rng.random() < 0.5:
-            args["swap"] = decimal_text(rng, -20, 20, 2)
+        for side in ("swap-long", "swap-short"):
+            if rng.random() < 0.4:
+                args[side] = decimal_text(rng, -20, 20, 2)
     return args
+
+
+def baskets_until(p, share):
+    """The fewest n with 1 - (1 - p)^n >= share."""
+    if p >= 1:
+        return 1
+    d = Decimal(p.numerator) / Decimal(p.denominator)
+    # -ln(1 - p), summed as a series where 1 - p would round to 1 in 60 digits.
+    minus_log = d + d * d / 2 + d * d * d / 3 if d < Decimal("1e-18") else -(1 - d).ln()
+    n = -(1 - Decimal(share)).ln() / minus_log
+    whole = int(n)
+    return max(1, whole + 1 if whole < n else whole)
 
 
 def to_fraction(value):
@@ -91,7 +104,9 @@ def expected_odds(args, doc):
     base = money.pair and money.kind == "base"
     sigma = Fraction(args["volatility"]) if "volatility" in args else None
     mu = Fraction(args["drift"]) if "drift" in args else None
-    swap = Fraction(args["swap"]) if "swap" in args else None
+    # The broker lists the swap of each side, a charge below 0: the side picks which.
+    swap_key = "swap-long" if args.get("side", "buy") == "buy" else "swap-short"
+    swap = -Fraction(args[swap_key]) if swap_key in args else None
 
     def net(k, x):  # what orders 1..k earn, closed at x
         return -loss(k, x) - closing * sum(held[:k])
@@ -142,7 +157,8 @@ def expected_odds(args, doc):
         "take_profit": given,
         "volatility": shown(sigma, 1) if sigma is not None else None,
         "drift": shown(mu, 1) if mu is not None else None,
-        "swap": shown(swap, 2) if swap is not None else None,
+        "swap_long": shown(Fraction(args["swap-long"]), 2) if "swap-long" in args else None,
+        "swap_short": shown(Fraction(args["swap-short"]), 2) if "swap-short" in args else None,
         "orders": rows,
         "stop_out": {"pips": shown(stop_x, 1),
                      "price": shown(money.price(stop_x), inner["decimals"]) if money.pair else None,
@@ -155,7 +171,9 @@ def expected_odds(args, doc):
         "expected_lot_days": shown(lot_days, 4) if sigma is not None else None,
         "expected_swap": shown(expected_swap, 2) if expected_swap is not None else None,
         "baskets_before_stop_out": shown((1 - reach) / reach, 1) if reach > 0 else None,
-        "earned_before_stop_out": shown(earned / reach, 2) if reach > 0 else None,
+        "earned_before_stop_out": shown((earned - (expected_swap or 0)) / reach, 2) if reach > 0 else None,
+        "baskets_half_stopped_out": baskets_until(reach, "0.5") if reach > 0 else None,
+        "baskets_tenth_stopped_out": baskets_until(reach, "0.1") if reach > 0 else None,
     }
 
 
@@ -174,6 +192,10 @@ def differences(want, have, where=""):
 
 def same_digits(want, have):
     """Figures of more digits than the program's arithmetic holds (some 18) agree in those."""
+    if isinstance(want, int) and isinstance(have, int):  # a count of baskets
+        return len(str(want)) > 16 and abs(want - have) <= abs(want) // 10**15
+    if not isinstance(want, str) or not isinstance(have, str):
+        return False
     try:
         w, h = Fraction(want), Fraction(have)
     except (TypeError, ValueError):

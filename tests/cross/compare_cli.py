@@ -103,8 +103,9 @@ def random_case(rng):
             args.append("--volatility=" + random_text(rng, 0, 500, False))
             if rng.random() < 0.5:
                 args.append("--drift=" + random_text(rng, -100, 100, False))
-            if rng.random() < 0.5:
-                args.append("--swap=" + random_text(rng, -20, 20, False))
+            for side in ("--swap-long=", "--swap-short="):
+                if rng.random() < 0.4:
+                    args.append(side + random_text(rng, -20, 20, False))
     return args
 
 

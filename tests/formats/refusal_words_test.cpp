@@ -56,11 +56,11 @@ TEST(RefusalWords, TheOddsTextsByOption) {
         const char* option_words;
     } cases[] = {
         {{}, "--odds needs --take-profit PIPS or --take-profit-money AMOUNT"},
-        {{"10", "5", {}, {}, {}},
+        {{"10", "5", {}, {}, {}, {}},
          "--take-profit-money: a take-profit in pips or in money, not both: --take-profit is given"},
-        {{{}, "0", {}, {}, {}}, "--take-profit-money: '0' is not an amount above 0 and at most 10000000"},
-        {{"10", {}, {}, "5", {}}, "--drift needs --volatility: a drift moves a walk of a given volatility"},
-        {{"10", {}, "60", {}, "x"}, "--swap: 'x' is not an amount from -1000 to 1000"},
+        {{{}, "0", {}, {}, {}, {}}, "--take-profit-money: '0' is not an amount above 0 and at most 10000000"},
+        {{"10", {}, {}, "5", {}, {}}, "--drift needs --volatility: a drift moves a walk of a given volatility"},
+        {{"10", {}, "60", {}, "x", {}}, "--swap-long: 'x' is not an amount from -1000 to 1000"},
     };
     for (const auto& c : cases) {
         std::optional<path_refusal> refusal;

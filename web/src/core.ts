@@ -41,7 +41,14 @@ interface CoreModule {
     levelOrders: number,
     side: number,
   ): number;
-  _dz_odds(takeProfit: number, kind: number, volatility: number, drift: number, swap: number): number;
+  _dz_odds(
+    takeProfit: number,
+    kind: number,
+    volatility: number,
+    drift: number,
+    swapLong: number,
+    swapShort: number,
+  ): number;
   _dz_survival(byOdds: number): number;
   _dz_survival_cell(column: number, row: number): number;
   _malloc(size: number): number;
@@ -493,9 +500,17 @@ export class Calculator {
   // The odds of the path set last, from their fields' texts ("" for one
   // left empty; `kind` "pips" or "money"); false when there are none or a
   // text is refused, and oddsWords() says why.
-  setOdds(takeProfit: string, kind: string, volatility: string, drift: string, swap: string): boolean {
-    this.oddsDocument = this.withStrings([takeProfit, kind, volatility, drift, swap], ([t, k, v, d, s]) =>
-      this.answer<OddsDocument>(this.module._dz_odds(t, k, v, d, s)),
+  setOdds(
+    takeProfit: string,
+    kind: string,
+    volatility: string,
+    drift: string,
+    swapLong: string,
+    swapShort: string,
+  ): boolean {
+    this.oddsDocument = this.withStrings(
+      [takeProfit, kind, volatility, drift, swapLong, swapShort],
+      ([t, k, v, d, l, s]) => this.answer<OddsDocument>(this.module._dz_odds(t, k, v, d, l, s)),
     );
     return this.oddsDocument.read;
   }

@@ -26,7 +26,8 @@ export const keptFields = [
   "take-profit-kind",
   "volatility",
   "drift",
-  "swap",
+  "swap-long",
+  "swap-short",
   "survival-colour",
 ] as const;
 

@@ -286,7 +286,8 @@ const enterRuns = [
   "take-profit",
   "volatility",
   "drift",
-  "swap",
+  "swap-long",
+  "swap-short",
 ];
 for (const id of enterRuns) {
   input(id).addEventListener("keydown", (event) => {

@@ -33,7 +33,14 @@ interface OddsCase {
   texts: Texts;
   balance: string;
   path: { "stop-out"?: string; spread?: string; commission?: string };
-  odds: { "take-profit": string; kind: "pips" | "money"; volatility?: string; drift?: string; swap?: string };
+  odds: {
+    "take-profit": string;
+    kind: "pips" | "money";
+    volatility?: string;
+    drift?: string;
+    "swap-long"?: string;
+    "swap-short"?: string;
+  };
 }
 
 const cases: OddsCase[] = [
@@ -42,7 +49,14 @@ const cases: OddsCase[] = [
     texts: { numpairs: "2", maxorders: "12", booster: "1.4" },
     balance: "20000",
     path: { spread: "1.2", commission: "7" },
-    odds: { "take-profit": "25", kind: "money", volatility: "80", drift: "-4.5", swap: "-1.25" },
+    odds: {
+      "take-profit": "25",
+      kind: "money",
+      volatility: "80",
+      drift: "-4.5",
+      "swap-long": "-1.25",
+      "swap-short": "0.4",
+    },
   },
   {
     texts: { startlot: "0.1", booster: "2", pipstarter: "20", maxorders: "4", accountleverage: "100" },
@@ -70,7 +84,8 @@ for (const locale of ["en-US", "de-DE"]) {
         await fillNumber(page, "#take-profit", c.odds["take-profit"]);
         await fillNumber(page, "#volatility", c.odds.volatility ?? "");
         await fillNumber(page, "#drift", c.odds.drift ?? "");
-        await fillNumber(page, "#swap", c.odds.swap ?? "");
+        await fillNumber(page, "#swap-long", c.odds["swap-long"] ?? "");
+        await fillNumber(page, "#swap-short", c.odds["swap-short"] ?? "");
         const options = [
           "--odds",
           "--balance",
@@ -84,7 +99,7 @@ for (const locale of ["en-US", "de-DE"]) {
           c.odds.kind === "pips" ? "--take-profit" : "--take-profit-money",
           c.odds["take-profit"],
         ];
-        for (const name of ["volatility", "drift", "swap"] as const) {
+        for (const name of ["volatility", "drift", "swap-long", "swap-short"] as const) {
           const value = c.odds[name];
           if (value !== undefined) options.push(`--${name}`, value);
         }
@@ -120,11 +135,11 @@ test("the odds say what they need, and refused fields in their own words", async
   );
   expect(await page.locator("#odds-table tr").count()).toBe(0);
   await page.fill("#take-profit", "10");
-  await page.fill("#swap", "1");
+  await page.fill("#swap-short", "1");
   await expect(page.locator("#odds-words")).toHaveText(
-    "swap needs a volatility: the swap is paid by the day, and the days need it",
+    "swap short needs a volatility: the swap is paid by the day, and the days need it",
   );
-  await page.fill("#swap", "");
+  await page.fill("#swap-short", "");
   await page.click("#tab-path");
   await page.fill("#stop-out", "");
   await page.click("#tab-odds");
