@@ -6,12 +6,16 @@
 #include "math/flmath.h"
 
 #include "core/currency.h"
+#include "core/market_quote.h"
 #include "core/parse.h"
 #include "core/render.h"
 #include "math/extended.h"
 #include "math/flmath.h"
 
+#include <array>
 #include <cmath>
+#include <string_view>
+#include <utility>
 
 namespace dz {
 namespace {
@@ -68,9 +72,11 @@ std::string refusal_words(const instrument_refusal& r, bool on_command_line) {
         return on_command_line ? "--" + std::string(option) : field_name(option);
     };
     const std::string pair = r.pair ? r.pair->name() : std::string();
-    // "EURJPY in a USD account needs --rate USDJPY=PRICE or JPYUSD=PRICE".
+    // "EURJPY in a USD account needs --rate USDJPY=PRICE or JPYUSD=PRICE",
+    // the pair first as the market quotes it.
     const auto rate_wanted = [&] {
-        const std::string one = r.account + r.pair->quote, other = r.pair->quote + r.account;
+        const currency_pair quoted = market_pair(r.pair->quote, r.account);
+        const std::string one = quoted.name(), other = quoted.quote + quoted.base;
         return pair + " in a " + r.account + " account needs " +
                (on_command_line ? "--rate " + one + "=PRICE or " + other + "=PRICE"
                                 : "the price of " + one + " or of " + other);
@@ -80,6 +86,10 @@ std::string refusal_words(const instrument_refusal& r, bool on_command_line) {
             return name(r.option) + ": '" + r.text + "' " + r.wanted;
         case reason::one_currency_twice:
             return name(r.option) + ": " + pair + " names one currency twice";
+        case reason::metal:
+            return name(r.option) + " " + r.text + " is " + r.wanted +
+                   ", whose contract and pip differ by broker: give " + name("pip-value") + " and " +
+                   name("lot-margin") + " as the broker lists them for 1.0 lot";
         case reason::needs_pair:
             return name(r.option) + " needs " + name("pair") +
                    (r.option == "account-currency" ? ", or " + name("pip-value") + " and " + name("lot-margin") : "");
@@ -111,6 +121,18 @@ std::string refusal_words(const instrument_refusal& r, bool on_command_line) {
 std::string instrument_option_words(const instrument_refusal& refusal) { return refusal_words(refusal, true); }
 
 std::string instrument_field_words(const instrument_refusal& refusal) { return refusal_words(refusal, false); }
+
+std::optional<std::string> metal_of(const std::string& text) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> metals{
+        {{"XAU", "gold"}, {"XAG", "silver"}, {"XPT", "platinum"}, {"XPD", "palladium"}}};
+    const std::string_view t = trimmed(text);
+    if (!(t.size() == 6 || (t.size() == 7 && t[3] == '/'))) return std::nullopt;
+    std::string code(t.substr(0, 3));
+    for (char& c : code) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    for (const auto& [metal, named] : metals)
+        if (code == metal) return std::string(named);
+    return std::nullopt;
+}
 
 bool needs_rate(const currency_pair& pair, const std::string& account_currency) {
     return pair.base != account_currency && pair.quote != account_currency;
@@ -162,11 +184,16 @@ std::optional<instrument> read_instrument(const instrument_texts& texts, const s
 
     if (texts.pair) {
         pair = read_currency_pair(*texts.pair);
-        if (!pair) {
+        // A metal's contract and pip differ by broker: only the broker's
+        // figures can stand for it.
+        if (const std::optional<std::string> metal = metal_of(*texts.pair)) {
+            if (!broker) return refuse("pair", reason::metal, std::string(trimmed(*texts.pair)), *metal);
+        } else if (!pair) {
             return refuse("pair", reason::unreadable, *texts.pair,
                           "is not a pair of two known ISO 4217 codes, as EURUSD or EUR/USD");
+        } else if (pair->base == pair->quote) {
+            return refuse("pair", reason::one_currency_twice);
         }
-        if (pair->base == pair->quote) return refuse("pair", reason::one_currency_twice);
     }
 
     if (broker) {

@@ -64,6 +64,7 @@ struct instrument_refusal {
     enum class reason {
         unreadable,           // `text` is not what the option takes: `wanted` says why
         one_currency_twice,   // `pair` names one currency twice
+        metal,                // `text` is a metal (`wanted` names it): only the broker's figures stand for it
         needs_pair,           // given without a pair (an account currency: nor the broker's figures)
         needs_other,          // one of the broker's figures without the other, `needed`
         not_with_broker,      // a price or a rate beside the broker's figures
@@ -92,6 +93,10 @@ std::string instrument_field_words(const instrument_refusal& refusal);
 // Returns none when no instrument is given at all.
 std::optional<instrument> read_instrument(const instrument_texts& texts, const std::string& desktop_currency,
                                           std::optional<instrument_refusal>& refusal);
+
+// The metal a pair's text names ("gold" for XAUUSD or xau/usd), whose
+// contract and pip differ by broker; none for any other text.
+std::optional<std::string> metal_of(const std::string& text);
 
 // Whether the pair needs a conversion rate in an account of that currency:
 // when neither of its currencies is the account's.

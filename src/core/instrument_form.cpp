@@ -4,7 +4,7 @@
 #include "core/instrument_form.h"
 
 #include "core/local_number.h"
-
+#include "core/market_quote.h"
 #include "core/parse.h"
 
 #include <string_view>
@@ -23,6 +23,24 @@ std::string figures_words(const instrument& chosen, bool standardlot, const mone
     return "pip value of 1.0 lot: " + render_money(f.pip_value, money) +
            "\nmargin of 1.0 lot at leverage 1: " + render_money(f.lot_margin, money) + "\n(" +
            (standardlot ? "standard, 1.0 lot is 100K" : "nano, 1.0 lot is 10K") + " account)";
+}
+
+// What the conversion rate means, and a warning for a price or a rate far
+// from where its pair trades: a line each, after the figures.
+std::string price_words(const instrument& chosen, const money_settings& money) {
+    std::string words;
+    if (chosen.pair && chosen.price) {
+        if (std::optional<std::string> warning = implausible_price_words(*chosen.pair, *chosen.price, "price", money))
+            words += "\n" + *warning;
+    }
+    if (chosen.rate) {
+        const conversion_rate& rate = *chosen.rate;
+        words += "\nconversion rate: " + price_meaning(rate.pair, rate.price, money);
+        if (std::optional<std::string> warning =
+                implausible_price_words(rate.pair, rate.price, "conversion rate", money))
+            words += "\n" + *warning;
+    }
+    return words;
 }
 
 }  // namespace
@@ -51,7 +69,9 @@ instrument_form read_instrument_form(const instrument_form_texts& texts, const d
                               : (desktop.code.empty() ? std::nullopt : std::optional<std::string>(desktop.code));
     const bool broker = read.pip_value || read.lot_margin;
     if (!broker && pair && account && needs_rate(*pair, *account)) {
-        form.rate_pairs = std::array<std::string, 2>{*account + pair->quote, pair->quote + *account};
+        // The market's order first: GBPUSD, not USDGBP.
+        const currency_pair quoted = market_pair(pair->quote, *account);
+        form.rate_pairs = std::array<std::string, 2>{quoted.name(), quoted.quote + quoted.base};
         form.rate_pair = texts.rate_pair == (*form.rate_pairs)[1] ? (*form.rate_pairs)[1] : (*form.rate_pairs)[0];
         std::optional<std::string> rate = given(texts.rate);
         read_local_given(rate, desktop_money, "conversion rate", read_words);
@@ -71,6 +91,7 @@ instrument_form read_instrument_form(const instrument_form_texts& texts, const d
     } else {
         form.words = figures_words(*form.chosen, standardlot,
                                    account_money(desktop_money, desktop, form.chosen->account_currency));
+        form.words += price_words(*form.chosen, desktop_money);
     }
     if (!read_words.empty()) form.words += "\n" + read_words;
     return form;

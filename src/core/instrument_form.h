@@ -25,12 +25,17 @@ struct instrument_form_texts {
 
 struct instrument_form {
     // The pair a cross's conversion rate is the price of, in both orders
-    // (the account's currency first), when the form asks for one.
+    // (first as the market quotes it: GBPUSD, USDJPY), when the form asks
+    // for one.
     std::optional<std::array<std::string, 2>> rate_pairs;
     std::string rate_pair;             // the one of them the rate is taken for
     bool usable = false;               // whether the texts can be taken (OK)
     std::optional<instrument> chosen;  // none for no instrument
-    std::string words;                 // shown beneath the fields
+    // Shown beneath the fields: why the texts cannot be used, or the
+    // figures of 1.0 lot, what the conversion rate means ("1 GBP = 1.27
+    // USD") and a warning for a price or rate far from where its pair
+    // trades.
+    std::string words;
 };
 
 // What the form offers to pick from; any other known code can be typed.

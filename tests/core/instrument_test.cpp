@@ -12,12 +12,15 @@
 #include "core/currency.h"
 #include "core/instrument_form.h"
 #include "core/ladder.h"
+#include "core/parse.h"
 #include "core/run.h"
 #include "support/fake_view.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace dz {
 namespace {
@@ -164,6 +167,11 @@ TEST(Instrument, RefusalsNameTheOption) {
          "--pair: 'EUR-USD' is not a pair of two known ISO 4217 codes, as EURUSD or EUR/USD"},
         {texts({{"pair", "usdusd"}, {"price", "1"}, {"account-currency", "USD"}}), "pair",
          "--pair: USDUSD names one currency twice"},
+        {texts({{"pair", "XAUUSD"}, {"price", "2350"}, {"account-currency", "USD"}}), "pair",
+         "--pair XAUUSD is gold, whose contract and pip differ by broker: give --pip-value and --lot-margin as the "
+         "broker lists them for 1.0 lot"},
+        {texts({{"pair", "EURGBP"}, {"price", "0.85"}, {"account-currency", "USD"}}), "rate",
+         "EURGBP in a USD account needs --rate GBPUSD=PRICE or USDGBP=PRICE"},
         {texts({{"pair", "EURUSD"}, {"price", "1"}}), "account-currency",
          "--pair EURUSD needs --account-currency CODE: the desktop names no currency"},
         {texts({{"pair", "EURUSD"}, {"price", "1"}, {"account-currency", "US"}}), "account-currency",
@@ -212,6 +220,12 @@ TEST(Instrument, RefusalsNameTheOption) {
         read_instrument(texts({{"pair", "EURUSD"}, {"price", "1.1"}}), "USD", refusal);
     ASSERT_TRUE(desktop.has_value());
     EXPECT_EQ(desktop->account_currency, "USD");
+    // Gold with the broker's figures is what the broker's figures are for.
+    const std::optional<instrument> gold =
+        read_instrument(texts({{"pair", "XAUUSD"}, {"pip-value", "1"}, {"lot-margin", "235000"}}), "USD", refusal);
+    ASSERT_TRUE(gold.has_value());
+    EXPECT_FALSE(refusal.has_value());
+    EXPECT_EQ(gold->broker_pip_value, 1);
 }
 
 TEST(InstrumentForm, RefusalsInTheFieldsWords) {
@@ -231,6 +245,9 @@ TEST(InstrumentForm, RefusalsInTheFieldsWords) {
         {texts({}, {}, {}, "USDJPY=150"), "conversion rate needs pair"},
         {texts("EURUSD", "USD", {}, {}), "pair EURUSD needs a price"},
         {texts("usdusd", "USD", "1", {}), "pair: USDUSD names one currency twice"},
+        {texts(" xag/usd ", "USD", "29.5", {}),
+         "pair xag/usd is silver, whose contract and pip differ by broker: give pip value and lot margin as the "
+         "broker lists them for 1.0 lot"},
         {texts("EURJPY", "USD", "163", {}), "EURJPY in a USD account needs the price of USDJPY or of JPYUSD"},
         {texts("EURJPY", "USD", "163", "USDJPY"),
          "conversion rate: 'USDJPY' is not CODE=PRICE; EURJPY in a USD account needs the price of USDJPY or of "
@@ -254,6 +271,93 @@ TEST(InstrumentForm, RefusalsInTheFieldsWords) {
     }
 }
 
+// The rate's pair is offered first as the market quotes it, whatever the
+// account: the base is the first of EUR, GBP, AUD, NZD, USD, CAD, CHF, any
+// other, JPY.
+TEST(InstrumentForm, OffersTheRatesPairAsTheMarketQuotesIt) {
+    const struct {
+        const char* pair;
+        const char* account;
+        const char* offered;
+    } cases[] = {
+        {"EURGBP", "USD", "GBPUSD"}, {"EURJPY", "USD", "USDJPY"}, {"GBPJPY", "USD", "USDJPY"},
+        {"EURUSD", "CHF", "USDCHF"}, {"EURUSD", "CAD", "USDCAD"}, {"GBPUSD", "JPY", "USDJPY"},
+        {"EURGBP", "JPY", "GBPJPY"}, {"AUDNZD", "USD", "NZDUSD"}, {"AUDNZD", "EUR", "EURNZD"},
+        {"EURCHF", "GBP", "GBPCHF"}, {"USDCAD", "AUD", "AUDCAD"}, {"EURJPY", "NZD", "NZDJPY"},
+        {"USDSEK", "JPY", "SEKJPY"}, {"EURSEK", "USD", "USDSEK"}, {"CADCHF", "EUR", "EURCHF"},
+    };
+    const desktop_currency desktop{"USD", symbol_before};
+    for (const auto& c : cases) {
+        instrument_form_texts texts;
+        texts.pair = c.pair;
+        texts.account_currency = c.account;
+        texts.price = "1.1";
+        const instrument_form form = read_instrument_form(texts, desktop, money_settings{"$"}, true);
+        ASSERT_TRUE(form.rate_pairs.has_value()) << c.pair << " " << c.account;
+        EXPECT_EQ(form.rate_pair, c.offered) << c.pair << " in " << c.account;
+        const std::string& offered = (*form.rate_pairs)[0];
+        EXPECT_EQ(offered, c.offered);
+        EXPECT_EQ((*form.rate_pairs)[1], offered.substr(3) + offered.substr(0, 3));
+    }
+}
+
+// What the typed rate means, and a warning (not a refusal) where a price
+// or a rate is far from where its pair trades, with the order it looks
+// typed in.
+TEST(InstrumentForm, SaysWhatTheRateMeansAndWarnsOfAnImplausibleOne) {
+    const desktop_currency desktop{"USD", symbol_before};
+    const money_settings money{"$"};
+    const struct {
+        const char* pair;
+        const char* price;
+        const char* rate_pair;
+        const char* rate;
+        std::vector<std::string> after_figures;
+    } cases[] = {
+        {"EURGBP", "0.85", "GBPUSD", "1.27", {"conversion rate: 1 GBP = 1.27 USD"}},
+        {"EURGBP",
+         "0.85",
+         "GBPUSD",
+         "0.787",
+         {"conversion rate: 1 GBP = 0.787 USD",
+          "check the conversion rate: GBPUSD 0.787 is far from where it trades (about 1.00 to 2.20); it looks like "
+          "the price of USDGBP, where GBPUSD would be about 1.27"}},
+        {"EURGBP",
+         "0.85",
+         "USDGBP",
+         "1.27",
+         {"conversion rate: 1 USD = 1.27 GBP",
+          "check the conversion rate: USDGBP 1.27 is far from where it trades (about 0.455 to 1.00); it looks like "
+          "the price of GBPUSD, where USDGBP would be about 0.787"}},
+        {"EURJPY",
+         "1.6345",
+         "USDJPY",
+         "151.2",
+         {"check the price: EURJPY 1.6345 is far from where it trades (about 55.2 to 300)",
+          "conversion rate: 1 USD = 151.2 JPY"}},
+        {"EURJPY",
+         "163.45",
+         "USDJPY",
+         "0.0066",
+         {"conversion rate: 1 USD = 0.0066 JPY",
+          "check the conversion rate: USDJPY 0.0066 is far from where it trades (about 69.0 to 182); it looks like "
+          "the price of JPYUSD, where USDJPY would be about 152"}},
+    };
+    for (const auto& c : cases) {
+        instrument_form_texts texts;
+        texts.pair = c.pair;
+        texts.account_currency = "USD";
+        texts.price = c.price;
+        texts.rate_pair = c.rate_pair;
+        texts.rate = c.rate;
+        const instrument_form form = read_instrument_form(texts, desktop, money, true);
+        ASSERT_TRUE(form.usable) << form.words;
+        std::vector<std::string> lines = lines_of(form.words);
+        ASSERT_GE(lines.size(), 3U);
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 3, lines.end()), c.after_figures) << c.rate;
+    }
+}
+
 TEST(InstrumentForm, AsksForTheRateOfACrossOnlyAndKeepsTheOrderChosen) {
     const desktop_currency desktop{"EUR", symbol_after_spaced};
     const money_settings money{"€", symbol_after_spaced, ".", ",", 2};
@@ -274,7 +378,7 @@ TEST(InstrumentForm, AsksForTheRateOfACrossOnlyAndKeepsTheOrderChosen) {
     // 1000 yen a pip, at 0.00582 francs each; the account's money is the desktop's separators with its code.
     EXPECT_EQ(form.words,
               "pip value of 1.0 lot: 5,82 CHF\nmargin of 1.0 lot at leverage 1: 111.377,34 CHF\n"
-              "(standard, 1.0 lot is 100K account)");
+              "(standard, 1.0 lot is 100K account)\nconversion rate: 1 JPY = 0,00582 CHF");
 
     // A pair the rate pair does not belong to: the first order of the new one.
     texts.pair = "EURJPY";

@@ -75,7 +75,7 @@ TEST(InstrumentDialog, SaysWhyUntilTheTextsGiveAnInstrument) {
     ASSERT_TRUE(d.ok->isEnabled()) << d.result->text().toStdString();
     EXPECT_EQ(d.result->text(),
               "pip value of 1.0 lot: $6.61\nmargin of 1.0 lot at leverage 1: $108,101.85\n"
-              "(standard, 1.0 lot is 100K account)");
+              "(standard, 1.0 lot is 100K account)\nconversion rate: 1 USD = 151.2 JPY");
     ASSERT_TRUE(d.chosen().has_value());
     EXPECT_EQ(d.chosen()->rate->pair.name(), "USDJPY");
 

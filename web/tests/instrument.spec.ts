@@ -170,7 +170,7 @@ test.describe("in de-DE, where the browser's currency is the euro", () => {
         "rate",
         "151.2",
         "pip value of 1.0 lot: 6,61 USD\nmargin of 1.0 lot at leverage 1: 108.101,85 USD\n" +
-          "(standard, 1.0 lot is 100K account)",
+          "(standard, 1.0 lot is 100K account)\nconversion rate: 1 USD = 151,2 JPY",
         true,
       ],
       ["pip-value", "7", "pip value needs lot margin too", false],
