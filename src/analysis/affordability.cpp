@@ -78,6 +78,16 @@ int read_balance(std::string_view text, double& out) {
     return field_ok;
 }
 
+broker_stop_out broker_stop_out_of(const price_path& path) {
+    broker_stop_out b;
+    b.level = path.settings.stop_out_level.value_or(default_stop_out_level);
+    b.stop_out = path.stop_out;
+    b.without = path.without_stop_out;
+    b.orders = static_cast<std::int32_t>(path.orders.size());
+    b.quote = path.quote;
+    return b;
+}
+
 bool fits(const calc_state& run, double balance) { return hundredths(equity_to_cover(run)) <= hundredths(balance); }
 
 std::int32_t deepest_ladder(const ladder_inputs& inputs, double balance) {

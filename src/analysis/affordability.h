@@ -7,6 +7,7 @@
 // orders. A run fits a balance when its last "total equity required", shown
 // with 2 decimals, is at most the balance shown with 2 decimals.
 
+#include "analysis/price_path.h"
 #include "core/calc_state.h"
 #include "math/extended.h"
 
@@ -25,11 +26,27 @@ int read_balance(std::string_view text, double& out);
 // Whether the per-pair figures in `run` (see compute_per_pair) fit `balance`.
 bool fits(const calc_state& run, double balance);
 
+// Where the broker's stop-out closes the run's ladder on the price path for
+// the balance: the report's measure counts each level's pipstarter twice
+// and every order open, the broker counts what price really runs.
+inline constexpr double default_stop_out_level = 50;  // percent, where no level is given
+struct broker_stop_out {
+    double level = default_stop_out_level;
+    std::optional<path_stop_out> stop_out;  // none where none comes
+    no_stop_out without = no_stop_out::none;
+    std::int32_t orders = 0;  // the path's orders
+    std::optional<path_quote> quote;
+    std::string refused;  // why the path is refused (a buy ladder below a price of 0), in words
+};
+// The stop-out of `path`, which has a balance and a stop-out level.
+broker_stop_out broker_stop_out_of(const price_path& path);
+
 struct affordability {
     double balance = 0;
     bool covers_this_ladder = false;
     std::int32_t deepest_ladder = 0;         // 1 to 20, or 0 when not even one order fits
     std::optional<double> largest_startlot;  // 0.01 to 100 in steps of 0.01
+    std::optional<broker_stop_out> broker;   // where the front end has a path for it
 };
 
 inline constexpr std::int32_t deepest_ladder_searched = 20;

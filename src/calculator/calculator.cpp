@@ -96,7 +96,9 @@ void calculator::work_out_balance() {
     map_ready_ = false;
     forget_path();
     balance_lines_.clear();
+    balance_read_words_.clear();
     carried_.reset();
+    answers_ready_ = true;
     std::string text = balance_text_;
     std::string read_words;
     read_local_text(text, typed_in_, "balance", read_words);
@@ -108,10 +110,46 @@ void calculator::work_out_balance() {
     } else if (!balance_) {
         balance_lines_.push_back(field_message(code, "balance"));
     } else if (run_) {
-        append(balance_lines_, lines_of(read_words));
+        balance_read_words_ = std::move(read_words);
         carried_ = afford(run_->inputs, amount);
-        append(balance_lines_, affordability_lines(*carried_, run_->state(), run_->money));
+        answers_ready_ = false;
     }
+}
+
+const std::vector<std::string>& calculator::balance_lines() {
+    if (!answers_ready_) work_out_answers();
+    return balance_lines_;
+}
+
+const std::optional<affordability>& calculator::carried() {
+    if (!answers_ready_) work_out_answers();
+    return carried_;
+}
+
+std::optional<broker_stop_out> calculator::broker_stop_out_now() const {
+    if (!run_ || !balance_) return std::nullopt;
+    broker_stop_out broker;
+    std::string read_words;
+    std::string why;
+    std::optional<path_settings> settings = path_settings_now(read_words, why);
+    if (settings && !settings->stop_out_level) settings->stop_out_level = default_stop_out_level;
+    if (!settings) {
+        broker.level = default_stop_out_level;
+        broker.refused = "the " + std::string(places_.path) + "'s fields first: " + why;
+        return broker;
+    }
+    settings->balance = balance_;
+    return broker_stop_out_of(path_of(run_->inputs, *settings, run_->traded));
+}
+
+// The report's measure is worked out with the balance; the broker's
+// stop-out follows the path's fields too, so it waits for a look.
+void calculator::work_out_answers() {
+    answers_ready_ = true;
+    if (!carried_) return;
+    carried_->broker = broker_stop_out_now();
+    balance_lines_ = lines_of(balance_read_words_);
+    append(balance_lines_, affordability_lines(*carried_, run_->state(), run_->money));
 }
 
 void calculator::set_path_fields(const path_texts& typed) {
@@ -135,6 +173,29 @@ const view_words& calculator::path_words() {
     return path_words_;
 }
 
+std::optional<path_settings> calculator::path_settings_now(std::string& read_words, std::string& why) const {
+    if (path_given_) return path_given_;
+    path_texts texts = path_texts_;
+    // Without a balance there is no stop-out to find: the level waits for one.
+    texts.stop_out = balance_ ? read_typed(texts.stop_out, typed_in_, "stop-out level", read_words) : std::nullopt;
+    texts.spread = read_typed(texts.spread, typed_in_, "spread", read_words);
+    texts.commission = read_typed(texts.commission, typed_in_, "commission", read_words);
+    for (std::optional<std::string>* choice : {&texts.commission_per, &texts.level_orders, &texts.side})
+        if (*choice && trimmed(**choice).empty()) choice->reset();
+    std::optional<path_refusal> refusal;
+    std::optional<path_settings> settings = read_path_settings(texts, balance_, refusal);
+    if (!settings) {
+        why = path_field_words(*refusal);
+        return std::nullopt;
+    }
+    // The command line refuses such a path before its run, in its words.
+    if (std::optional<std::string> below_zero = price_refusal(run_->inputs, run_->traded, settings->side)) {
+        why = std::move(*below_zero);
+        return std::nullopt;
+    }
+    return settings;
+}
+
 void calculator::work_out_path() {
     path_ready_ = true;
     path_.reset();
@@ -144,26 +205,11 @@ void calculator::work_out_path() {
         return;
     }
     std::string read_words;
-    std::optional<path_settings> settings = path_given_;
+    std::string why;
+    const std::optional<path_settings> settings = path_settings_now(read_words, why);
     if (!settings) {
-        path_texts texts = path_texts_;
-        // Without a balance there is no stop-out to find: the level waits for one.
-        texts.stop_out = balance_ ? read_typed(texts.stop_out, typed_in_, "stop-out level", read_words) : std::nullopt;
-        texts.spread = read_typed(texts.spread, typed_in_, "spread", read_words);
-        texts.commission = read_typed(texts.commission, typed_in_, "commission", read_words);
-        for (std::optional<std::string>* choice : {&texts.commission_per, &texts.level_orders, &texts.side})
-            if (*choice && trimmed(**choice).empty()) choice->reset();
-        std::optional<path_refusal> refusal;
-        settings = read_path_settings(texts, balance_, refusal);
-        if (!settings) {
-            path_words_ = refused(path_field_words(*refusal));
-            return;
-        }
-        // The command line refuses such a path before its run, in its words.
-        if (std::optional<std::string> why = price_refusal(run_->inputs, run_->traded, settings->side)) {
-            path_words_ = refused(std::move(*why));
-            return;
-        }
+        path_words_ = refused(std::move(why));
+        return;
     }
     path_ = path_of(run_->inputs, *settings, run_->traded);
     const money_settings& money = run_->money;

@@ -75,9 +75,11 @@ public:
     std::optional<double> balance() const { return balance_; }
     // What the field says: how it was read and what it carries, or why it
     // cannot be read; nothing with a readable balance before any run.
-    const std::vector<std::string>& balance_lines() const { return balance_lines_; }
+    // With a run and a balance, the report's measure and then where the
+    // broker's stop-out comes on the price path (its fields' level, or 50%).
+    const std::vector<std::string>& balance_lines();
     // What the balance carries; none before a run or without a balance.
-    const std::optional<affordability>& carried() const { return carried_; }
+    const std::optional<affordability>& carried();
 
     // The price path's fields as typed; an empty text is a field not given.
     // Without a balance the stop-out level waits for one.
@@ -124,10 +126,16 @@ public:
 
 private:
     void work_out_balance();
+    void work_out_answers();
+    std::optional<broker_stop_out> broker_stop_out_now() const;
+    // The path's settings as given or as the fields read (`read_words` says
+    // how a grouped text was read); none, with `why`, while one is refused.
+    std::optional<path_settings> path_settings_now(std::string& read_words, std::string& why) const;
     void work_out_path();
     void work_out_odds();
     void forget_path() {
         path_ready_ = false;
+        answers_ready_ = false;
         forget_odds();
     }
     void forget_odds() {
@@ -144,7 +152,9 @@ private:
     std::optional<double> balance_given_;  // by the command line, in place of the text
     std::optional<double> balance_;
     std::vector<std::string> balance_lines_;
+    std::string balance_read_words_;
     std::optional<affordability> carried_;
+    bool answers_ready_ = true;
 
     path_texts path_texts_;
     std::optional<path_settings> path_given_;

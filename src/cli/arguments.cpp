@@ -240,8 +240,8 @@ options parse_arguments(const std::vector<std::string_view>& args) {
     const auto* without_path =
         std::find_if(std::begin(path_options), std::end(path_options),
                      [&](const path_option& option) { return (o.path_texts.*(option.text)).has_value(); });
-    if (!o.path && !o.odds && without_path != std::end(path_options))
-        throw usage_error{"option '--" + std::string(without_path->name) + "' needs --path"};
+    if (!o.path && !o.odds && !o.balance_text && without_path != std::end(path_options))
+        throw usage_error{"option '--" + std::string(without_path->name) + "' needs --path or --balance"};
     const auto* without_odds =
         std::find_if(std::begin(odds_options), std::end(odds_options),
                      [&](const odds_option& option) { return (o.odds_texts.*(option.text)).has_value(); });

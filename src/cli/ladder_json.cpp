@@ -267,6 +267,18 @@ std::string run_json(const calc_state& run, const std::vector<ladder_row>& rows,
         a["covers_this_ladder"] = balance->covers_this_ladder;
         a["deepest_ladder"] = balance->deepest_ladder;
         a["largest_startlot"] = balance->largest_startlot ? amount(*balance->largest_startlot) : json(nullptr);
+        if (balance->broker) {
+            // Where the broker closes the ladder on the price path; nulls where no stop-out comes.
+            const broker_stop_out& broker = *balance->broker;
+            const std::optional<path_stop_out>& stop = broker.stop_out;
+            json& b = a["broker_stop_out"];
+            b["level"] = number(path_plain_pips(typed_decimal(broker.level)));
+            b["pips"] = stop ? number(path_plain_pips(stop->pips)) : json(nullptr);
+            b["price"] = stop && stop->price && broker.quote
+                             ? number(render_places(*stop->price, broker.quote->price_decimals(), money_settings{}))
+                             : json(nullptr);
+            b["orders_open"] = stop ? json(stop->orders_open) : json(nullptr);
+        }
     }
     if (survival != nullptr) {
         json& map = doc["survival"];

@@ -161,7 +161,9 @@ int main(int argc, char** argv) {
             return exit_usage;
         }
     }
-    if (o.path || o.odds) {
+    // The balance's answers name the broker's stop-out on the path too.
+    const bool path_shown = o.path || o.odds;
+    if (path_shown || o.balance) {
         std::optional<dz::path_refusal> refusal;
         path_settings = dz::read_path_settings(o.path_texts, o.balance, refusal);
         if (refusal) {
@@ -173,7 +175,9 @@ int main(int argc, char** argv) {
             write_err("dadavuziri-cli: --side needs --pair and --price: without a price the side changes nothing\n");
             return exit_usage;
         }
-        if (const std::optional<std::string> why = price_below_zero(o.texts, traded, path_settings->side)) {
+        // Without --path or --odds the balance's answers say so instead.
+        const std::optional<std::string> why = price_below_zero(o.texts, traded, path_settings->side);
+        if (why && path_shown) {
             write_err("dadavuziri-cli: " + *why + "\n");
             return exit_usage;
         }
@@ -220,7 +224,7 @@ int main(int argc, char** argv) {
     // Each asked for only where an option wants it: the calculator works
     // out nothing else.
     const auto pointer_to = [](const auto& optional) { return optional ? &*optional : nullptr; };
-    const dz::price_path* path = path_settings ? pointer_to(calc.path()) : nullptr;
+    const dz::price_path* path = path_shown && path_settings ? pointer_to(calc.path()) : nullptr;
     // Odds only of a path: --odds reads the path's options too.
     const dz::odds_answer* odds = odds_settings && path != nullptr ? pointer_to(calc.odds_outcome()) : nullptr;
     const dz::ladder_odds* odds_shown = odds && odds->odds ? &*odds->odds : nullptr;

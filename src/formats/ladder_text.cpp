@@ -115,13 +115,41 @@ std::vector<std::string> affordability_lines(const affordability& a, const calc_
     const std::string balance = render_money(a.balance, money);
     std::vector<std::string> lines;
     lines.push_back("balance " + balance + (a.covers_this_ladder ? " covers" : " does not cover") +
-                    " this ladder, which requires " + render_money(equity_to_cover(run), money));
-    lines.push_back(a.deepest_ladder > 0 ? "deepest ladder it covers: " + orders(a.deepest_ladder)
-                                         : std::string("deepest ladder it covers: none, not even 1 order"));
+                    " this ladder by the report's measure, which requires " +
+                    render_money(equity_to_cover(run), money));
+    lines.push_back(a.deepest_ladder > 0
+                        ? "deepest ladder it covers by that measure: " + orders(a.deepest_ladder)
+                        : std::string("deepest ladder it covers by that measure: none, not even 1 order"));
     const std::string at = "largest starting lot it covers with " + orders(run.maxorders) + ": ";
     lines.push_back(a.largest_startlot ? at + render_fixed(*a.largest_startlot, money)
                                        : at + "none, not even " + render_fixed(0.01, money));
+    if (a.broker) {
+        lines.push_back(broker_stop_out_line(*a.broker, money) + "; the report's " + render_int(run.negative_pips) +
+                        " negative pips count each level's pipstarter twice");
+    }
     return lines;
+}
+
+std::string broker_stop_out_line(const broker_stop_out& broker, const money_settings& money) {
+    const std::string level = "the broker's " + render_general(broker.level, money) + "% stop-out";
+    if (!broker.refused.empty()) return level + " is not found: " + broker.refused;
+    if (!broker.stop_out) {
+        switch (broker.without) {
+            case no_stop_out::no_order:
+                return level + " does not come: not even the first order opens";
+            case no_stop_out::price_zero:
+                return level + " does not come: the pair would reach a price of 0 first";
+            default:
+                return level + " does not come: the equity stays above it however far price runs";
+        }
+    }
+    const path_stop_out& stop = *broker.stop_out;
+    std::string line = level + " comes at " + render_places(stop.pips, 1, money) + " pips";
+    if (stop.price && broker.quote)
+        line += ", price " + render_places(*stop.price, broker.quote->price_decimals(), money);
+    line += ", with " + orders(stop.orders_open) + " open";
+    if (stop.orders_open < broker.orders) line += " (of " + render_int(broker.orders) + ")";
+    return line;
 }
 
 }  // namespace dz

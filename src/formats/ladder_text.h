@@ -31,8 +31,14 @@ std::vector<std::string> ladder_text_table(const std::vector<ladder_row>& rows, 
 // characters, not bytes) and two blanks between columns.
 std::vector<std::string> right_aligned_lines(const std::vector<std::vector<std::string>>& cells);
 
-// Three lines: whether the balance covers this ladder (and what it needs),
-// the deepest ladder it covers, the largest starting lot at `maxorders`.
+// "the broker's 50% stop-out comes at 211.5 pips, price 1.06385, with 9
+// orders open", or why it does not come.
+std::string broker_stop_out_line(const broker_stop_out& broker, const money_settings& money);
+
+// Three lines by the report's measure: whether the balance covers this
+// ladder (and what it needs), the deepest ladder it covers, the largest
+// starting lot at `maxorders`; then, with the broker's stop-out, where it
+// comes on the price path.
 std::vector<std::string> affordability_lines(const affordability& a, const calc_state& run,
                                              const money_settings& money);
 

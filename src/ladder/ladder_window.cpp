@@ -139,6 +139,8 @@ ladder_window::ladder_window(dz::money_settings money, QWidget* parent)
     views->addTab(chart_area, QStringLiteral("&Chart"));
     views->addTab(survival_page, QStringLiteral("Survival &map"));
     path_page = new path_view(calc_, money_, this);
+    // The balance's last answer is the broker's stop-out, which follows the path's fields.
+    connect(path_page, &path_view::changed, this, &ladder_window::show_answers);
     path_page->setObjectName(QStringLiteral("price_path"));
     views->addTab(path_page, QStringLiteral("Price &path"));
     odds_page = new odds_view(calc_, money_, path_page, this);
@@ -532,9 +534,14 @@ void ladder_window::use_selected_settings() {
 
 std::optional<double> ladder_window::answer_balance() {
     calc_.set_balance(balance->text().toStdString());
+    show_answers();
+    return calc_.balance();
+}
+
+void ladder_window::show_answers() {
+    if (answers == nullptr) return;  // the path's page is made before the answers' label
     // A balance read before any run has nothing to carry yet.
     answers->setText(calc_.balance_lines().empty() ? before_any_run : text_of_lines(calc_.balance_lines()));
-    return calc_.balance();
 }
 
 std::string ladder_window::csv() const { return has_run_ ? dz::ladder_csv(model->rows()) : std::string(); }

@@ -77,7 +77,7 @@ public:
     path_view* path_page;
     odds_view* odds_page;
     QLineEdit* balance;
-    QLabel* answers;
+    QLabel* answers = nullptr;
     QPushButton* export_button;
 
 public slots:
@@ -98,6 +98,7 @@ private:
     void apply_money(const dz::money_settings& money);
     // Answers the balance field in words; the balance, when the field reads one.
     std::optional<double> answer_balance();
+    void show_answers();
     // The survival map of the shown run for the balance, or why there is none.
     void update_survival_map();
     // The map's colouring by odds, again from the pages' settings; the

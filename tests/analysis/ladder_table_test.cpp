@@ -6,7 +6,9 @@
 
 #include "analysis/ladder_table.h"
 #include "analysis/affordability.h"
+#include "analysis/price_path.h"
 #include "core/fields.h"
+#include "core/instrument.h"
 #include "core/ladder.h"
 #include "core/memory_report_file.h"
 #include "core/run.h"
@@ -224,13 +226,54 @@ TEST(Affordability, InWords) {
     compute_per_pair(run);
     const money_settings us = test::us_money();
     EXPECT_EQ(affordability_lines(afford(in, 6000), run, us),
-              (std::vector<std::string>{"balance $6,000.00 covers this ladder, which requires $5,510.40",
-                                        "deepest ladder it covers: 9 orders",
-                                        "largest starting lot it covers with 9 orders: 0.01"}));
+              (std::vector<std::string>{
+                  "balance $6,000.00 covers this ladder by the report's measure, which requires $5,510.40",
+                  "deepest ladder it covers by that measure: 9 orders",
+                  "largest starting lot it covers with 9 orders: 0.01"}));
     EXPECT_EQ(affordability_lines(afford(in, 20), run, us),
-              (std::vector<std::string>{"balance $20.00 does not cover this ladder, which requires $5,510.40",
-                                        "deepest ladder it covers: none, not even 1 order",
-                                        "largest starting lot it covers with 9 orders: none, not even 0.01"}));
+              (std::vector<std::string>{
+                  "balance $20.00 does not cover this ladder by the report's measure, which requires $5,510.40",
+                  "deepest ladder it covers by that measure: none, not even 1 order",
+                  "largest starting lot it covers with 9 orders: none, not even 0.01"}));
+}
+
+// Where the broker's stop-out comes, or why it does not, beside the
+// report's measure.
+TEST(Affordability, TheBrokersStopOutInWords) {
+    calc_state in;
+    accept({}, in);
+    const calc_state run = [&] {
+        calc_state s = state_of(in);
+        compute_per_pair(s);
+        return s;
+    }();
+    const money_settings us = test::us_money();
+    const auto line = [&](double balance, double level, const std::optional<instrument>& traded = std::nullopt) {
+        path_settings settings;
+        settings.balance = balance;
+        settings.stop_out_level = level;
+        affordability a = afford(in, balance);
+        a.broker = broker_stop_out_of(path_of(in, settings, traded));
+        return affordability_lines(a, run, us).back();
+    };
+    EXPECT_EQ(line(2755.20, 50),
+              "the broker's 50% stop-out comes at 211.5 pips, with 9 orders open; the report's 378 negative pips "
+              "count each level's pipstarter twice");
+    // Orders 1 to 6 hold 0.66 lots (margin $132), 52.5 lot-pips from the first
+    // open: 300 - 10 (0.66 x - 52.5) = 20% of 132 at x = 121.0, before order 7.
+    EXPECT_EQ(line(300, 20),
+              "the broker's 20% stop-out comes at 121.0 pips, with 6 orders open (of 9); the report's 378 negative "
+              "pips count each level's pipstarter twice");
+    instrument eurusd;
+    eurusd.pair = currency_pair{"EUR", "USD"};
+    eurusd.account_currency = "USD";
+    eurusd.price = 1.08;
+    // The margin at the current price, above $200 a lot: a little sooner.
+    EXPECT_EQ(line(2755.20, 50, eurusd).substr(0, 75),
+              "the broker's 50% stop-out comes at 210.9 pips, price 1.05891, with 9 orders");
+    EXPECT_EQ(line(1, 50),
+              "the broker's 50% stop-out does not come: not even the first order opens; the report's 378 negative "
+              "pips count each level's pipstarter twice");
 }
 
 }  // namespace

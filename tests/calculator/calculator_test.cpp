@@ -7,6 +7,7 @@
 #include "formats/ladder_text.h"
 #include "formats/path_text.h"
 
+#include <algorithm>
 #include <optional>
 #include "support/completed_run.h"
 
@@ -48,7 +49,10 @@ TEST(Calculator, TheBalanceAnswersInTheRunsWords) {
     EXPECT_TRUE(calc.balance_lines().empty());  // no run to carry yet
     const completed_run run = completed_run_of(test::completed_run());
     calc.show_run(run);
-    EXPECT_EQ(calc.balance_lines(), affordability_lines(afford(run.inputs, 3000), run.state(), run.money));
+    const std::vector<std::string> measured = affordability_lines(afford(run.inputs, 3000), run.state(), run.money);
+    const std::vector<std::string>& lines = calc.balance_lines();
+    ASSERT_EQ(lines.size(), measured.size() + 1);
+    EXPECT_TRUE(std::equal(measured.begin(), measured.end(), lines.begin()));
     const struct {
         const char* typed;
         std::vector<std::string> lines;
@@ -64,6 +68,35 @@ TEST(Calculator, TheBalanceAnswersInTheRunsWords) {
         EXPECT_EQ(calc.balance_lines(), c.lines);
         EXPECT_EQ(calc.survival(), nullptr);
     }
+}
+
+// The balance's last answer is the broker's stop-out where the price path
+// puts it: the path's fields' level (50% where none is given), and a word
+// of why while a field is refused.
+TEST(Calculator, TheBalanceAnswersFollowThePathsStopOut) {
+    calculator calc = shown();
+    calc.set_balance("2755.20");
+    const auto stop_out_words = [&calc] {
+        const std::optional<price_path>& path = calc.path();
+        const std::optional<affordability>& carried = calc.carried();
+        EXPECT_TRUE(carried && carried->broker && carried->broker->stop_out);
+        EXPECT_TRUE(path && path->stop_out);
+        if (!path || !path->stop_out || !carried || !carried->broker || !carried->broker->stop_out)
+            return std::string();
+        EXPECT_EQ(carried->broker->stop_out->pips, path->stop_out->pips);
+        EXPECT_EQ(carried->broker->stop_out->orders_open, path->stop_out->orders_open);
+        return calc.balance_lines().back();
+    };
+    calc.set_path_fields(path_fields(nullptr));
+    EXPECT_FALSE(calc.path()->settings.stop_out_level.has_value());
+    EXPECT_EQ(calc.balance_lines().back().substr(0, 53), "the broker's 50% stop-out comes at 211.5 pips, with 9");
+    calc.set_path_fields(path_fields("50"));
+    EXPECT_EQ(stop_out_words().substr(0, 53), "the broker's 50% stop-out comes at 211.5 pips, with 9");
+    calc.set_path_fields(path_fields("100", "2"));
+    EXPECT_TRUE(stop_out_words().starts_with("the broker's 100% stop-out comes at "));
+    calc.set_path_fields(path_fields("50", "abc"));
+    EXPECT_EQ(calc.balance_lines().back().substr(0, 81),
+              "the broker's 50% stop-out is not found: the Price path tab's fields first: spread");
 }
 
 TEST(Calculator, ThePathFollowsTheBalanceAndTheRun) {

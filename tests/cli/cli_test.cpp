@@ -382,14 +382,17 @@ TEST(CliLadder, JsonKeysInOrderAndNumbersAsCsvWritesThem) {
               "\"drawdown\":8.40,\"safety_net\":16.40,\"total_equity_required\":32.80,"
               "\"total_equity_all_pairs\":65.60}],"
               "\"affordability\":{\"balance\":100.00,\"covers_this_ladder\":true,\"deepest_ladder\":2,"
-              "\"largest_startlot\":0.01}}\n");
+              "\"largest_startlot\":0.01,"
+              // 4 orders of 0.01 lot at 0 and 21 pips, margin 16: 100 - 0.8 x + 8.4 = 8 at x = 125.5.
+              "\"broker_stop_out\":{\"level\":50.0,\"pips\":125.5,\"price\":null,\"orders_open\":2}}}\n");
 
     const process_result one = run_cli({"--format", "json", "--balance", "1"});
     EXPECT_EQ(one.exit_code, 0);
     EXPECT_EQ(one.out.find("\"all_pairs\""), std::string::npos);
     EXPECT_TRUE(
         one.out.ends_with("\"affordability\":{\"balance\":1.00,\"covers_this_ladder\":false,\"deepest_ladder\":0,"
-                          "\"largest_startlot\":null}}\n"))
+                          "\"largest_startlot\":null,\"broker_stop_out\":{\"level\":50.0,\"pips\":null,"
+                          "\"price\":null,\"orders_open\":null}}}\n"))
         << one.out;
 }
 
@@ -406,9 +409,12 @@ TEST(CliLadder, ReportThenTableAndBalanceInWords) {
                          "    2  0.02            84          0.06           $12.00    $12.60      $24.60  "
                          "               $49.20                  $49.20\n"
                          "\n"
-                         "balance $50.00 covers this ladder, which requires $49.20\n"
-                         "deepest ladder it covers: 2 orders\n"
-                         "largest starting lot it covers with 2 orders: 0.01\n");
+                         "balance $50.00 covers this ladder by the report's measure, which requires $49.20\n"
+                         "deepest ladder it covers by that measure: 2 orders\n"
+                         "largest starting lot it covers with 2 orders: 0.01\n"
+                         // 0.02 and 0.04 lots at 0 and 21 pips, margin $12: 50 - 0.6 x + 8.4 = 6 at x = 87.3.
+                         "the broker's 50% stop-out comes at 87.3 pips, with 2 orders open; the report's 84 "
+                         "negative pips count each level's pipstarter twice\n");
 }
 
 TEST(CliLadder, BadBalanceIsAUsageError) {
@@ -591,14 +597,16 @@ TEST(CliPath, RefusedOptionsLeaveNothingBehind) {
         std::vector<std::string> args;
         const char* message;  // the first line on standard error
     } cases[] = {
-        {{"--spread", "1"}, "option '--spread' needs --path"},
-        {{"--side", "sell", "--balance", "100"}, "option '--side' needs --path"},
+        {{"--spread", "1"}, "option '--spread' needs --path or --balance"},
+        {{"--side", "sell"}, "option '--side' needs --path or --balance"},
+        {{"--side", "sell", "--balance", "100"},
+         "--side needs --pair and --price: without a price the side changes nothing"},
         {{"--path", "--spread", "abc"}, "--spread: 'abc' is not a number of pips from 0 to 100"},
         {{"--path", "--spread", "100.5"}, "--spread: '100.5' is not a number of pips from 0 to 100"},
         {{"--path", "--commission", "-1"}, "--commission: '-1' is not an amount from 0 to 1000"},
         {{"--path", "--level-orders", "3"}, "--level-orders: '3' is not 1 or 2"},
         {{"--path", "--side", "long"}, "--side: 'long' is not buy or sell"},
-        {{"--commission-per", "side"}, "option '--commission-per' needs --path"},
+        {{"--commission-per", "side"}, "option '--commission-per' needs --path or --balance"},
         {{"--path", "--commission-per", "both"}, "--commission-per: 'both' is not round-turn or side"},
         {{"--path", "--commission-per", "Side"}, "--commission-per: 'Side' is not round-turn or side"},
         {{"--path", "--commission-per", ""}, "--commission-per: '' is not round-turn or side"},

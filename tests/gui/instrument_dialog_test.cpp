@@ -195,8 +195,8 @@ TEST_F(InstrumentInTheWindow, TheLadderWindowShowsTheAccountsCurrency) {
     EXPECT_EQ(ladder->model->index(0, 4).data().toString(), "JPY 600");  // 0.02 lots x 15,000,000 / 500
     EXPECT_EQ(ladder->model->index(8, 7).data().toString(), form->notes->lines()[13].mid(22));
     ladder->balance->setText("400000");
-    EXPECT_TRUE(
-        ladder->answers->text().startsWith("balance JPY 400,000 covers this ladder, which requires JPY 342,720"))
+    EXPECT_TRUE(ladder->answers->text().startsWith(
+        "balance JPY 400,000 covers this ladder by the report's measure, which requires JPY 342,720"))
         << ladder->answers->text().toStdString();
 }
 

@@ -169,14 +169,18 @@ TEST_F(Ladder, BalanceAnswersInWordsOrSaysWhyNot) {
         const char* answer;
     } cases[] = {
         {"3000",
-         "balance $3,000.00 covers this ladder, which requires $2,755.20\n"
-         "deepest ladder it covers: 9 orders\nlargest starting lot it covers with 9 orders: 0.01"},
+         "balance $3,000.00 covers this ladder by the report's measure, which requires $2,755.20\n"
+         "deepest ladder it covers by that measure: 9 orders\nlargest starting lot it covers with 9 orders: 0.01\n"
+         "the broker's 50% stop-out comes at 218.8 pips, with 9 orders open; the report's 378 negative pips count "
+         "each level's pipstarter twice"},
         {"12,5", "balance is not a valid number"},
         // Grouping by three, as the desktop's format writes money, is taken.
         {"3,000",
          "balance \u201C3,000\u201D read as 3000\n"
-         "balance $3,000.00 covers this ladder, which requires $2,755.20\n"
-         "deepest ladder it covers: 9 orders\nlargest starting lot it covers with 9 orders: 0.01"},
+         "balance $3,000.00 covers this ladder by the report's measure, which requires $2,755.20\n"
+         "deepest ladder it covers by that measure: 9 orders\nlargest starting lot it covers with 9 orders: 0.01\n"
+         "the broker's 50% stop-out comes at 218.8 pips, with 9 orders open; the report's 378 negative pips count "
+         "each level's pipstarter twice"},
         {"0", "balance is out of range"},
         {"", "Type a balance to see whether it covers this ladder."},
     };
@@ -189,6 +193,19 @@ TEST_F(Ladder, BalanceAnswersInWordsOrSaysWhyNot) {
         EXPECT_EQ(ladder()->answers->text(), c.answer);
     }
     EXPECT_EQ(QAccessible::queryAccessibleInterface(balance)->text(QAccessible::Name), "balance");
+
+    // The last answer follows the Price path page's stop-out level as it is typed: 80% of
+    // $672 margin leaves 3000 - 537.60 = 10 (3.36 x - 468.72) at x = 212.8.
+    QTest::keyClicks(balance, "3000");
+    ladder()->views->setCurrentWidget(ladder()->path_page);
+    QLineEdit* level = ladder()->path_page->stop_out_level;
+    level->setFocus();
+    level->selectAll();
+    QTest::keyClicks(level, "80");
+    EXPECT_TRUE(ladder()->answers->text().endsWith(
+        "the broker's 80% stop-out comes at 212.8 pips, with 9 orders open; the report's 378 negative pips count "
+        "each level's pipstarter twice"))
+        << ladder()->answers->text().toStdString();
 }
 
 TEST_F(Ladder, CtrlCCopiesTheSelectedCellsAsTabSeparatedText) {

@@ -460,6 +460,8 @@ export class Calculator {
       [stopOut, spread, commission, commissionPer, levelOrders, side],
       ([s, p, c, r, l, d]) => this.answer<PathDocument>(this.module._dz_path(s, p, c, r, l, d)),
     );
+    // The balance's answers name the path's stop-out: they are read afresh.
+    this.ladderDocument = null;
     return this.pathDocument.read;
   }
 

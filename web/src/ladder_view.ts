@@ -50,11 +50,14 @@ export class LadderView {
   private hasRun = false;
 
   // `changed` is called whenever the run or the balance has changed;
-  // `shownCsv` gives the CSV of the view shown and its file's name.
+  // `shownCsv` gives the CSV of the view shown and its file's name;
+  // `handPathFields` hands the price path's fields to the core, whose
+  // stop-out the answers name.
   constructor(
     private readonly core: Calculator,
     private readonly changed: () => void,
     private readonly shownCsv: () => { text: string; name: string },
+    private readonly handPathFields: () => void,
   ) {
     balanceField.addEventListener("input", () => this.answer());
     exportButton.addEventListener("click", () => {
@@ -91,9 +94,15 @@ export class LadderView {
     notice.hidden = false;
   }
 
+  // The answers again, after the price path's fields changed.
+  refreshAnswers(): void {
+    if (this.hasRun) answers.textContent = this.core.balanceAnswers().join("\n");
+  }
+
   // The balance's answers, and the chart with its line.
   private answer(): void {
     const text = balanceField.value;
+    this.handPathFields();
     this.core.setBalance(text);
     answers.textContent = this.core.balanceAnswers().join("\n");
     this.drawChart();

@@ -24,8 +24,17 @@ export class PathView {
   private read = false;
   private readonly chart = new PathChartView(document.getElementById("path-chart") as HTMLElement);
 
-  constructor(private readonly core: Calculator) {
-    for (const field of fields) field.addEventListener("input", () => this.update());
+  // `fieldsChanged` is called after a field's edit: the balance's answers
+  // follow the path's stop-out.
+  constructor(
+    private readonly core: Calculator,
+    private readonly fieldsChanged: () => void,
+  ) {
+    for (const field of fields)
+      field.addEventListener("input", () => {
+        this.update();
+        this.fieldsChanged();
+      });
   }
 
   // Whether the fields are read, so that there is a path to export.
@@ -33,13 +42,19 @@ export class PathView {
     return this.read;
   }
 
-  update(): void {
+  // Hands the fields to the core, without drawing: what else follows them
+  // (the balance's answers, the map) reads them there. True when they are read.
+  handFields(): boolean {
     // The side only moves prices: it is asked for only where there are prices.
     const priced = this.core.pathHasPrices();
     side.hidden = !priced;
     sideLabel.hidden = !priced;
     const [stopOut, spread, commission, commissionPer, levelOrders] = fields.map((f) => f.value);
-    const read = this.core.setPath(stopOut, spread, commission, commissionPer, levelOrders, priced ? side.value : "");
+    return this.core.setPath(stopOut, spread, commission, commissionPer, levelOrders, priced ? side.value : "");
+  }
+
+  update(): void {
+    const read = this.handFields();
     this.read = read;
     const { cells: rows, units, tips } = this.core.pathTable();
     showTable(table, read ? rows : [], units, tips);

@@ -15,7 +15,9 @@ import { ViewTabs, type View } from "./view_tabs";
 import type { UseSettings, Views } from "./views_api";
 
 window.dzSetUpViews = (core: Calculator, useSettings: UseSettings): Views => {
-  const pathView = new PathView(core);
+  // The balance's answers follow the path's fields: set once the ladder's view is there.
+  let fieldsChanged = (): void => {};
+  const pathView = new PathView(core, () => fieldsChanged());
   const oddsView = new OddsView(core, pathView);
   const survivalView = new SurvivalView(core, useSettings, () => oddsView.update());
   // Only the view shown follows a change at once; the others when they are shown.
@@ -49,7 +51,9 @@ window.dzSetUpViews = (core: Calculator, useSettings: UseSettings): Views => {
       follow(tabs.view());
     },
     shownCsv,
+    () => pathView.handFields(),
   );
+  fieldsChanged = () => ladderView.refreshAnswers();
   // On paper the price path shows beside the view shown: it is brought up to date first.
   const forPaper = (): void => {
     if (tabs.view() !== "path") pathView.update();

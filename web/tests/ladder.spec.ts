@@ -67,7 +67,7 @@ for (const locale of ["en-US", "de-DE"]) {
       for (const balance of ["10000", "8265.60", "8265.59", "12.5", "1000000000000000"]) {
         await fillNumber(page, "#balance", balance);
         const cli = runCli({ numpairs: "3" }, locale, ["--balance", balance]);
-        const expected = cli.lines.slice(-3).join("\n");
+        const expected = cli.lines.slice(-4).join("\n");
         expect(await page.locator("#answers").innerText()).toBe(expected);
       }
       // A comma is the decimal separator in German, and in English groups only by three.

@@ -74,9 +74,9 @@ test("a shared link carries every setting, and opening it fills the fields and r
   await fresh.waitForSelector("html[data-ready]");
   await expect(fresh.locator("#booster")).toHaveValue("1.4");
   await expect(fresh.locator("#stop-out")).toHaveValue("80");
-  const cli = runCli({ numpairs: "3", booster: "1.4" }, "en-US", ["--balance", "25000"]);
-  await expect(fresh.locator("#notes")).toHaveValue(cli.lines.slice(0, -4).join("\n")); // the report, then a blank line and the answers
-  await expect(fresh.locator("#answers")).toHaveText(cli.lines.slice(-3).join("\n"));
+  const cli = runCli({ numpairs: "3", booster: "1.4" }, "en-US", ["--balance", "25000", "--stop-out", "80"]);
+  await expect(fresh.locator("#notes")).toHaveValue(cli.lines.slice(0, -5).join("\n")); // the report, then a blank line and the answers
+  await expect(fresh.locator("#answers")).toHaveText(cli.lines.slice(-4).join("\n"));
   await other?.close();
 });
 

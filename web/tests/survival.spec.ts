@@ -11,10 +11,10 @@ import { readFileSync } from "node:fs";
 import { asCliPrints, calculate, expect, notes, openPage, runCli, settled } from "./support";
 
 // The best settings dadavuziri-cli --survival names: the line after the
-// balance's three answers and a blank one.
+// balance's four answers and a blank one.
 function cliBest(lines: string[]): string {
   const answers = lines.findIndex((l) => l.startsWith("largest starting lot it covers"));
-  return lines[answers + 2];
+  return lines[answers + 3];
 }
 
 for (const locale of ["en-US", "de-DE"]) {

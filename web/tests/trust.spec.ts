@@ -119,8 +119,8 @@ test.describe("in de-DE", () => {
       await page.fill("#balance", typed);
       const cli = runCli({}, "de-DE", ["--balance", plain]);
       expect(cli.status).toBe(0);
-      await expect(answers).toHaveText(words + cli.lines.slice(-3).join("\n"));
-      expect(cli.lines.at(-3)?.includes("does not cover"), typed).toBe(!covers);
+      await expect(answers).toHaveText(words + cli.lines.slice(-4).join("\n"));
+      expect(cli.lines.at(-4)?.includes("does not cover"), typed).toBe(!covers);
     }
     // Points that neither group by three nor are one decimal point: the balance's own refusal.
     await page.fill("#balance", "1.000.5");
