@@ -12,6 +12,7 @@
 #include "math/extended.h"
 #include "math/flmath.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -128,7 +129,9 @@ std::optional<std::string> metal_of(const std::string& text) {
     const std::string_view t = trimmed(text);
     if (!(t.size() == 6 || (t.size() == 7 && t[3] == '/'))) return std::nullopt;
     std::string code(t.substr(0, 3));
-    for (char& c : code) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    // ASCII capitals, whatever the C locale says.
+    std::transform(code.begin(), code.end(), code.begin(),
+                   [](char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); });
     for (const auto& [metal, named] : metals)
         if (code == metal) return std::string(named);
     return std::nullopt;
