@@ -114,7 +114,7 @@ void survival_map_with(benchmark::State& state, const std::map<std::string, std:
     if (run.calculateClick() != dz::run_outcome::completed) state.SkipWithError("refused");
     const dz::calc_state& inputs = run.state();
     for (auto _ : state)  // NOLINT(clang-analyzer-deadcode.DeadStores)
-        benchmark::DoNotOptimize(dz::survival(inputs, dz::largest_balance));
+        benchmark::DoNotOptimize(dz::survival(inputs, dz::largest_balance, dz::path_settings{}, std::nullopt));
 }
 
 void survival_map_every_cell_at_the_limit(benchmark::State& state) { survival_map_with(state, {{"numpairs", "20"}}); }
@@ -211,17 +211,17 @@ void odds_largest_drift(benchmark::State& state) {
 BENCHMARK(odds_largest_drift);
 
 // The survival map by odds: a path and its odds for each of the 420 cells,
-// the default ladder to 20 orders in every cell of a large balance.
+// the default ladder of 9 orders in every cell of a large balance.
 void survival_map_by_odds(benchmark::State& state) {
     dz::test::fake_view view;
     dz::memory_report_file report_file;
     dz::calc_run run(view, us, report_file);
     if (run.calculateClick() != dz::run_outcome::completed) state.SkipWithError("refused");
     const double balance = 1e6;
-    const dz::survival_map map = dz::survival(run.state(), balance);
     dz::path_settings settings;
     settings.balance = balance;
     settings.stop_out_level = 50;
+    const dz::survival_map map = dz::survival(run.state(), balance, settings, std::nullopt);
     dz::odds_settings odds;
     odds.take_profit = 10;
     odds.volatility = 60;

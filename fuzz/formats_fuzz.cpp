@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         carried = dz::afford(s, amount);
         require(!dz::affordability_lines(*carried, s, money).empty(), "the balance in words");
         if (with_survival) {
-            map = dz::survival(s, amount);
+            map = dz::survival(s, amount, dz::path_settings{}, std::nullopt);
             require(csv_rows(dz::survival_csv(*map)).size() == map->cells.size() + 1, "a CSV row per cell");
             require(!dz::survival_text_table(*map).empty() && !dz::survival_best_line(*map, money).empty(),
                     "the map in text");

@@ -89,7 +89,7 @@ double startlot_step(int hundredths) {
 // The fit of every cell is checked for one input in 16 (chosen by the
 // input's bytes, so a finding replays); for the others, the same three cells.
 void check_survival_map(const dz::calc_state& s, double balance, bool every_cell) {
-    const dz::survival_map map = dz::survival(s, balance);
+    const dz::survival_map map = dz::survival(s, balance, dz::path_settings{}, std::nullopt);
     require(map.cells.size() == static_cast<std::size_t>(dz::survival_boosters) * dz::survival_pipstarters,
             "one cell per setting");
     dz::calc_state cell_inputs, at;
@@ -113,12 +113,23 @@ void check_survival_map(const dz::calc_state& s, double balance, bool every_cell
             run_at(cell_inputs, cell.deepest_ladder + 1, s.startlot, at);
             require(!dz::fits(at, balance), "one order more does not fit the cell");
         }
-        if (asked_in_full)
+        if (asked_in_full) {
             require(cell.deepest_ladder == dz::afford(cell_inputs, balance).deepest_ladder, "the balance answer");
+            // The cell's colour is the path's stop-out with the run's max orders.
+            dz::path_settings settings;
+            settings.balance = balance;
+            settings.stop_out_level = map.stop_out_level;
+            cell_inputs.maxorders = s.maxorders;
+            const dz::price_path path = dz::path_of(cell_inputs, settings, std::nullopt);
+            require(cell.stop_out_pips.has_value() == path.stop_out.has_value() &&
+                        (!path.stop_out || *cell.stop_out_pips == path.stop_out->pips),
+                    "the cell's stop-out is its path's");
+        }
     }
-    const bool any_carries = std::any_of(map.cells.begin(), map.cells.end(),
-                                         [](const dz::survival_cell& c) { return c.deepest_ladder > 0; });
-    require(map.best.has_value() == any_carries, "a best cell when one carries an order");
+    const bool any_qualifies = std::any_of(map.cells.begin(), map.cells.end(), [](const dz::survival_cell& c) {
+        return c.holds_run_lots && c.opens_an_order();
+    });
+    require(map.best.has_value() == any_qualifies, "a best cell when one holds the run's lots and opens an order");
 }
 
 // The last row repeats the report's figures; the answers for the balance are

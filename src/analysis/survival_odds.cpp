@@ -15,22 +15,24 @@ survival_odds survival_by_odds(const survival_map& map, const ladder_inputs& inp
     survival_odds out;
     out.stop_out_probability.reserve(map.cells.size());
     calc_state s = state_of(inputs);
+    path_settings on_path = settings;
+    on_path.balance = map.balance;
+    on_path.stop_out_level = map.stop_out_level;
     for (const survival_cell& cell : map.cells) {
         std::optional<ext> chance;
-        if (cell.deepest_ladder > 0) {
+        // The map's own path: the run's max orders, the map's balance and level.
+        if (cell.opens_an_order()) {
             s.booster = survival_booster(cell.column);
             s.pipstarter = survival_pipstarter(cell.row);
-            s.maxorders = cell.deepest_ladder;
-            if (!price_refusal(s, traded, settings.side)) {
-                const odds_answer answer = odds_of(path_of(s, settings, traded), odds);
-                if (answer.odds) chance = answer.odds->stop_out.probability;
-            }
+            const odds_answer answer = odds_of(path_of(s, on_path, traded), odds);
+            if (answer.odds) chance = answer.odds->stop_out.probability;
         }
         if (chance && *chance > 0) {
             if (!out.least || *chance < *out.least) out.least = chance;
             if (!out.greatest || *chance > *out.greatest) out.greatest = chance;
         }
-        if (chance) {
+        // As the map's best: among the cells that hold at least the run's lots.
+        if (chance && cell.holds_run_lots) {
             const std::size_t at = out.stop_out_probability.size();
             const bool better =
                 !out.best || *chance < *out.stop_out_probability[*out.best] ||

@@ -3,10 +3,10 @@
 
 #pragma once
 // The survival map by odds: for every booster and pipstarter, the chance a
-// basket of the deepest ladder the balance covers there is stopped out, for
-// a stop-out level and a take-profit, as the odds have it (the path's costs,
-// orders a level and side; price walking at random). Fewer stop-outs are
-// better.
+// basket of the map's path there (the run's max orders, the map's balance
+// and stop-out level) is stopped out, for a take-profit, as the odds have
+// it (the path's costs, orders a level and side; price walking at random).
+// Fewer stop-outs are better.
 
 #include "analysis/odds.h"
 #include "analysis/price_path.h"
@@ -26,7 +26,9 @@ struct survival_odds {
     // order or its path gives no odds (no stop-out comes, or a price would
     // reach 0).
     std::vector<std::optional<ext>> stop_out_probability;
-    std::optional<std::size_t> best;  // the fewest stop-outs; ties go as the map's better cell
+    // The fewest stop-outs among the cells that hold at least the run's
+    // lots; ties go as the map's better cell.
+    std::optional<std::size_t> best;
     // The least and greatest chance above 0 on the map, the ends of its scale.
     std::optional<ext> least;
     std::optional<ext> greatest;

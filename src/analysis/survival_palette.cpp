@@ -27,9 +27,12 @@ bool dark_ink_on(colour fill) {
 }
 
 std::optional<double> survival_shade(const survival_map& map, const survival_odds* odds, std::size_t cell) {
-    if (cell >= map.cells.size() || map.cells[cell].deepest_ladder == 0) return std::nullopt;
+    if (cell >= map.cells.size() || !map.cells[cell].opens_an_order()) return std::nullopt;
     if (odds != nullptr) return survival_odds_shade(*odds, cell);
-    return map.most_pips > 0 ? static_cast<double>(map.cells[cell].pips_survived) / map.most_pips : 0.0;
+    const survival_cell& c = map.cells[cell];
+    if (c.never_stopped_out()) return 1.0;
+    if (!c.stop_out_pips || !(map.most_stop_out_pips > 0)) return 0.0;
+    return static_cast<double>(*c.stop_out_pips / map.most_stop_out_pips);
 }
 
 }  // namespace dz

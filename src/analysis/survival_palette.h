@@ -44,10 +44,10 @@ colour survival_colour(double t);
 // its strongest and weakest channel.
 bool dark_ink_on(colour fill);
 
-// Where a cell lies on the scale: by the pips it survives against the most
-// any cell survives, or by its odds when `odds` is given
-// (survival_odds_shade); none for a cell that carries no order, or without
-// odds.
+// Where a cell lies on the scale: by where the broker's stop-out comes
+// against the furthest any cell's comes (1 where none comes), or by its
+// odds when `odds` is given (survival_odds_shade); none for a cell whose
+// path opens no order, or without odds.
 std::optional<double> survival_shade(const survival_map& map, const survival_odds* odds, std::size_t cell);
 
 }  // namespace dz

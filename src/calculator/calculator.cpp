@@ -310,7 +310,18 @@ const survival_map* calculator::survival() {
     if (!map_ready_) {
         map_ready_ = true;
         map_odds_ready_ = false;
-        map_ = run_ && balance_ ? std::optional<survival_map>(dz::survival(run_->inputs, *balance_)) : std::nullopt;
+        map_.reset();
+        map_why_.clear();
+        if (run_ && balance_) {
+            // Each cell's path has the price path's settings.
+            std::string read_words;
+            std::string why;
+            if (const std::optional<path_settings> settings = path_settings_now(read_words, why)) {
+                map_ = dz::survival(run_->inputs, *balance_, *settings, run_->traded);
+            } else {
+                map_why_ = "The " + std::string(places_.path) + "'s fields first: " + why;
+            }
+        }
     }
     return map_ ? &*map_ : nullptr;
 }
@@ -331,8 +342,6 @@ const survival_odds* calculator::coloured_by_odds() {
             const std::optional<dz::odds_settings>& settings = odds_given();
             if (!shown) {
                 map_odds_why_ = "The " + std::string(places_.path) + "'s fields first: " + joined(path_words_.lines);
-            } else if (!shown->settings.stop_out_level) {
-                map_odds_why_ = "Give a stop-out level on the " + std::string(places_.path) + " to colour by the odds.";
             } else if (!settings) {
                 map_odds_why_ = "The " + std::string(places_.odds) + "'s fields first: " + odds_settings_words_;
             } else {
@@ -346,6 +355,7 @@ const survival_odds* calculator::coloured_by_odds() {
 std::string calculator::survival_why() {
     if (survival() == nullptr) {
         if (!run_) return {};
+        if (!map_why_.empty()) return map_why_;
         const std::string why = "Type a balance " + std::string(places_.balance) +
                                 ": the map shows which booster and pipstarter carry it furthest.";
         return trimmed(balance_text_).empty() ? why : joined(balance_lines_) + ". " + why;
@@ -360,8 +370,17 @@ std::vector<std::string> calculator::survival_words(int column, int row, bool wi
     const dz::survival_odds* by_odds = coloured_by_odds();
     const money_settings& money = run_->money;
     std::vector<std::string> lines{"Best: " + survival_best_line(*map, money)};
-    if (by_odds != nullptr) lines.push_back("Best " + survival_odds_line(*map, *by_odds, money));
+    if (by_odds != nullptr) {
+        lines.push_back("Best " + survival_odds_line(*map, *by_odds, money));
+        lines.push_back(survival_odds_basis(*map, path()->settings, *odds_given(), money));
+    }
     if (with_why && !map_odds_why_.empty()) lines.push_back(map_odds_why_);
+    // The run's own settings, which the map marks wherever they fall.
+    if (const std::optional<broker_stop_out> broker = broker_stop_out_now()) {
+        const ladder_inputs& inputs = run_->inputs;
+        lines.push_back("This run, booster " + render_general(inputs.booster, money) + " and pipstarter " +
+                        render_int(inputs.pipstarter) + ": " + broker_stop_out_line(*broker, money));
+    }
     // The best of the colouring shown is said above.
     const std::optional<std::size_t>& best = by_odds != nullptr ? by_odds->best : map->best;
     const std::optional<std::size_t> selected = survival_index(column, row);
@@ -373,7 +392,7 @@ std::string calculator::survival_cell_words(int column, int row) {
     const survival_map* map = survival();
     const std::optional<std::size_t> index = survival_index(column, row);
     if (map == nullptr || !index) return {};
-    std::string words = dz::survival_cell_words(map->cells[*index], run_->money);
+    std::string words = dz::survival_cell_words(*map, map->cells[*index], run_->money);
     if (const dz::survival_odds* by_odds = coloured_by_odds())
         words += "; " + survival_odds_cell_words(*map, *by_odds, *index, run_->money);
     return words;

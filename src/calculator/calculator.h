@@ -136,6 +136,7 @@ private:
     void forget_path() {
         path_ready_ = false;
         answers_ready_ = false;
+        map_ready_ = false;
         forget_odds();
     }
     void forget_odds() {
@@ -171,6 +172,7 @@ private:
 
     bool map_ready_ = false;
     std::optional<survival_map> map_;
+    std::string map_why_;  // why there is no map while a path field is refused
     bool by_odds_ = false;
     bool map_odds_ready_ = false;
     std::optional<dz::survival_odds> map_odds_;

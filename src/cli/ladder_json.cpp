@@ -91,6 +91,9 @@ json survival_cell_json(const survival_cell& c, bool with_limit, const std::opti
     cell["pips_survived"] = c.pips_survived;
     cell["total_equity_required"] = c.total_equity_required ? amount(*c.total_equity_required) : json(nullptr);
     if (with_limit) cell["at_limit"] = c.at_limit;
+    // Where the broker's stop-out comes on the cell's path; null where it never does.
+    cell["stop_out_pips"] = c.stop_out_pips ? number(path_plain_pips(*c.stop_out_pips)) : json(nullptr);
+    cell["orders_open_at_stop_out"] = c.stop_out_pips ? json(c.orders_open_at_stop_out) : json(nullptr);
     if (chance != nullptr) cell["stop_out_probability"] = *chance ? number(odds_plain_chance(**chance)) : json(nullptr);
     return cell;
 }

@@ -9,13 +9,47 @@
 
 namespace dz {
 
-std::string survival_cell_words(const survival_cell& cell, const money_settings& money) {
-    const std::int32_t orders = cell.deepest_ladder;
-    const std::string settings = "booster " + survival_booster_text(cell.column) + " and pipstarter " +
-                                 render_int(survival_pipstarter(cell.row));
-    if (orders == 0) return settings + " carry not even 1 order";
-    return settings + " carry " + render_int(orders) + (orders == 1 ? " order: " : " orders: ") +
-           render_digits(render_int(cell.pips_survived), "", money) + " pips against";
+namespace {
+
+std::string settings_of(const survival_cell& cell) {
+    return "booster " + survival_booster_text(cell.column) + " and pipstarter " +
+           render_int(survival_pipstarter(cell.row));
+}
+
+std::string lots(const ext& value, const money_settings& money) { return render_fixed(value, money); }
+
+// Where the cell's stop-out comes, or why none does.
+std::string stop_out_words(const survival_map& map, const survival_cell& cell, const money_settings& money) {
+    const std::string level = "the broker's " + render_general(map.stop_out_level, money) + "% stop-out";
+    if (cell.below_zero) return "a buy ladder would open an order at a price at or below 0";
+    if (cell.stop_out_pips) {
+        std::string words = level + " comes at " + render_places(*cell.stop_out_pips, 1, money) + " pips, with " +
+                            render_int(cell.orders_open_at_stop_out);
+        if (cell.orders_open_at_stop_out < map.orders) words += " of " + render_int(map.orders);
+        return words + (map.orders == 1 ? " order open" : " orders open");
+    }
+    switch (cell.without_stop_out) {
+        case no_stop_out::no_order:
+            return "not even the first order opens";
+        case no_stop_out::price_zero:
+            return level + " never comes: the pair reaches a price of 0 first";
+        default:
+            return level + " never comes: the equity stays above it however far price runs";
+    }
+}
+
+// The report's measure, which counts each level's pipstarter twice.
+std::string measure_words(const survival_cell& cell, const money_settings& money) {
+    if (cell.deepest_ladder == 0) return "by the report's measure it covers not even 1 order";
+    return "by the report's measure it covers " + render_int(cell.deepest_ladder) +
+           (cell.deepest_ladder == 1 ? " order, " : " orders, ") +
+           render_digits(render_int(cell.pips_survived), "", money) + " negative pips";
+}
+
+}  // namespace
+
+std::string survival_cell_words(const survival_map& map, const survival_cell& cell, const money_settings& money) {
+    return settings_of(cell) + ": " + stop_out_words(map, cell, money) + "; " + measure_words(cell, money);
 }
 
 std::string survival_cell_tip(const survival_map& map, const survival_odds* odds, std::size_t index,
@@ -24,19 +58,21 @@ std::string survival_cell_tip(const survival_map& map, const survival_odds* odds
     const survival_cell& cell = map.cells[index];
     std::string tip =
         "booster " + survival_booster_text(cell.column) + ", pipstarter " + render_int(survival_pipstarter(cell.row));
-    if (cell.deepest_ladder == 0) return tip + "\nnot even 1 order fits the balance";
-    tip += "\ndeepest ladder: " + render_int(cell.deepest_ladder) + (cell.deepest_ladder == 1 ? " order" : " orders");
-    if (cell.at_limit) tip += ", the most the map searches: the balance carries more";
-    tip += "\npips survived: " + render_digits(render_int(cell.pips_survived), "", money);
+    tip += "\n" + stop_out_words(map, cell, money);
+    tip += "\ntotal lots in play: " + lots(cell.total_lots, money) + " (this run: " + lots(map.run_lots, money) + ")";
+    tip += "\n" + measure_words(cell, money);
+    if (cell.at_limit) tip += ", the most the map searches";
     if (cell.total_equity_required)
-        tip += "\ntotal equity required: " + render_money(*cell.total_equity_required, money);
+        tip += "\ntotal equity required for those: " + render_money(*cell.total_equity_required, money);
     if (odds != nullptr) tip += "\n" + survival_odds_cell_words(map, *odds, index, money);
     return tip;
 }
 
 std::string survival_best_line(const survival_map& map, const money_settings& money) {
-    if (!map.best) return "no booster and pipstarter on the map carry even 1 order with this balance";
-    return survival_cell_words(map.cells[*map.best], money);
+    const std::string lots_held = "this run's " + lots(map.run_lots, money) + " lots in play";
+    if (!map.best) return "no booster and pipstarter on the map hold " + lots_held + " and open an order";
+    return survival_cell_words(map, map.cells[*map.best], money) + "; the furthest stop-out of those that hold " +
+           lots_held + " or more";
 }
 
 std::vector<std::string> survival_text_table(const survival_map& map) {
@@ -48,14 +84,17 @@ std::vector<std::string> survival_text_table(const survival_map& map) {
         line.push_back(render_int(survival_pipstarter(row)));
         for (int column = 0; column < survival_boosters; ++column) {
             const survival_cell& cell = map.at(column, row);
-            line.push_back(cell.deepest_ladder == 0 ? std::string("-")
-                                                    : render_int(cell.pips_survived) + (cell.at_limit ? "+" : ""));
+            line.push_back(!cell.opens_an_order()     ? std::string("-")
+                           : cell.never_stopped_out() ? std::string("+")
+                           : cell.stop_out_pips       ? render_places(*cell.stop_out_pips, 0, money_settings{})
+                                                      : std::string("-"));
         }
     }
     std::vector<std::string> lines = right_aligned_lines(cells);
-    lines.emplace_back(
-        "pips survived by booster (across) and pipstarter (down); + at 20 orders, the most the map "
-        "searches; - not even 1 order");
+    lines.push_back("pips to the broker's " + render_general(map.stop_out_level, money_settings{}) +
+                    "% stop-out with " + render_int(map.orders) +
+                    " orders, by booster (across) and pipstarter (down); + never stopped out; - not even 1 order "
+                    "opens");
     return lines;
 }
 
@@ -66,7 +105,9 @@ std::string survival_csv(const survival_map& map, const survival_odds* odds) {
         out += survival_booster_text(cell.column) + ',' + render_int(survival_pipstarter(cell.row)) + ',' +
                render_int(cell.deepest_ladder) + ',' + render_int(cell.pips_survived) + ',' +
                (cell.total_equity_required ? plain_amount(*cell.total_equity_required) : std::string()) + ',' +
-               (cell.at_limit ? "true" : "false");
+               (cell.at_limit ? "true" : "false") + ',' +
+               (cell.stop_out_pips ? render_places(*cell.stop_out_pips, 1, money_settings{}) : std::string()) + ',' +
+               (cell.stop_out_pips ? render_int(cell.orders_open_at_stop_out) : std::string());
         if (odds != nullptr) {
             const std::optional<ext>& chance = odds->stop_out_probability[i];
             out += ',' + (chance ? odds_plain_chance(*chance) : std::string());
@@ -86,12 +127,31 @@ std::string one_in(const ext& chance, const money_settings& money) {
 
 std::string survival_odds_cell_words(const survival_map& map, const survival_odds& odds, std::size_t cell,
                                      const money_settings& money) {
-    if (map.cells[cell].deepest_ladder == 0) return "no stop-out odds: not even 1 order fits the balance";
+    if (!map.cells[cell].opens_an_order()) return "no stop-out odds: not even the first order opens";
     const std::optional<ext>& chance = odds.stop_out_probability[cell];
     if (!chance) return "no stop-out odds: no stop-out comes, or a price would reach 0";
     std::string words = "stopped out " + render_places(*chance * 100, 4, money) + "% of baskets";
     if (*chance > 0) words += ", about " + one_in(*chance, money);
     return words;
+}
+
+std::string survival_odds_basis(const survival_map& map, const path_settings& path, const odds_settings& odds,
+                                const money_settings& money) {
+    std::string line = "coloured by the odds of a ";
+    line += odds.kind == take_profit_kind::pips
+                ? render_general(odds.take_profit, money) + "-pip take-profit (beyond the break-even)"
+                : "take-profit of " + render_money(odds.take_profit, money) + " earned";
+    line += " against the broker's " + render_general(map.stop_out_level, money) + "% stop-out, with a spread of " +
+            render_general(path.spread, money) + " pips and a commission of " + render_money(path.commission, money) +
+            " per lot" + (path.commission_per == commission_charge::per_side ? " and side" : "");
+    if (odds.drift && *odds.drift != 0) {
+        line += ", a drift of " + render_general(*odds.drift, money) + " pips a day against the ladder";
+    } else {
+        line += ", without drift";
+    }
+    if (const std::optional<double> swap = swap_of_side(odds, path.side))
+        line += ", a swap of " + render_money(*swap, money) + " per lot and day";
+    return line;
 }
 
 std::pair<std::string, std::string> survival_odds_scale_ends(const survival_odds& odds, const money_settings& money) {
@@ -100,10 +160,11 @@ std::pair<std::string, std::string> survival_odds_scale_ends(const survival_odds
 }
 
 std::string survival_odds_line(const survival_map& map, const survival_odds& odds, const money_settings& money) {
-    if (!odds.best) return "by the odds: no cell on the map has a stop-out to count";
+    if (!odds.best) return "by the odds: no cell on the map that holds this run's lots has a stop-out to count";
     const ext chance = *odds.stop_out_probability[*odds.best];
-    std::string line = "by the odds, the fewest stop-outs: " + survival_cell_words(map.cells[*odds.best], money) +
-                       "; a basket is stopped out " + render_places(chance * 100, 4, money) + "% of the time";
+    std::string line = "by the odds, the fewest stop-outs of those that hold this run's lots: " +
+                       survival_cell_words(map, map.cells[*odds.best], money) + "; a basket is stopped out " +
+                       render_places(chance * 100, 4, money) + "% of the time";
     if (chance > 0) line += ", about 1 in " + render_places(1 / chance, 1, money);
     return line;
 }

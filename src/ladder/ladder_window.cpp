@@ -483,10 +483,8 @@ void ladder_window::update_survival_map() {
         survival_view->set_map(std::nullopt, std::nullopt, why);
         return;
     }
-    const std::optional<std::pair<int, int>> cell = dz::survival_cell_of(calc_.run().inputs);
-    const std::optional<QPoint> run_cell =
-        cell ? std::optional<QPoint>(QPoint(cell->first, cell->second)) : std::nullopt;
-    survival_view->set_map(*map, run_cell, QString());
+    const dz::survival_place place = dz::survival_place_of(calc_.run().inputs);
+    survival_view->set_map(*map, QPointF(place.column, place.row), QString());
     update_map_odds();
 }
 
@@ -510,9 +508,9 @@ void ladder_window::update_map_odds() {
 
 void ladder_window::describe_selected_cell() {
     const std::optional<dz::survival_map>& map = survival_view->map();
-    // A run needs 2 orders at least: a cell that carries fewer offers none.
+    // A cell whose path opens no order offers no run.
     use_settings->setEnabled(map.has_value() &&
-                             map->at(survival_view->selected().x(), survival_view->selected().y()).deepest_ladder >= 2);
+                             map->at(survival_view->selected().x(), survival_view->selected().y()).opens_an_order());
     if (!map) {
         survival_words->clear();
         return;
@@ -526,10 +524,11 @@ void ladder_window::describe_selected_cell() {
 void ladder_window::use_selected_settings() {
     if (!survival_view->map() || !settings_handler_) return;
     const QPoint selected = survival_view->selected();
-    const std::int32_t depth = survival_view->map()->at(selected.x(), selected.y()).deepest_ladder;
-    if (depth < 2) return;
+    const dz::survival_map& map = *survival_view->map();
+    if (!map.at(selected.x(), selected.y()).opens_an_order()) return;
+    // The map's paths have the run's max orders: so has the run it makes.
     settings_handler_(text_of(dz::survival_booster_text(selected.x())),
-                      QString::number(dz::survival_pipstarter(selected.y())), QString::number(depth));
+                      QString::number(dz::survival_pipstarter(selected.y())), QString::number(map.orders));
 }
 
 std::optional<double> ladder_window::answer_balance() {

@@ -41,11 +41,11 @@ survival_map_view::survival_map_view(dz::money_settings money, QWidget* parent)
     setMouseTracking(false);
 }
 
-void survival_map_view::set_map(std::optional<dz::survival_map> map, std::optional<QPoint> run_cell,
+void survival_map_view::set_map(std::optional<dz::survival_map> map, std::optional<QPointF> run_place,
                                 const QString& why_empty) {
     map_ = std::move(map);
     odds_.reset();
-    run_cell_ = run_cell;
+    run_place_ = run_place;
     why_empty_ = why_empty;
     if (map_) {
         const dz::survival_cell& start = map_->best ? map_->cells[*map_->best] : map_->cells.front();
@@ -162,13 +162,12 @@ void survival_map_view::paintEvent(QPaintEvent*) {
         const std::optional<QColor> colour = colour_of(c);
         if (!colour) {
             p.fillRect(r, pal.color(QPalette::Base));
-            p.fillRect(r,
-                       QBrush(pal.color(QPalette::Mid), c.deepest_ladder == 0 ? Qt::BDiagPattern : Qt::Dense6Pattern));
+            p.fillRect(r, QBrush(pal.color(QPalette::Mid), !c.opens_an_order() ? Qt::BDiagPattern : Qt::Dense6Pattern));
             continue;
         }
         const QColor fill = *colour;
         p.fillRect(r, fill);
-        if (c.at_limit) {
+        if (c.never_stopped_out()) {
             p.setPen(ink_on(fill));
             p.drawText(r, Qt::AlignCenter, QStringLiteral("+"));
         }
@@ -178,14 +177,18 @@ void survival_map_view::paintEvent(QPaintEvent*) {
     p.setBrush(Qt::NoBrush);
     p.drawRect(grid);
 
-    if (run_cell_) {  // the run's own settings: a ring in the cell's ink
-        const QRectF r = cell_rect(*run_cell_);
-        const dz::survival_cell& c = map_->at(run_cell_->x(), run_cell_->y());
+    if (run_place_) {  // the run's own settings, where they fall: a ring in the nearest cell's ink
+        const QPoint nearest(static_cast<int>(std::lround(run_place_->x())),
+                             static_cast<int>(std::lround(run_place_->y())));
+        const QRectF r = cell_rect(nearest);
+        const dz::survival_cell& c = map_->at(nearest.x(), nearest.y());
         const std::optional<QColor> fill = colour_of(c);
         const QColor ink = fill ? ink_on(*fill) : pal.color(QPalette::Text);
         const qreal radius = std::min(r.width(), r.height()) * 0.3;
+        const QPointF centre = r.center() + QPointF((run_place_->x() - nearest.x()) * r.width(),
+                                                    (run_place_->y() - nearest.y()) * r.height());
         p.setPen(QPen(ink, 1.5));
-        p.drawEllipse(r.center(), radius, radius);
+        p.drawEllipse(centre, radius, radius);
     }
     if (const std::optional<std::size_t> best_cell = best()) {
         // The best: a thick outline in the text colour over a thin one of the base.
@@ -210,7 +213,7 @@ void survival_map_view::paint_legend(QPainter& p, const QRectF& area) const {
     const QFontMetricsF fm(font());
     p.setPen(pal.color(QPalette::Text));
     p.drawText(QRectF(area.left(), area.top(), area.width(), fm.height()), Qt::AlignLeft,
-               odds_ ? QStringLiteral("stop-outs per basket") : QStringLiteral("pips survived"));
+               odds_ ? QStringLiteral("stop-outs per basket") : QStringLiteral("pips to the stop-out"));
     qreal y = area.top() + fm.height() + gap;
     const auto swatch_row = [&](const QString& text, auto draw_swatch) {
         const QRectF swatch(area.left(), y, 16, 16);
@@ -230,7 +233,7 @@ void survival_map_view::paint_legend(QPainter& p, const QRectF& area) const {
     if (!legend_has_scale()) {
         // No cell carries an order: a scale from 0 to 0 would say nothing.
         swatch_row(odds_ ? QStringLiteral("none: no cell has a stop-out to count")
-                         : QStringLiteral("none: no booster and pipstarter carry even 1 order"),
+                         : QStringLiteral("none: no booster and pipstarter open even 1 order"),
                    not_even_one);
         return;
     }
@@ -256,12 +259,12 @@ void survival_map_view::paint_legend(QPainter& p, const QRectF& area) const {
 
     // The marks, each with a swatch.
     y = bar.bottom() + fm.height() + gap;
-    swatch_row(QStringLiteral("20 orders: carries more"), [&](const QRectF& s) {
+    swatch_row(QStringLiteral("never stopped out"), [&](const QRectF& s) {
         p.fillRect(s, qcolour(dz::survival_palette.back()));
         p.setPen(ink_on(qcolour(dz::survival_palette.back())));
         p.drawText(s, Qt::AlignCenter, QStringLiteral("+"));
     });
-    swatch_row(QStringLiteral("not even 1 order"), not_even_one);
+    swatch_row(QStringLiteral("not even 1 order opens"), not_even_one);
     if (odds_) {
         swatch_row(QStringLiteral("no stop-out comes"), [&](const QRectF& s) {
             p.fillRect(s, QBrush(pal.color(QPalette::Mid), Qt::Dense6Pattern));
@@ -273,8 +276,7 @@ void survival_map_view::paint_legend(QPainter& p, const QRectF& area) const {
         p.setPen(QPen(pal.color(QPalette::Text), 2.5));
         p.drawRect(s);
     });
-    // Listed only where the ring is drawn: a run's settings between the map's steps have no cell.
-    if (run_cell_) {
+    if (run_place_) {
         swatch_row(QStringLiteral("this run's settings"), [&](const QRectF& s) {
             p.setPen(QPen(pal.color(QPalette::Text), 1.5));
             p.drawEllipse(s.center(), 5, 5);

@@ -24,7 +24,9 @@ public:
 
     // A new map (none: nothing to show, `why_empty` says why), and the cell of
     // the run it was made for, when that run's settings lie on the map.
-    void set_map(std::optional<dz::survival_map> map, std::optional<QPoint> run_cell, const QString& why_empty);
+    // `run_place`: where the run's own booster and pipstarter fall, in
+    // columns and rows, between the grid's lines too.
+    void set_map(std::optional<dz::survival_map> map, std::optional<QPointF> run_place, const QString& why_empty);
     const std::optional<dz::survival_map>& map() const { return map_; }
     // The map's odds, to colour it by the chance of a stop-out (fewer
     // better) rather than by the pips survived; none: by the pips. Set
@@ -34,7 +36,7 @@ public:
     // The best cell of the colouring shown.
     std::optional<std::size_t> best() const;
     void set_money(dz::money_settings money) { money_ = std::move(money); }
-    std::optional<QPoint> run_cell() const { return run_cell_; }
+    std::optional<QPointF> run_place() const { return run_place_; }
     // What the view says while it has no map.
     const QString& why_empty() const { return why_empty_; }
 
@@ -73,7 +75,7 @@ private:
 
     dz::money_settings money_;
     std::optional<dz::survival_map> map_;
-    std::optional<QPoint> run_cell_;
+    std::optional<QPointF> run_place_;
     QString why_empty_;
     QPoint selected_;
     std::optional<dz::survival_odds> odds_;

@@ -473,20 +473,26 @@ const char* dz_survival(int by_odds) {
         const dz::survival_cell& c = map.cells[i];
         const std::optional<double> shade = dz::survival_shade(map, coloured_by, i);
         const dz::colour fill = dz::survival_colour(shade.value_or(0));
-        cells.push_back(object({{"column", std::to_string(c.column)},
-                                {"row", std::to_string(c.row)},
-                                {"deepestLadder", std::to_string(c.deepest_ladder)},
-                                {"pipsSurvived", std::to_string(c.pips_survived)},
-                                {"atLimit", boolean(c.at_limit)},
-                                {"shade", optional_number(shade)},
-                                {"fill", shade ? string(hex_of(fill)) : null()},
-                                {"ink", shade ? string(dz::dark_ink_on(fill) ? "#000" : "#fff") : null()}}));
+        cells.push_back(
+            object({{"column", std::to_string(c.column)},
+                    {"row", std::to_string(c.row)},
+                    {"deepestLadder", std::to_string(c.deepest_ladder)},
+                    {"pipsSurvived", std::to_string(c.pips_survived)},
+                    {"atLimit", boolean(c.at_limit)},
+                    {"stopOutPips", c.stop_out_pips ? number(static_cast<double>(*c.stop_out_pips)) : null()},
+                    {"ordersOpenAtStopOut", std::to_string(c.orders_open_at_stop_out)},
+                    {"neverStoppedOut", boolean(c.never_stopped_out())},
+                    {"opensAnOrder", boolean(c.opens_an_order())},
+                    {"shade", optional_number(shade)},
+                    {"fill", shade ? string(hex_of(fill)) : null()},
+                    {"ink", shade ? string(dz::dark_ink_on(fill) ? "#000" : "#fff") : null()}}));
     }
     const std::vector<std::string> palette = each(dz::survival_palette, hex_of);
     for (int c = 0; c < dz::survival_boosters; ++c) boosters.push_back(dz::survival_booster_text(c));
     for (int r = 0; r < dz::survival_pipstarters; ++r)
         pipstarters.push_back(std::to_string(dz::survival_pipstarter(r)));
-    const std::optional<std::pair<int, int>> run_cell = dz::survival_cell_of(calc.run().inputs);
+    // The run's own settings are ringed where they fall, between the grid's lines too.
+    const dz::survival_place run_place = dz::survival_place_of(calc.run().inputs);
     return hand_out(object(
         {{"map",
           object({{"columns", std::to_string(dz::survival_boosters)},
@@ -494,7 +500,8 @@ const char* dz_survival(int by_odds) {
                   {"boosters", strings(boosters)},
                   {"pipstarters", strings(pipstarters)},
                   {"best", map.best ? json_cell(map.cells[*map.best].column, map.cells[*map.best].row) : null()},
-                  {"runCell", run_cell ? json_cell(run_cell->first, run_cell->second) : null()},
+                  {"runCell", array({optional_number(run_place.column), optional_number(run_place.row)})},
+                  {"maxorders", string(std::to_string(map.orders))},
                   {"mostPips", string(dz::render_digits(dz::render_int(map.most_pips), "", money))},
                   {"palette", strings(palette)},
                   {"limit", object({{"fill", string(hex_of(dz::survival_palette.back()))},

@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The survival map against the balance answers, cell by cell, and its best
-// cell, words, table and CSV.
+// The survival map against the price path and the balance answers, cell by
+// cell, and its best cell, words, table and CSV.
 
 #include "analysis/survival_map.h"
 #include "core/memory_report_file.h"
 
 #include "analysis/affordability.h"
 #include "analysis/ladder_table.h"
+#include "analysis/price_path.h"
 #include "core/ladder.h"
 #include "formats/survival_text.h"
 #include "support/fake_view.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
 namespace dz {
@@ -63,12 +65,24 @@ const map_case map_cases[] = {
     {{{"startlot", "0.37"}, {"accountleverage", "1000"}}, 777.77},
 };
 
-TEST(SurvivalMap, EveryCellIsTheBalanceAnswerForItsSettings) {
+// The map's path settings: a 50% stop-out where no level is given.
+path_settings at_level(std::optional<double> level = std::nullopt) {
+    path_settings settings;
+    settings.stop_out_level = level;
+    return settings;
+}
+
+// Every cell is the price path's stop-out for its booster and pipstarter
+// with the run's max orders, and the balance answer for them by the
+// report's measure.
+TEST(SurvivalMap, EveryCellIsThePathAndTheBalanceAnswerForItsSettings) {
     for (const map_case& c : map_cases) {
         calc_state in;
         accept(c.inputs, in);
         SCOPED_TRACE(c.balance);
-        const survival_map map = survival(in, c.balance);
+        const survival_map map = survival(in, c.balance, at_level(), std::nullopt);
+        EXPECT_EQ(map.stop_out_level, 50);
+        EXPECT_EQ(map.orders, in.maxorders);
         ASSERT_EQ(map.cells.size(), static_cast<std::size_t>(survival_boosters * survival_pipstarters));
         for (int column = 0; column < survival_boosters; ++column) {
             for (int row = 0; row < survival_pipstarters; ++row) {
@@ -80,6 +94,16 @@ TEST(SurvivalMap, EveryCellIsTheBalanceAnswerForItsSettings) {
                 s = state_of(in);
                 s.booster = survival_booster(column);
                 s.pipstarter = survival_pipstarter(row);
+                path_settings settings;
+                settings.balance = c.balance;
+                settings.stop_out_level = 50;
+                const price_path path = path_of(s, settings, std::nullopt);
+                ASSERT_EQ(cell.stop_out_pips.has_value(), path.stop_out.has_value());
+                if (path.stop_out) {
+                    EXPECT_EQ(*cell.stop_out_pips, path.stop_out->pips);
+                    EXPECT_EQ(cell.orders_open_at_stop_out, path.stop_out->orders_open);
+                }
+                EXPECT_EQ(cell.without_stop_out, path.without_stop_out);
                 EXPECT_EQ(cell.deepest_ladder, afford(s, c.balance).deepest_ladder);
                 EXPECT_EQ(cell.deepest_ladder, deepest_by_scan(s, c.balance));
                 EXPECT_EQ(cell.pips_survived, s.pipstarter * cell.deepest_ladder * 2);
@@ -121,25 +145,31 @@ TEST(SurvivalMap, BoostersAreWhatTheFieldReadsFromTheirText) {
     EXPECT_EQ(survival_pipstarter(19), 200);
 }
 
-TEST(SurvivalMap, BestCellTiesGoToTheSmallerFigureThenBoosterThenPipstarter) {
-    const auto cell = [](int column, int row, std::int32_t pips, std::optional<ext> figure) {
+// The best: a cell that holds the run's lots, then one never stopped out,
+// then the furthest stop-out, then fewer lots, then booster, pipstarter.
+TEST(SurvivalMap, TheBestHoldsTheRunsLotsAndIsStoppedOutFurthest) {
+    const auto cell = [](int column, int row, bool holds, std::optional<double> pips, double lots,
+                         no_stop_out without = no_stop_out::none) {
         survival_cell c;
         c.column = column;
         c.row = row;
-        c.pips_survived = pips;
-        c.total_equity_required = figure;
+        c.holds_run_lots = holds;
+        if (pips) c.stop_out_pips = ext(*pips);
+        c.without_stop_out = without;
+        c.total_lots = ext(lots);
         return c;
     };
     const struct {
         survival_cell a, b;
         bool a_better;
     } cases[] = {
-        {cell(5, 5, 2400, ext(900.0)), cell(0, 0, 2000, ext(10.0)), true},   // more pips first
-        {cell(5, 5, 2400, ext(900.0)), cell(0, 0, 2400, ext(901.0)), true},  // then the smaller figure
-        {cell(5, 5, 2400, ext(900004) / 1000), cell(0, 0, 2400, ext(899996) / 1000),
-         false},                                                              // equal at 2 decimals: booster
-        {cell(2, 9, 2400, ext(900.0)), cell(3, 1, 2400, ext(900.0)), true},   // then the smaller booster
-        {cell(2, 9, 2400, ext(900.0)), cell(2, 1, 2400, ext(900.0)), false},  // then the smaller pipstarter
+        {cell(0, 19, false, 9000, 1), cell(14, 0, true, 100, 4), false},  // the run's lots first
+        {cell(14, 3, true, {}, 4, no_stop_out::equity_stays), cell(14, 19, true, 9000, 4), true},  // never stopped out
+        {cell(14, 3, true, {}, 4, no_stop_out::no_order), cell(14, 19, true, 9000, 4), false},     // opens no order
+        {cell(15, 5, true, 800.5, 5), cell(14, 5, true, 800.4, 4), true},                          // then further
+        {cell(15, 5, true, 800, 5), cell(16, 5, true, 800, 6), true},                              // then fewer lots
+        {cell(2, 9, true, 800, 5), cell(3, 1, true, 800, 5), true},   // then the smaller booster
+        {cell(2, 9, true, 800, 5), cell(2, 1, true, 800, 5), false},  // then the pipstarter
     };
     for (const auto& c : cases) {
         EXPECT_EQ(better_cell(c.a, c.b), c.a_better);
@@ -147,38 +177,48 @@ TEST(SurvivalMap, BestCellTiesGoToTheSmallerFigureThenBoosterThenPipstarter) {
     }
 }
 
-TEST(SurvivalMap, ABalanceThatCarriesNothingHasNoBest) {
+TEST(SurvivalMap, ABalanceThatOpensNothingHasNoBest) {
     calc_state in;
     accept({}, in);
-    const survival_map map = survival(in, 1);
+    const survival_map map = survival(in, 1, at_level(), std::nullopt);
     EXPECT_FALSE(map.best.has_value());
     for (const survival_cell& cell : map.cells) {
         EXPECT_EQ(cell.deepest_ladder, 0);
         EXPECT_FALSE(cell.total_equity_required.has_value());
+        EXPECT_FALSE(cell.opens_an_order());
     }
     EXPECT_EQ(survival_best_line(map, test::us_money()),
-              "no booster and pipstarter on the map carry even 1 order with this balance");
-    EXPECT_TRUE(survival_csv(map).ends_with("\n2.00,200,0,0,,false\n"));
+              "no booster and pipstarter on the map hold this run's 3.36 lots in play and open an order");
+    EXPECT_TRUE(survival_csv(map).ends_with("\n2.00,200,0,0,,false,,\n"));
     EXPECT_EQ(survival_text_table(map)[1].substr(0, 17), "        10     - ");
 }
 
-// Every cell at 20 orders: the widest pipstarter survives furthest, and of
-// its cells the one with the smallest figure, booster 1.00, is the best.
-TEST(SurvivalMap, ABalanceThatCarriesEveryCellToTheLimit) {
+// With a balance that holds out far, the same exposure held furthest is the
+// run's own booster at the widest pipstarter: booster 1.70, pipstarter 200.
+TEST(SurvivalMap, TheBestOfTheSameExposureIsTheWidestStep) {
     calc_state in;
     accept({}, in);
-    const survival_map map = survival(in, 1e15);
-    for (const survival_cell& cell : map.cells) EXPECT_TRUE(cell.at_limit);
+    const survival_map map = survival(in, 1e6, at_level(20), std::nullopt);
+    EXPECT_EQ(map.stop_out_level, 20);
     ASSERT_TRUE(map.best.has_value());
     const survival_cell& best = map.cells[*map.best];
-    EXPECT_EQ(survival_booster_text(best.column), "1.00");
+    EXPECT_EQ(survival_booster_text(best.column), "1.70");
     EXPECT_EQ(survival_pipstarter(best.row), 200);
-    EXPECT_EQ(survival_best_line(map, test::us_money()),
-              "booster 1.00 and pipstarter 200 carry 20 orders: 8,000 pips against");
+    // 3.36 lots from 0 to 1600 pips hold 2 x (0.02 x 200 + 0.03 x 400 + ...) = 4,464 lot-pips; the
+    // margin is $672, of which 20% is left at 10 (3.36 x - 4464) = 1,000,000 - 134.40: x = 31,086.5.
+    const std::string line = survival_best_line(map, test::us_money());
+    EXPECT_TRUE(
+        line.starts_with("booster 1.70 and pipstarter 200: the broker's 20% stop-out comes at 31086.5 pips, "
+                         "with 9 orders open; by the report's measure it covers "))
+        << line;
+    EXPECT_TRUE(line.ends_with("; the furthest stop-out of those that hold this run's 3.36 lots in play or more"));
+    for (const survival_cell& cell : map.cells) EXPECT_EQ(cell.holds_run_lots, cell.column >= 14);
     const std::vector<std::string> table = survival_text_table(map);
     ASSERT_EQ(table.size(), 22U);  // header, 20 pipstarters, the line on the marks
-    EXPECT_TRUE(table[0].starts_with("pipstarter   1.00   1.05")) << table[0];
-    EXPECT_TRUE(table[20].starts_with("       200  8000+  8000+")) << table[20];
+    EXPECT_TRUE(table[0].starts_with("pipstarter    1.00    1.05")) << table[0];
+    EXPECT_EQ(table.back(),
+              "pips to the broker's 20% stop-out with 9 orders, by booster (across) and pipstarter (down); + never "
+              "stopped out; - not even 1 order opens");
 }
 
 }  // namespace

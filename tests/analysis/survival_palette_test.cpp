@@ -37,27 +37,32 @@ TEST(SurvivalPalette, ColoursAlongTheScaleAndTheInkOnThem) {
     }
 }
 
-TEST(SurvivalPalette, ShadesByThePipsAgainstTheMostAndNoneWhereNoOrderFits) {
-    const survival_map map = survival(test::completed_run(), 50);
-    std::int32_t most = 0;
-    for (const survival_cell& c : map.cells) most = std::max(most, c.pips_survived);
+TEST(SurvivalPalette, ShadesByTheStopOutAgainstTheFurthestAndNoneWhereNoOrderOpens) {
+    const survival_map map = survival(test::completed_run(), 10, path_settings{}, std::nullopt);
+    ext most = 0;
+    for (const survival_cell& c : map.cells) most = std::max(most, c.stop_out_pips.value_or(0));
     ASSERT_GT(most, 0);
-    EXPECT_EQ(map.most_pips, most);
+    EXPECT_EQ(map.most_stop_out_pips, most);
+    EXPECT_EQ(map.most_pips, static_cast<std::int32_t>(std::lround(static_cast<double>(most))));
     bool hatched = false, lightest = false;
     for (std::size_t i = 0; i < map.cells.size(); ++i) {
         const survival_cell& cell = map.cells[i];
         const std::optional<double> shade = survival_shade(map, nullptr, i);
-        ASSERT_EQ(shade.has_value(), cell.deepest_ladder > 0) << i;
+        ASSERT_EQ(shade.has_value(), cell.opens_an_order()) << i;
         if (!shade) {
             hatched = true;
             continue;
         }
-        EXPECT_DOUBLE_EQ(*shade, static_cast<double>(cell.pips_survived) / most);
+        ASSERT_TRUE(cell.stop_out_pips.has_value()) << i;
+        EXPECT_DOUBLE_EQ(*shade, static_cast<double>(*cell.stop_out_pips / most));
         lightest = lightest || *shade == 1;
     }
-    EXPECT_TRUE(hatched);   // a balance of 50 leaves some cells without an order
-    EXPECT_TRUE(lightest);  // the cell that survives most is the scale's light end
+    EXPECT_FALSE(hatched);  // every cell's first order is the same 0.01 lot, $4 of margin twice over
+    EXPECT_TRUE(lightest);  // the furthest stop-out is the scale's light end
     EXPECT_FALSE(survival_shade(map, nullptr, map.cells.size()).has_value());
+    // A balance of 3 opens no cell's first order: no cell has a colour.
+    const survival_map none = survival(test::completed_run(), 3, path_settings{}, std::nullopt);
+    for (std::size_t i = 0; i < none.cells.size(); ++i) EXPECT_FALSE(survival_shade(none, nullptr, i).has_value());
 }
 
 }  // namespace

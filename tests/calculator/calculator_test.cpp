@@ -220,28 +220,34 @@ TEST(Calculator, TheOddsAndTheMapByOddsFollowTheirFields) {
     ASSERT_NE(calc.coloured_by_odds(), nullptr);
     EXPECT_EQ(calc.survival_why(), "");
 
-    const struct {
-        path_texts path;
-        odds_texts odds;
-        std::string why;
-    } cases[] = {
-        {{}, odds_fields(), "Give a stop-out level on the Price path tab to colour by the odds."},
-        {path_fields("50"), odds_fields(&odds_texts::volatility, "x"),
-         "The Odds tab's fields first: volatility: 'x' is not a number of pips above 0 and at most 10000"},
-        {path_fields("0"), odds_fields(),
-         "The Price path tab's fields first: stop-out level: '0' is not a percentage above 0 and at most "
-         "1000"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.why);
-        calc.set_path_fields(c.path);
-        calc.set_odds_fields(c.odds);
-        EXPECT_EQ(calc.coloured_by_odds(), nullptr);
-        EXPECT_EQ(calc.survival_why(), c.why);
-        const std::vector<std::string> words = calc.survival_words(0, 0, true);
-        ASSERT_GE(words.size(), 2U);
-        EXPECT_EQ(words[1], c.why);
-    }
+    // The map's own 50% where the path has no level; the words say what the colouring assumes.
+    calc.set_path_fields({});
+    ASSERT_NE(calc.coloured_by_odds(), nullptr);
+    std::vector<std::string> words = calc.survival_words(0, 0, true);
+    ASSERT_GE(words.size(), 3U);
+    EXPECT_EQ(words[2],
+              "coloured by the odds of a 10-pip take-profit (beyond the break-even) against the broker's 50% "
+              "stop-out, with a spread of 0 pips and a commission of 0.00 per lot, without drift");
+
+    // The odds' fields refused: the map, without its colouring by odds.
+    calc.set_path_fields(path_fields("50"));
+    calc.set_odds_fields(odds_fields(&odds_texts::volatility, "x"));
+    const std::string odds_refused =
+        "The Odds tab's fields first: volatility: 'x' is not a number of pips above 0 and at most 10000";
+    EXPECT_EQ(calc.coloured_by_odds(), nullptr);
+    EXPECT_EQ(calc.survival_why(), odds_refused);
+    words = calc.survival_words(0, 0, true);
+    ASSERT_GE(words.size(), 2U);
+    EXPECT_EQ(words[1], odds_refused);
+
+    // The path's fields refused: each cell's path has them, so there is no map.
+    calc.set_path_fields(path_fields("0"));
+    calc.set_odds_fields(odds_fields());
+    EXPECT_EQ(calc.survival(), nullptr);
+    EXPECT_EQ(calc.coloured_by_odds(), nullptr);
+    EXPECT_EQ(calc.survival_why(),
+              "The Price path tab's fields first: stop-out level: '0' is not a percentage above 0 and at most 1000");
+    EXPECT_TRUE(calc.survival_words(0, 0, true).empty());
 }
 
 // The command line reads its options itself; what it hands over gives what
@@ -289,12 +295,18 @@ TEST(Calculator, TheMapIsTheBalancesAndSaysWhyThereIsNone) {
     EXPECT_EQ(map->balance, 3000);
     ASSERT_TRUE(map->best.has_value());
     const survival_cell& best = map->cells[*map->best];
-    // The best cell is said once; another cell is said as the selected one.
-    EXPECT_EQ(calc.survival_words(best.column, best.row, true).size(), 1U);
+    // The best cell is said once, then the run's own settings; another cell
+    // is said as the selected one.
+    const std::vector<std::string> at_best = calc.survival_words(best.column, best.row, true);
+    ASSERT_EQ(at_best.size(), 2U);
+    // The same stop-out as the balance's answers name (218.8 pips for $3,000).
+    const std::string stop_out = "the broker's 50% stop-out comes at 218.8 pips, with 9 orders open";
+    EXPECT_EQ(at_best[1], "This run, booster 1.7 and pipstarter 21: " + stop_out);
+    EXPECT_TRUE(calc.balance_lines().back().starts_with(stop_out + ";"));
     const int other = best.column == 0 ? 1 : 0;
     const std::vector<std::string> words = calc.survival_words(other, best.row, true);
-    ASSERT_EQ(words.size(), 2U);
-    EXPECT_EQ(words[1], "Selected: " + calc.survival_cell_words(other, best.row));
+    ASSERT_EQ(words.size(), 3U);
+    EXPECT_EQ(words[2], "Selected: " + calc.survival_cell_words(other, best.row));
     EXPECT_EQ(calc.survival_cell_words(-1, 0), "");
     calc.set_balance("4000");
     EXPECT_EQ(calc.survival()->balance, 4000);

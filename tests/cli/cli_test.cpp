@@ -461,13 +461,17 @@ TEST(CliSurvival, ReportEndsWithTheBestSettingsAndTheMap) {
     EXPECT_EQ(r.exit_code, 0);
     ASSERT_TRUE(r.out.starts_with(before.out)) << r.out;
     const std::string added = r.out.substr(before.out.size());
+    // The run's 3.36 lots held at the widest step: 2 x (0.02 x 200 + ... + 0.70 x 1600) = 4,464 lot-pips,
+    // and 10000 - 10 (3.36 x - 4464) = 50% of $672 at x = 1616.2.
     EXPECT_TRUE(
-        added.starts_with("\nbooster 1.00 and pipstarter 200 carry 20 orders: 8,000 pips against\n\n"
-                          "pipstarter   1.00   1.05   1.10   1.15   1.20   1.25  1.30  1.35  1.40"))
+        added.starts_with("\nbooster 1.70 and pipstarter 200: the broker's 50% stop-out comes at 1616.2 pips, with 9 "
+                          "orders open; by the report's measure it covers 8 orders, 3,200 negative pips; the furthest "
+                          "stop-out of those that hold this run's 3.36 lots in play or more\n\n"
+                          "pipstarter  1.00  1.05  1.10  1.15  1.20"))
         << added;
-    // Booster 1.70 (the default) at pipstarter 20: 11 orders, 440 pips.
-    EXPECT_NE(added.find("\n        20   800+   800+   800+   800+   800+   800+   760   680   640   600   560   520   "
-                         "480   480   440   400"),
+    // Booster 1.70 (the default) at pipstarter 20: 446.4 lot-pips, 3.36 x = 966.4 + 446.4 at x = 420.5.
+    EXPECT_NE(added.find("\n        20  5626  5626  3932  3030  2595  2022  1664  1423  1110   961   792   660   557   "
+                         "486   420   371"),
               std::string::npos)
         << added;
     EXPECT_EQ(std::count(added.begin(), added.end(), '\n'), 1 + 1 + 1 + 21 + 1);
@@ -477,30 +481,34 @@ TEST(CliSurvival, CsvIsTheMapAndJsonCarriesItAfterTheBalance) {
     const process_result csv = run_cli({"--format=csv", "--balance", "10000", "--survival"}, "de_DE.UTF-8");
     EXPECT_EQ(csv.exit_code, 0);
     EXPECT_TRUE(
-        csv.out.starts_with("booster,pipstarter,deepest_ladder,pips_survived,total_equity_required,at_limit\n"
-                            "1.00,10,20,400,240.00,true\n"))
+        csv.out.starts_with("booster,pipstarter,deepest_ladder,pips_survived,total_equity_required,at_limit,"
+                            "stop_out_pips,orders_open_at_stop_out\n"
+                            "1.00,10,20,400,240.00,true,5585.6,9\n"))
         << csv.out.substr(0, 200);
     EXPECT_NE(csv.out.find("\n1.70,20,11,440,"), std::string::npos);
+    EXPECT_NE(csv.out.find(",false,420.5,9\n"), std::string::npos);
     EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 421);
 
     const process_result json = run_cli({"--format", "json", "--balance", "10000", "--survival"});
     EXPECT_EQ(json.exit_code, 0);
     const std::size_t balance = json.out.find("\"affordability\":");
     const std::size_t map = json.out.find(
-        ",\"survival\":{\"best\":{\"booster\":1.00,\"pipstarter\":200,"
-        "\"deepest_ladder\":20,\"pips_survived\":8000,\"total_equity_required\":"
-        "1760.00},\"cells\":[{\"booster\":1.00,\"pipstarter\":10,"
+        ",\"survival\":{\"best\":{\"booster\":1.70,\"pipstarter\":200,"
+        "\"deepest_ladder\":8,\"pips_survived\":3200,\"total_equity_required\":"
+        "8624.00,\"stop_out_pips\":1616.2,\"orders_open_at_stop_out\":9},\"cells\":[{\"booster\":1.00,\"pipstarter\":"
+        "10,"
         "\"deepest_ladder\":20,\"pips_survived\":400,\"total_equity_required\":"
-        "240.00,\"at_limit\":true},");
+        "240.00,\"at_limit\":true,\"stop_out_pips\":5585.6,\"orders_open_at_stop_out\":9},");
     EXPECT_NE(balance, std::string::npos);
     EXPECT_NE(map, std::string::npos) << json.out.substr(0, 2000);
     EXPECT_LT(balance, map);
-    EXPECT_TRUE(json.out.ends_with("\"at_limit\":false}]}}\n")) << json.out.substr(json.out.size() - 200);
+    EXPECT_TRUE(json.out.ends_with("\"at_limit\":false,\"stop_out_pips\":1394.7,\"orders_open_at_stop_out\":7}]}}\n"))
+        << json.out.substr(json.out.size() - 200);
 
     const process_result none = run_cli({"--format", "json", "--balance", "1", "--survival"});
     EXPECT_NE(none.out.find("\"survival\":{\"best\":null,\"cells\":[{\"booster\":1.00,\"pipstarter\":10,"
                             "\"deepest_ladder\":0,\"pips_survived\":0,\"total_equity_required\":null,"
-                            "\"at_limit\":false}"),
+                            "\"at_limit\":false,\"stop_out_pips\":null,\"orders_open_at_stop_out\":null}"),
               std::string::npos);
 }
 

@@ -203,9 +203,10 @@ grep -q -x -F $'EURUSD 1,1, USD account: pip value 10,00 USD, lot margin 110.000
 [ "$(grep -c -x -F $'EURUSD 1,1, USD account:\r' "$report")" = 1 ] &&
     grep -q -x -F $'pip value 10,00 USD, lot margin 110.000,00 USD\r' "$report" ||
     fail "no instrument in the report: $(head -n 30 "$report")"
-# Max orders too: the 7 orders that balance carries in that cell, as the map says.
-grep -q $'^max orders 7\r$' "$report" || fail "the map's Enter did not run the 7 orders the cell carries"
-grep -q $'^margin required 2.794.000.000,00 USD\r$' "$report" || fail "margin not in the account's currency"
+# Max orders too: the run's own 20, the orders of every cell's price path on the map.
+grep -q $'^max orders 20\r$' "$report" || fail "the map's Enter did not keep the run's 20 orders"
+# 20 levels of 100 lots doubling, twice: 209,715,000 lots at 110,000 a lot.
+grep -q $'^margin required 23.068.650.000.000,00 USD\r$' "$report" || fail "margin not in the account's currency"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 app_pid=

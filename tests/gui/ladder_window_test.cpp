@@ -534,11 +534,14 @@ protected:
         ladder()->views->setCurrentWidget(ladder()->survival_page);
         ladder()->balance->setText(QString::fromLatin1(amount));
     }
-    // The core's map for the inputs the main window shows.
+    // The core's map for the inputs the main window shows, with the Price
+    // path page's opening fields (a 50% stop-out, no costs).
     dz::survival_map core_map(double amount) const {
         dz::calc_state in;
         core_inputs(in);
-        return dz::survival(in, amount);
+        dz::path_settings settings;
+        settings.stop_out_level = 50;
+        return dz::survival(in, amount, settings, std::nullopt);
     }
     void core_inputs(dz::calc_state& in) const {
         dz::test::fake_view view;
@@ -566,21 +569,37 @@ TEST_F(SurvivalMap, FollowsTheBalanceAndTheRun) {
         ASSERT_TRUE(view->map().has_value());
         const dz::survival_map expected = core_map(amount);
         ASSERT_EQ(view->map()->cells.size(), expected.cells.size());
-        for (std::size_t i = 0; i < expected.cells.size(); ++i)
+        for (std::size_t i = 0; i < expected.cells.size(); ++i) {
             EXPECT_EQ(view->map()->cells[i].deepest_ladder, expected.cells[i].deepest_ladder) << i;
-        EXPECT_EQ(ladder()->survival_words->text().toStdString(),
-                  "Best: " + dz::survival_best_line(expected, dz::test::us_money()));
+            EXPECT_EQ(view->map()->cells[i].stop_out_pips, expected.cells[i].stop_out_pips) << i;
+        }
+        EXPECT_TRUE(ladder()->survival_words->text().toStdString().starts_with(
+            "Best: " + dz::survival_best_line(expected, dz::test::us_money()) + "\n"))
+            << ladder()->survival_words->text().toStdString();
     }
     ladder()->balance->setText("12,5");
     EXPECT_FALSE(view->map().has_value());
     EXPECT_TRUE(view->why_empty().startsWith("balance is not a valid number. ")) << view->why_empty().toStdString();
 
-    // A new run with a booster and pipstarter on the map marks its cell.
+    // A new run marks its booster and pipstarter where they fall, on the
+    // map's lines or between them.
     ladder()->balance->setText("10000");
     form->booster->setText("1.15");
     form->pipstarter->setText("60");
     form->calculate->click();
-    EXPECT_EQ(view->run_cell(), QPoint(3, 5));
+    EXPECT_EQ(view->run_place(), QPointF(3, 5));
+    form->booster->setText("1.17");
+    form->pipstarter->setText("65");
+    form->calculate->click();
+    ASSERT_TRUE(view->run_place().has_value());
+    EXPECT_NEAR(view->run_place()->x(), 3.4, 1e-9);
+    EXPECT_NEAR(view->run_place()->y(), 5.5, 1e-9);
+    EXPECT_TRUE(ladder()->survival_words->text().contains(
+        "\nThis run, booster 1.17 and pipstarter 65: the broker's 50% stop-out comes at "))
+        << ladder()->survival_words->text().toStdString();
+    form->booster->setText("1.15");
+    form->pipstarter->setText("60");
+    form->calculate->click();
     dz::calc_state in;
     core_inputs(in);
     EXPECT_EQ(view->map()->at(3, 5).deepest_ladder, dz::afford(in, 10000).deepest_ladder);
@@ -592,24 +611,35 @@ TEST_F(SurvivalMap, ArrowsAndEnterRunTheMainWindowWithTheChosenCell) {
     survival_map_view* view = ladder()->survival_view;
     QApplication::setActiveWindow(ladder());
     view->setFocus();
-    // From the best cell (booster 1.00, pipstarter 200): three boosters right, ten pipstarters up.
-    EXPECT_EQ(view->selected(), QPoint(0, 19));
-    for (int i = 0; i < 3; ++i) QTest::keyClick(view, Qt::Key_Right);
+    // From the best cell: the run's own lots (booster 1.70) held at the widest step.
+    const dz::survival_map expected = core_map(10000);
+    ASSERT_TRUE(expected.best.has_value());
+    const QPoint best(expected.cells[*expected.best].column, expected.cells[*expected.best].row);
+    EXPECT_EQ(best, QPoint(14, 19));
+    EXPECT_EQ(view->selected(), best);
+    // Eleven boosters left, ten pipstarters up.
+    for (int i = 0; i < 11; ++i) QTest::keyClick(view, Qt::Key_Left);
     for (int i = 0; i < 10; ++i) QTest::keyClick(view, Qt::Key_Up);
     EXPECT_EQ(view->selected(), QPoint(3, 9));
-    EXPECT_TRUE(ladder()->survival_words->text().contains("\nSelected: booster 1.15 and pipstarter 100 carry "))
+    EXPECT_TRUE(ladder()->survival_words->text().contains(
+        "\nSelected: booster 1.15 and pipstarter 100: the broker's 50% stop-out comes at "))
         << ladder()->survival_words->text().toStdString();
     QTest::keyClick(view, Qt::Key_Return);
 
     EXPECT_EQ(form->booster->text(), "1.15");
     EXPECT_EQ(form->pipstarter->text(), "100");
-    // The run is the ladder the cell describes: the orders it carries, and
-    // the pips it survives (100 pips, 20 orders, counted twice).
-    EXPECT_EQ(form->maxorders->text(), "20");
-    EXPECT_EQ(form->notes->lines()[6], "negative pips 4000");
+    // The run is the ladder the cell's path runs: the run's own max orders
+    // (100 pips, 9 orders, counted twice in the report).
+    EXPECT_EQ(form->maxorders->text(), "9");
+    EXPECT_EQ(form->notes->lines()[6], "negative pips 1800");
     EXPECT_TRUE(ladder()->inputs->text().contains("booster 1.15, pipstarter 100"))
         << ladder()->inputs->text().toStdString();
-    EXPECT_EQ(view->run_cell(), QPoint(3, 9));
+    EXPECT_EQ(view->run_place(), QPointF(3, 9));
+    // The price path of that run stops out where the map said.
+    ladder()->views->setCurrentWidget(ladder()->path_page);
+    ASSERT_TRUE(ladder()->path_page->path() && ladder()->path_page->path()->stop_out);
+    EXPECT_EQ(ladder()->path_page->path()->stop_out->pips, expected.at(3, 9).stop_out_pips);
+    ladder()->views->setCurrentWidget(ladder()->survival_page);
 
     // The button and a double click do the same.
     view->select(QPoint(20, 0));
@@ -621,11 +651,11 @@ TEST_F(SurvivalMap, ArrowsAndEnterRunTheMainWindowWithTheChosenCell) {
     EXPECT_EQ(form->pipstarter->text(), "30");
     EXPECT_TRUE(form->notes->lines().last().startsWith("total equity required"));
 
-    // A cell that carries fewer than 2 orders describes no ladder to run.
-    ladder()->balance->setText("20");
+    // A cell whose path opens not even one order describes no ladder to run.
+    ladder()->balance->setText("3");
     ASSERT_TRUE(view->map());
     const auto thin = std::find_if(view->map()->cells.begin(), view->map()->cells.end(),
-                                   [](const dz::survival_cell& c) { return c.deepest_ladder < 2; });
+                                   [](const dz::survival_cell& c) { return !c.opens_an_order(); });
     ASSERT_NE(thin, view->map()->cells.end());
     view->select(QPoint(thin->column, thin->row));
     EXPECT_FALSE(ladder()->use_settings->isEnabled());
@@ -645,13 +675,18 @@ TEST_F(SurvivalMap, ExportWritesTheMapWhileItIsShown) {
 
 TEST_F(SurvivalMap, TooltipGivesTheCellsFigures) {
     open_map_with_balance("10000");
-    // 20 orders of 0.01 at 200 pips: margin 80, drawdown 800, safety net 880.
+    // The path: 9 orders of 0.02 lots at 0 to 1600 pips, 0.18 lots with $36 of margin and 144 lot-pips:
+    // 10000 - 10 (0.18 x - 144) = 18 at x = 6345.6. The report's measure: 20 orders of 0.01 at 200 pips,
+    // margin 80, drawdown 800, safety net 880.
     EXPECT_EQ(ladder()->survival_view->cell_tip(QPoint(0, 19)),
-              "booster 1.00, pipstarter 200\ndeepest ladder: 20 orders, the most the map searches: the balance "
-              "carries more\npips survived: 8,000\ntotal equity required: $1,760.00");
-    ladder()->balance->setText("15");
+              "booster 1.00, pipstarter 200\nthe broker's 50% stop-out comes at 6345.6 pips, with 9 orders open\n"
+              "total lots in play: 0.18 (this run: 3.36)\nby the report's measure it covers 20 orders, 8,000 negative "
+              "pips, the most the map searches\ntotal equity required for those: $1,760.00");
+    // Booster 2.00 doubles every level's lot: 2 x (0.01 + 0.02 + ... + 2.56) = 10.22 lots.
+    ladder()->balance->setText("3");
     EXPECT_EQ(ladder()->survival_view->cell_tip(QPoint(20, 19)),
-              "booster 2.00, pipstarter 200\nnot even 1 order fits the balance");
+              "booster 2.00, pipstarter 200\nnot even the first order opens\ntotal lots in play: 10.22 (this run: "
+              "3.36)\nby the report's measure it covers not even 1 order");
 }
 
 }  // namespace
@@ -966,10 +1001,10 @@ TEST_F(OddsPage, ColoursTheSurvivalMapByTheOdds) {
 
     dz::calc_state in;
     core_inputs(in);
-    const dz::survival_map map = dz::survival(in, 2755.20);
     dz::path_settings settings;
     settings.balance = 2755.20;
     settings.stop_out_level = 50;
+    const dz::survival_map map = dz::survival(in, 2755.20, settings, std::nullopt);
     dz::odds_settings given;
     given.take_profit = 10;
     given.volatility = 60;
@@ -990,12 +1025,17 @@ TEST_F(OddsPage, ColoursTheSurvivalMapByTheOdds) {
     EXPECT_EQ(ladder()->export_csv_to(QString::fromStdString(out.string())), std::nullopt);
     EXPECT_EQ(dz::test::file_bytes(out), dz::survival_csv(map, &expected));
 
-    // Without a stop-out level the map is coloured by the pips, and says why.
-    ladder()->views->setCurrentWidget(page());
-    page()->stop_out_level->clear();
+    // The words say what the colouring assumes.
+    EXPECT_TRUE(ladder()->survival_words->text().contains(
+        "\ncoloured by the odds of a 10-pip take-profit (beyond the break-even) against the broker's 50% stop-out"))
+        << ladder()->survival_words->text().toStdString();
+
+    // Refused odds' fields: the map is coloured by the pips, and says why.
+    ladder()->views->setCurrentWidget(odds());
+    odds()->volatility->setText("x");
     ladder()->views->setCurrentWidget(ladder()->survival_page);
     EXPECT_FALSE(ladder()->survival_view->odds());
-    EXPECT_TRUE(ladder()->survival_words->text().contains("Give a stop-out level on the Price path page"))
+    EXPECT_TRUE(ladder()->survival_words->text().contains("The Odds page's fields first: volatility"))
         << ladder()->survival_words->text().toStdString();
     EXPECT_EQ(ladder()->survival_view->best(), map.best);
 }

@@ -182,6 +182,10 @@ export interface SurvivalCell {
   deepestLadder: number;
   pipsSurvived: number;
   atLimit: boolean;
+  stopOutPips: number | null; // where the broker's stop-out comes on the cell's path, none where it never does
+  ordersOpenAtStopOut: number;
+  neverStoppedOut: boolean;
+  opensAnOrder: boolean;
   shade: number | null;
   fill: string | null;
   ink: string | null;
@@ -203,8 +207,9 @@ export interface SurvivalMap {
   boosters: string[];
   pipstarters: string[];
   best: [number, number] | null;
-  runCell: [number, number] | null;
-  mostPips: string; // the most pips a cell survives, written as the user writes numbers
+  runCell: [number, number]; // where the run's own settings fall, between the grid's lines too
+  maxorders: string; // the orders of every cell's path: the run's
+  mostPips: string; // the furthest stop-out of any cell, in pips written as the user writes numbers
   palette: string[]; // the scale's colours, dark to light
   limit: { fill: string; ink: string }; // the legend's swatch of a cell at the map's limit
   cells: SurvivalCell[]; // booster then pipstarter ascending

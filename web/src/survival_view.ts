@@ -3,10 +3,11 @@
 
 // The survival map, a view of the ladder, as the window draws it: for the
 // balance, every booster (across) and pipstarter (down) coloured by the pips
-// the deepest ladder it covers survives, on a scale that colour-blind readers
-// tell apart (viridis); "+" where the map's limit of 20 orders is reached,
-// hatching where not even 1 order fits, the best cell outlined and this
-// run's cell ringed. Arrows move the selection, Home goes to the best cell,
+// the broker's stop-out is from the first order's open on the cell's path
+// (the run's max orders), on a scale that colour-blind readers tell apart
+// (viridis); "+" where it never comes, hatching where not even 1 order
+// opens, the best cell outlined and this run's settings ringed where they
+// fall. Arrows move the selection, Home goes to the best cell,
 // Enter (or Use these settings, or a double click) runs with the chosen cell.
 
 import type { Calculator, SurvivalCell, SurvivalMap, SurvivalOdds } from "./core";
@@ -101,7 +102,7 @@ export class SurvivalView {
       legendOdds.textContent = `stop-outs per basket: ${this.odds.bottom} (dark) to ${this.odds.top} (light)`;
     legendScale.hidden = this.odds
       ? this.map.cells.every((c) => c.shade === null)
-      : !this.map.cells.some((c) => c.pipsSurvived > 0);
+      : !this.map.cells.some((c) => c.shade !== null && c.shade > 0);
   }
 
   // The best cell of the colouring shown.
@@ -117,7 +118,7 @@ export class SurvivalView {
     if (!this.map) return;
     const [column, row] = this.selected;
     words.textContent = this.core.survivalCell(column, row)?.words.join("\n") ?? "";
-    useButton.disabled = (this.cell(column, row)?.deepestLadder ?? 0) < 2;
+    useButton.disabled = !(this.cell(column, row)?.opensAnOrder ?? false);
   }
 
   private key(event: KeyboardEvent): void {
@@ -158,9 +159,9 @@ export class SurvivalView {
   private use(): void {
     if (!this.map) return;
     const [column, row] = this.selected;
-    const depth = this.cell(column, row)?.deepestLadder ?? 0;
-    if (depth < 2) return; // a run needs 2 orders at least
-    this.useSettings(this.map.boosters[column], this.map.pipstarters[row], String(depth));
+    // The map's paths have the run's max orders: so has the run it makes.
+    if (!this.cell(column, row)?.opensAnOrder) return;
+    this.useSettings(this.map.boosters[column], this.map.pipstarters[row], this.map.maxorders);
   }
 
   // The grid's place on the canvas, in CSS pixels.
@@ -226,7 +227,7 @@ export class SurvivalView {
       }
       context.fillStyle = c.fill;
       context.fillRect(x, y, w, h);
-      if (c.atLimit) {
+      if (c.neverStoppedOut) {
         context.fillStyle = c.ink ?? text;
         context.fillText("+", x + w / 2, y + h / 2);
       }
@@ -246,16 +247,14 @@ export class SurvivalView {
     context.textAlign = "right";
     for (let row = 1; row < rows; row += 2)
       context.fillText(this.map.pipstarters[row], g.left - 4, g.top + (row + 0.5) * h);
+    // The run's own settings, ringed where they fall, between the grid's lines too.
     const ring = this.map.runCell;
-    // The legend lists the run's ring only where the map draws it.
-    ringLegend.hidden = ring === null;
-    if (ring) {
-      context.strokeStyle = this.cell(ring[0], ring[1])?.ink ?? text;
-      context.lineWidth = 1.5;
-      context.beginPath();
-      context.arc(g.left + (ring[0] + 0.5) * w, g.top + (ring[1] + 0.5) * h, Math.min(w, h) * 0.3, 0, 2 * Math.PI);
-      context.stroke();
-    }
+    ringLegend.hidden = false;
+    context.strokeStyle = this.cell(Math.round(ring[0]), Math.round(ring[1]))?.ink ?? text;
+    context.lineWidth = 1.5;
+    context.beginPath();
+    context.arc(g.left + (ring[0] + 0.5) * w, g.top + (ring[1] + 0.5) * h, Math.min(w, h) * 0.3, 0, 2 * Math.PI);
+    context.stroke();
     const best = this.bestCell();
     if (best) {
       context.lineWidth = 3;

@@ -173,19 +173,21 @@ test("the survival map by odds is dadavuziri-cli's", async ({ page }) => {
     "60",
   ];
   const cli = runCli({}, "en-US", options);
-  const best = cli.lines.find((l) => l.startsWith("by the odds, the fewest stop-outs: ")) ?? "";
+  const best = cli.lines.find((l) => l.startsWith("by the odds, the fewest stop-outs of those ")) ?? "";
   expect(best).not.toBe("");
   await expect(page.locator("#survival-words")).toContainText(`Best ${best}`);
   await expect(page.locator("#survival-scale-odds")).toContainText("stop-outs per basket: 1 in ");
   const [file] = await Promise.all([page.waitForEvent("download"), page.click("#export-csv")]);
   const csv = runCli({}, "en-US", [...options, "--format", "csv"]);
   expect(readFileSync(await file.path(), "utf8")).toBe(csv.lines.join("\n") + "\n");
-  // Without a stop-out level the map says why and is coloured by the pips.
-  await page.click("#tab-path");
-  await page.fill("#stop-out", "");
-  await page.click("#tab-survival");
-  await expect(page.locator("#survival-colour-why")).toContainText(
-    "Give a stop-out level on the Price path tab to colour by the odds.",
+  // The map says what the colouring assumes.
+  await expect(page.locator("#survival-words")).toContainText(
+    "coloured by the odds of a 10-pip take-profit (beyond the break-even) against the broker's 50% stop-out",
   );
+  // With a refused odds' field the map says why and is coloured by the pips.
+  await page.click("#tab-odds");
+  await page.fill("#volatility", "x");
+  await page.click("#tab-survival");
+  await expect(page.locator("#survival-colour-why")).toContainText("The Odds tab's fields first: volatility");
   await expect(page.locator("#survival-scale-pips")).toBeVisible();
 });

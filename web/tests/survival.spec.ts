@@ -31,7 +31,7 @@ for (const locale of ["en-US", "de-DE"]) {
       for (const balance of ["10000", "2500.5", "123456789"]) {
         await page.fill("#balance", balance);
         const cli = runCli({ numpairs: "2" }, locale, ["--balance", balance, "--survival"]);
-        await expect(page.locator("#survival-words")).toHaveText(`Best: ${cliBest(cli.lines)}`);
+        await expect(page.locator("#survival-words")).toContainText(`Best: ${cliBest(cli.lines)}\nThis run, `);
         const [file] = await Promise.all([page.waitForEvent("download"), page.click("#export-csv")]);
         expect(file.suggestedFilename()).toBe("DadavuZiri-survival.csv");
         const csv = runCli({ numpairs: "2" }, locale, ["--balance", balance, "--survival", "--format", "csv"]);
@@ -52,10 +52,13 @@ test("a cell chosen by keys runs with its booster and pipstarter", async ({ page
   await expect(page.locator("#survival")).toBeVisible();
   await page.keyboard.press("Tab");
   await expect(page.locator("#survival-map")).toBeFocused();
-  // From the best cell (booster 1.00, pipstarter 200): three boosters right, ten pipstarters up.
-  for (let i = 0; i < 3; ++i) await page.keyboard.press("ArrowRight");
+  // From the best cell (booster 1.70, the run's lots, at pipstarter 200): eleven boosters left, ten pipstarters up.
+  await expect(page.locator("#survival-words")).toContainText("Best: booster 1.70 and pipstarter 200: ");
+  for (let i = 0; i < 11; ++i) await page.keyboard.press("ArrowLeft");
   for (let i = 0; i < 10; ++i) await page.keyboard.press("ArrowUp");
-  await expect(page.locator("#survival-words")).toContainText("\nSelected: booster 1.15 and pipstarter 100 carry ");
+  await expect(page.locator("#survival-words")).toContainText(
+    "\nSelected: booster 1.15 and pipstarter 100: the broker's 50% stop-out comes at ",
+  );
   // Pointed at, a cell's tip gives its figures a line each, as the window's does.
   const box = await page.locator("#survival-map").boundingBox();
   if (box === null) throw new Error("no map");
@@ -63,38 +66,51 @@ test("a cell chosen by keys runs with its booster and pipstarter", async ({ page
   await expect
     .poll(() => page.locator("#survival-map").getAttribute("title"))
     .toMatch(
-      /^booster \d\.\d\d, pipstarter \d+\n(deepest ladder: \d+ orders?.*\npips survived: [\d,]+\ntotal equity required: \$[\d,.]+|not even 1 order fits the balance)$/s,
+      /^booster \d\.\d\d, pipstarter \d+\n(the broker's 50% stop-out (comes at [\d.]+ pips, with \d+( of \d+)? orders? open|never comes: .+)|not even the first order opens)\ntotal lots in play: [\d.]+ \(this run: 3\.36\)\nby the report's measure it covers .+$/s,
     );
   await page.keyboard.press("Home");
-  expect((await page.locator("#survival-words").innerText()).split("\n")).toHaveLength(1);
+  // The best, then the run's own settings.
+  expect((await page.locator("#survival-words").innerText()).split("\n")).toHaveLength(2);
   await page.keyboard.press("ArrowRight");
   await page.keyboard.press("Enter");
   await settled(page);
-  expect(await page.inputValue("#booster")).toBe("1.05");
+  expect(await page.inputValue("#booster")).toBe("1.75");
   expect(await page.inputValue("#pipstarter")).toBe("200");
-  // Max orders too: the orders the balance carries in that cell, as the map has them.
-  const map = runCli({}, "en-US", ["--balance", "10000", "--survival", "--format", "csv"]);
-  const depth = (map.lines.find((l) => l.startsWith("1.05,200,")) ?? "").split(",")[2];
-  expect(await page.inputValue("#maxorders")).toBe(depth);
-  const cli = runCli({ booster: "1.05", pipstarter: "200", maxorders: depth }, "en-US");
+  // Max orders stay the run's: every cell's path on the map has them.
+  expect(await page.inputValue("#maxorders")).toBe("9");
+  const cli = runCli({ booster: "1.75", pipstarter: "200" }, "en-US");
   expect(asCliPrints(await notes(page))).toEqual(cli.lines);
+  // The map's stop-out for that cell is the price path's of the run it made.
+  const map = runCli({}, "en-US", ["--balance", "10000", "--survival", "--format", "csv"]);
+  const pips = (map.lines.find((l) => l.startsWith("1.75,200,")) ?? "").split(",")[6];
+  const path = runCli({ booster: "1.75", pipstarter: "200" }, "en-US", [
+    "--path",
+    "--balance",
+    "10000",
+    "--stop-out",
+    "50",
+    "--format",
+    "json",
+  ]);
+  const pathJson = JSON.parse(path.lines.join("\n")) as { path: { stop_out: { pips: number } } };
+  expect(pathJson.path.stop_out.pips).toBe(Number(pips));
   // The button does the same with the cell now selected.
   await page.focus("#survival-map");
   await page.keyboard.press("ArrowDown");
   await page.keyboard.press("ArrowLeft");
   await page.click("#use-settings");
   await settled(page);
-  expect(await page.inputValue("#booster")).toBe("1.00");
+  expect(await page.inputValue("#booster")).toBe("1.70");
   expect(await page.inputValue("#pipstarter")).toBe("200"); // the last row: down stays there
 });
 
-test("a cell that carries fewer than 2 orders offers no run", async ({ page }) => {
+test("a cell whose path opens no order offers no run", async ({ page }) => {
   await openPage(page);
   await calculate(page, {});
   await page.click("#tab-survival");
-  await page.fill("#balance", "20");
-  const map = runCli({}, "en-US", ["--balance", "20", "--survival", "--format", "csv"]);
-  const thin = map.lines.slice(1).findIndex((l) => Number(l.split(",")[2]) < 2);
+  await page.fill("#balance", "3");
+  const map = runCli({}, "en-US", ["--balance", "3", "--survival", "--format", "csv"]);
+  const thin = map.lines.slice(1).findIndex((l) => l.split(",")[6] === "");
   expect(thin).toBeGreaterThanOrEqual(0);
   // Cells run booster by booster, 20 pipstarters each; the keys reach it from the top left.
   await page.focus("#survival-map");
@@ -117,7 +133,8 @@ test("the legend has no scale when no cell carries an order", async ({ page }) =
   await expect(page.locator("#survival-words")).toHaveText(/^Best: /);
   await page.fill("#balance", "10000");
   await expect(page.locator("#survival-scale")).toBeVisible();
-  await expect(page.locator("#survival-scale")).toHaveText("pips survived: 0 to 8,000");
+  // The furthest stop-out: booster 1.00 at pipstarter 200, 6,345.6 pips.
+  await expect(page.locator("#survival-scale")).toHaveText("pips to the broker's stop-out: 0 to 6,346");
   expect((await new AxeBuilder({ page }).include("#survival").analyze()).violations).toEqual([]);
 });
 
