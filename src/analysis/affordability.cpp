@@ -85,6 +85,7 @@ broker_stop_out broker_stop_out_of(const price_path& path) {
     b.without = path.without_stop_out;
     b.orders = static_cast<std::int32_t>(path.orders.size());
     b.quote = path.quote;
+    b.no_instrument = path.no_instrument;
     return b;
 }
 

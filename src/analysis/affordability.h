@@ -36,7 +36,8 @@ struct broker_stop_out {
     no_stop_out without = no_stop_out::none;
     std::int32_t orders = 0;  // the path's orders
     std::optional<path_quote> quote;
-    std::string refused;  // why the path is refused (a buy ladder below a price of 0), in words
+    std::string refused;         // why the path is refused (a buy ladder below a price of 0), in words
+    bool no_instrument = false;  // the account type's own figures
 };
 // The stop-out of `path`, which has a balance and a stop-out level.
 broker_stop_out broker_stop_out_of(const price_path& path);

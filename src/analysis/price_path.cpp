@@ -231,6 +231,8 @@ price_path path_of(const ladder_inputs& run, const path_settings& settings, cons
     path.settings = settings;
     path.numpairs = run.numpairs;
     path.pipstarter = run.pipstarter;
+    path.standardlot = run.standardlot;
+    path.no_instrument = !traded.has_value();
     path.quote = quote_of(traded);
     path.money = money_of(run, traded, settings.side);
     path.pip_value = path.money.how == path_money::kind::base_account ? path.money.contract / path.money.first_pips

@@ -164,7 +164,9 @@ struct path_money {
 
 struct price_path {
     path_settings settings;
-    std::int32_t numpairs = 1;  // every pair runs the same ladder against the one account
+    std::int32_t numpairs = 1;   // every pair runs the same ladder against the one account
+    bool standardlot = true;     // the account type its lots are of
+    bool no_instrument = false;  // the account type's own figures, with no instrument
     std::optional<path_quote> quote;
     path_money money;
     std::vector<path_order> orders;

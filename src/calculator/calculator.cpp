@@ -5,6 +5,7 @@
 
 #include "analysis/affordability.h"
 #include "core/fields.h"
+#include "core/instrument.h"
 #include "core/local_number.h"
 #include "core/parse.h"
 #include "formats/ladder_text.h"
@@ -69,6 +70,15 @@ void calculator::forget() {
     odds_given_.reset();
     by_odds_ = false;
     work_out_balance();
+}
+
+std::string calculator::account_words() const {
+    if (!run_) return {};
+    std::string words = "figures of a " + account_type_words(run_->inputs.standardlot);
+    if (!run_->standardlot_read_as_no.empty())
+        words += ": the standard lot field's \u201C" + run_->standardlot_read_as_no + "\u201D " +
+                 yes_no_note(run_->standardlot_read_as_no);
+    return words;
 }
 
 const std::vector<ladder_row>& calculator::rows() {

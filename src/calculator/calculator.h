@@ -61,6 +61,9 @@ public:
     bool has_run() const { return run_.has_value(); }
     // The run shown; only with has_run().
     const completed_run& run() const { return *run_; }
+    // The account type the run's figures are for, and, where the standard
+    // lot field's text read as No without being "No", that it did.
+    std::string account_words() const;
     // The run level by level, worked out when first asked for.
     const std::vector<ladder_row>& rows();
     // The ladder's chart for the balance.

@@ -16,10 +16,14 @@ calc_state completed_run::state() const {
     return s;
 }
 
-completed_run completed_run_of(const calc_run& run) { return completed_run_of(run.state(), run.traded(), run.money()); }
+completed_run completed_run_of(const calc_run& run) {
+    completed_run completed = completed_run_of(run.state(), run.traded(), run.money());
+    completed.standardlot_read_as_no = run.standardlot_read_as_no();
+    return completed;
+}
 
 completed_run completed_run_of(const ladder_inputs& inputs, std::optional<instrument> traded, money_settings money) {
-    return {inputs, per_pair_figures(inputs), std::move(traded), std::move(money)};
+    return {inputs, per_pair_figures(inputs), std::move(traded), std::move(money), {}};
 }
 
 }  // namespace dz

@@ -22,6 +22,8 @@ struct completed_run {
     ladder_figures figures;
     std::optional<instrument> traded;
     money_settings money;
+    // The standardlot text where it read as No without being "No".
+    std::string standardlot_read_as_no;
 
     // Inputs and figures as one record, for what reads both.
     calc_state state() const;

@@ -123,6 +123,10 @@ std::string instrument_option_words(const instrument_refusal& refusal) { return 
 
 std::string instrument_field_words(const instrument_refusal& refusal) { return refusal_words(refusal, false); }
 
+std::string account_type_words(bool standardlot) {
+    return standardlot ? "standard account, 1.0 lot is 100K" : "nano account, 1.0 lot is 10K";
+}
+
 std::optional<std::string> metal_of(const std::string& text) {
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> metals{
         {{"XAU", "gold"}, {"XAG", "silver"}, {"XPT", "platinum"}, {"XPD", "palladium"}}};

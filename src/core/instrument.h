@@ -122,6 +122,13 @@ struct typed_figures {
 };
 typed_figures typed_figures_of(const instrument& i, bool standardlot);
 
+// The account type a run's figures are for: "standard account, 1.0 lot is
+// 100K" or "nano account, 1.0 lot is 10K".
+std::string account_type_words(bool standardlot);
+// What figures without an instrument stand for.
+inline constexpr const char* no_instrument_words =
+    "no instrument: the figures of a pair quoted in the account's currency at a price of 1";
+
 // Sets the run's two figures from the instrument, or from the account type
 // alone when there is none.
 void apply_instrument(const std::optional<instrument>& i, calc_state& s);

@@ -72,7 +72,9 @@ run_outcome calc_run::calculateClick() {
     if (s.fileoutput) s.report_file.open();
 
     logo();
-    s.standardlot = reads_as_yes(view_.control_text("standardlot"));
+    const std::string standardlot = view_.control_text("standardlot");
+    s.standardlot = reads_as_yes(standardlot);
+    standardlot_note_ = yes_no_note(standardlot).empty() ? std::string() : standardlot;
     if (!read_inputs()) {
         s.report_file.close();
         return run_outcome::field_refused;

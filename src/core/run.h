@@ -80,10 +80,14 @@ public:
     // `money` is the account's: see account_money().
     void set_instrument(std::optional<instrument> traded, money_settings money);
     const std::optional<instrument>& traded() const { return instrument_; }
+    // The standardlot text of the latest run where it read as No without
+    // being "No" ("yes", "y"); empty otherwise.
+    const std::string& standardlot_read_as_no() const { return standardlot_note_; }
     // The money format of the runs: the account's currency.
     const money_settings& money() const { return money_; }
 
 private:
+    std::string standardlot_note_;
     bool read_inputs();
     void write_input_echo();
     void write_report();

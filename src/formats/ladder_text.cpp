@@ -3,6 +3,7 @@
 
 #include "formats/ladder_text.h"
 
+#include "core/instrument.h"
 #include "core/ladder.h"
 
 #include <algorithm>
@@ -121,8 +122,13 @@ std::vector<std::string> affordability_lines(const affordability& a, const calc_
                         ? "deepest ladder it covers by that measure: " + orders(a.deepest_ladder)
                         : std::string("deepest ladder it covers by that measure: none, not even 1 order"));
     const std::string at = "largest starting lot it covers with " + orders(run.maxorders) + ": ";
-    lines.push_back(a.largest_startlot ? at + render_fixed(*a.largest_startlot, money)
-                                       : at + "none, not even " + render_fixed(0.01, money));
+    // The account type the lots are of, and what figures without an instrument stand for.
+    const bool no_instrument = a.broker && a.broker->no_instrument;
+    const std::string account = " (" + account_type_words(run.standardlot) +
+                                (no_instrument ? std::string("; ") + no_instrument_words : "") + ")";
+    lines.push_back((a.largest_startlot ? at + render_fixed(*a.largest_startlot, money)
+                                        : at + "none, not even " + render_fixed(0.01, money)) +
+                    account);
     if (a.broker) {
         lines.push_back(broker_stop_out_line(*a.broker, money) + "; the report's " + render_int(run.negative_pips) +
                         " negative pips count each level's pipstarter twice");

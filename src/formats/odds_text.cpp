@@ -3,6 +3,7 @@
 
 #include "formats/odds_text.h"
 
+#include "core/instrument.h"
 #include "formats/ladder_text.h"
 #include "formats/path_text.h"
 
@@ -134,7 +135,7 @@ std::string odds_heading(const price_path& path, const odds_settings& s, const m
         line += "; a pip worth what the price makes it";
         if (s.kind == take_profit_kind::pips) line += ", the take-profit's pips counted at the first order's open";
     }
-    return line;
+    return line + "; " + account_type_words(path.standardlot);
 }
 
 std::vector<std::string> odds_text_table(const price_path& path, const ladder_odds& odds, const money_settings& money) {

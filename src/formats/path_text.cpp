@@ -3,6 +3,7 @@
 
 #include "formats/path_text.h"
 
+#include "core/instrument.h"
 #include "formats/ladder_text.h"
 
 namespace dz {
@@ -176,7 +177,8 @@ std::string path_heading(const price_path& path, const money_settings& money) {
             (s.commission_per == commission_charge::per_side ? " per lot and side" : " per lot and order");
     switch (path.money.how) {
         case path_money::kind::fixed:
-            line += "; a pip and a lot's margin are fixed figures, with no price to follow";
+            line += path.no_instrument ? std::string("; ") + no_instrument_words
+                                       : "; a pip and a lot's margin are fixed figures, with no price to follow";
             break;
         case path_money::kind::cross:
             line += "; money and margin at the current price, the conversion rate held";
@@ -186,7 +188,7 @@ std::string path_heading(const price_path& path, const money_settings& money) {
             break;
     }
     if (s.balance) line += "; an order opens only when free margin covers its margin";
-    return line;
+    return line + "; " + account_type_words(path.standardlot);
 }
 
 std::string path_pips_note(const price_path& path, const money_settings& money) {

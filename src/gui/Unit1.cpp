@@ -167,6 +167,14 @@ yes_no_box* choice(QWidget* parent, std::string_view control, int left, int top)
     auto* box = place(new yes_no_box(parent), left, top, 49, 21);
     box->setObjectName(text_of(field.control));
     box->setEditText(text_of(field.default_text));
+    // A text that reads as No without being "No" ("yes" from a lower-case
+    // y) says so where the pointer and a screen reader find it.
+    QObject::connect(box, &QComboBox::editTextChanged, box, [box](const QString& text) {
+        const std::string note = dz::yes_no_note(text.toStdString());
+        const QString said = note.empty() ? QString() : QStringLiteral("\u201C%1\u201D %2").arg(text, text_of(note));
+        box->setToolTip(said);
+        box->setAccessibleDescription(said);
+    });
     return box;
 }
 

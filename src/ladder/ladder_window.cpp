@@ -302,6 +302,8 @@ void ladder_window::show_run(const dz::completed_run& run) {
     QStringList shown;
     for (std::size_t i = 1; i + 1 < echo.size(); ++i) shown << text_of(echo[i]);
     inputs->setText(shown.join(QStringLiteral(", ")));
+    // A standard lot text that read as No without being "No" is said beneath them.
+    if (!run.standardlot_read_as_no.empty()) inputs->setText(inputs->text() + "\n" + text_of(calc_.account_words()));
     const std::optional<double> amount = answer_balance();
     chart->set_rows(calc_.rows(), run.inputs.numpairs, amount);
     update_survival_map();

@@ -386,6 +386,7 @@ const char* dz_ladder(const char* balance) {
     });
     const dz::ladder_chart_model chart = calc.ladder_chart();
     return hand_out(object({{"table", table},
+                            {"account", string(calc.account_words())},
                             {"csv", string(dz::ladder_csv(rows))},
                             {"points", array(points)},
                             {"chart", object({{"allPairs", boolean(chart.all_pairs)},

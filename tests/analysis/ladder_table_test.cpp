@@ -229,12 +229,13 @@ TEST(Affordability, InWords) {
               (std::vector<std::string>{
                   "balance $6,000.00 covers this ladder by the report's measure, which requires $5,510.40",
                   "deepest ladder it covers by that measure: 9 orders",
-                  "largest starting lot it covers with 9 orders: 0.01"}));
+                  "largest starting lot it covers with 9 orders: 0.01 (standard account, 1.0 lot is 100K)"}));
     EXPECT_EQ(affordability_lines(afford(in, 20), run, us),
               (std::vector<std::string>{
                   "balance $20.00 does not cover this ladder by the report's measure, which requires $5,510.40",
                   "deepest ladder it covers by that measure: none, not even 1 order",
-                  "largest starting lot it covers with 9 orders: none, not even 0.01"}));
+                  "largest starting lot it covers with 9 orders: none, not even 0.01 (standard account, 1.0 lot is "
+                  "100K)"}));
 }
 
 // Where the broker's stop-out comes, or why it does not, beside the
@@ -271,6 +272,18 @@ TEST(Affordability, TheBrokersStopOutInWords) {
     // The margin at the current price, above $200 a lot: a little sooner.
     EXPECT_EQ(line(2755.20, 50, eurusd).substr(0, 75),
               "the broker's 50% stop-out comes at 210.9 pips, price 1.05891, with 9 orders");
+    // Without an instrument the answers say what the figures stand for, once.
+    path_settings settings;
+    settings.balance = 2755.20;
+    settings.stop_out_level = 50;
+    affordability a = afford(in, 2755.20);
+    a.broker = broker_stop_out_of(path_of(in, settings, std::nullopt));
+    EXPECT_EQ(affordability_lines(a, run, us)[2],
+              "largest starting lot it covers with 9 orders: 0.01 (standard account, 1.0 lot is 100K; no instrument: "
+              "the figures of a pair quoted in the account's currency at a price of 1)");
+    a.broker = broker_stop_out_of(path_of(in, settings, eurusd));
+    EXPECT_EQ(affordability_lines(a, run, us)[2],
+              "largest starting lot it covers with 9 orders: 0.01 (standard account, 1.0 lot is 100K)");
     EXPECT_EQ(line(1, 50),
               "the broker's 50% stop-out does not come: not even the first order opens; the report's 378 negative "
               "pips count each level's pipstarter twice");

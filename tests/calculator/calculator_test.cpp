@@ -52,7 +52,9 @@ TEST(Calculator, TheBalanceAnswersInTheRunsWords) {
     const std::vector<std::string> measured = affordability_lines(afford(run.inputs, 3000), run.state(), run.money);
     const std::vector<std::string>& lines = calc.balance_lines();
     ASSERT_EQ(lines.size(), measured.size() + 1);
-    EXPECT_TRUE(std::equal(measured.begin(), measured.end(), lines.begin()));
+    EXPECT_TRUE(std::equal(measured.begin(), measured.begin() + 2, lines.begin()));
+    // Without an instrument the lots' line says what the figures stand for.
+    EXPECT_EQ(lines[2], measured[2].substr(0, measured[2].size() - 1) + "; " + no_instrument_words + ")");
     const struct {
         const char* typed;
         std::vector<std::string> lines;

@@ -411,7 +411,8 @@ TEST(CliLadder, ReportThenTableAndBalanceInWords) {
                          "\n"
                          "balance $50.00 covers this ladder by the report's measure, which requires $49.20\n"
                          "deepest ladder it covers by that measure: 2 orders\n"
-                         "largest starting lot it covers with 2 orders: 0.01\n"
+                         "largest starting lot it covers with 2 orders: 0.01 (standard account, 1.0 lot is 100K; "
+                         "no instrument: the figures of a pair quoted in the account's currency at a price of 1)\n"
                          // 0.02 and 0.04 lots at 0 and 21 pips, margin $12: 50 - 0.6 x + 8.4 = 6 at x = 87.3.
                          "the broker's 50% stop-out comes at 87.3 pips, with 2 orders open; the report's 84 "
                          "negative pips count each level's pipstarter twice\n");
@@ -512,11 +513,21 @@ TEST(CliSurvival, CsvIsTheMapAndJsonCarriesItAfterTheBalance) {
               std::string::npos);
 }
 
+// Without an instrument the report, its CSV and JSON are as they always
+// were; only the balance's answers say, once, what the figures stand for.
 TEST(CliInstrument, WithoutOneEveryOutputIsAsItWas) {
     for (const char* format : {"report", "csv", "json"}) {
         const process_result r = run_cli({"--format", format, "--numpairs", "3", "--balance", "900"}, "en_US.UTF-8");
-        EXPECT_EQ(r.out.find("instrument"), std::string::npos) << format;
+        const std::string report = r.out.substr(0, r.out.find("\nbalance "));
+        EXPECT_EQ(report.find("instrument"), std::string::npos) << format;
         EXPECT_EQ(r.out.find("lot margin"), std::string::npos) << format;
+        const std::string said =
+            "no instrument: the figures of a pair quoted in the account's currency at a price of 1";
+        const std::size_t at = r.out.find(said);
+        EXPECT_EQ(at != std::string::npos, std::string_view(format) == "report") << format;
+        if (at != std::string::npos) {
+            EXPECT_EQ(r.out.find(said, at + 1), std::string::npos);
+        }
     }
 }
 
@@ -657,8 +668,9 @@ TEST(CliPath, ReportGoesOnWithThePathInTheLocalesMoney) {
     const std::string added = r.out.substr(before.out.size() + 1);
     EXPECT_EQ(added,
               "price path, if price runs straight through the ladder: 2 orders a level, spread 0 pips, commission "
-              "$0.00 per lot and order; a pip and a lot's margin are fixed figures, with no price to follow; an "
-              "order opens only when free margin covers its margin\n"
+              "$0.00 per lot and order; no instrument: the figures of a pair quoted in the account's currency at a "
+              "price of 1; an order opens only when free margin covers its margin; standard account, 1.0 lot is "
+              "100K\n"
               "order  opens at  open lots  floating loss   margin  margin level  break-even  retrace\n"
               "    1         0       0.02          $0.00    $4.00    68,880.00%         0.0      0.0\n"
               "    2        21       0.06          $4.20   $12.00    22,925.00%        14.0      7.0\n"

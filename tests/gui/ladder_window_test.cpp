@@ -150,6 +150,23 @@ TEST_F(Ladder, FollowsCompletedRunsAndKeepsTheLastOneOnARefusal) {
     EXPECT_EQ(ladder()->model->rowCount(), 2);
 }
 
+// A run whose standard lot text read as No without being "No" is said so
+// beneath its inputs: every money figure is a tenth of a standard account's.
+TEST_F(Ladder, AStandardLotReadAsNoIsSaidBeneathTheInputs) {
+    form->calculate->click();
+    press_ctrl_l(form->calculate);
+    ASSERT_NE(ladder(), nullptr);
+    EXPECT_FALSE(ladder()->inputs->text().contains("reads as No"));
+    form->standardlot->setEditText("yes");
+    form->calculate->click();
+    EXPECT_TRUE(ladder()->inputs->text().startsWith("nano account(1.0 lot is 10K), "))
+        << ladder()->inputs->text().toStdString();
+    EXPECT_TRUE(ladder()->inputs->text().endsWith(
+        "\nfigures of a nano account, 1.0 lot is 10K: the standard lot field's \u201Cyes\u201D reads as No: only "
+        "Yes, with a capital Y, counts"))
+        << ladder()->inputs->text().toStdString();
+}
+
 TEST_F(Ladder, RefusalBeforeItOpensIsShownWhenItOpens) {
     form->booster->setText("3");
     form->calculate->click();
@@ -170,7 +187,9 @@ TEST_F(Ladder, BalanceAnswersInWordsOrSaysWhyNot) {
     } cases[] = {
         {"3000",
          "balance $3,000.00 covers this ladder by the report's measure, which requires $2,755.20\n"
-         "deepest ladder it covers by that measure: 9 orders\nlargest starting lot it covers with 9 orders: 0.01\n"
+         "deepest ladder it covers by that measure: 9 orders\nlargest starting lot it covers with 9 orders: 0.01 "
+         "(standard account, 1.0 lot is 100K; no instrument: the figures of a pair quoted in the account's "
+         "currency at a price of 1)\n"
          "the broker's 50% stop-out comes at 218.8 pips, with 9 orders open; the report's 378 negative pips count "
          "each level's pipstarter twice"},
         {"12,5", "balance is not a valid number"},
@@ -178,7 +197,9 @@ TEST_F(Ladder, BalanceAnswersInWordsOrSaysWhyNot) {
         {"3,000",
          "balance \u201C3,000\u201D read as 3000\n"
          "balance $3,000.00 covers this ladder by the report's measure, which requires $2,755.20\n"
-         "deepest ladder it covers by that measure: 9 orders\nlargest starting lot it covers with 9 orders: 0.01\n"
+         "deepest ladder it covers by that measure: 9 orders\nlargest starting lot it covers with 9 orders: 0.01 "
+         "(standard account, 1.0 lot is 100K; no instrument: the figures of a pair quoted in the account's "
+         "currency at a price of 1)\n"
          "the broker's 50% stop-out comes at 218.8 pips, with 9 orders open; the report's 378 negative pips count "
          "each level's pipstarter twice"},
         {"0", "balance is out of range"},

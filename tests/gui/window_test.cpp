@@ -221,6 +221,20 @@ TEST_F(Window, TypingCompletesButKeepsTheCaseTyped) {
     EXPECT_EQ(form->standardlot->currentText(), "Yesy");
 }
 
+// A Yes/No text that reads as No without being "No" says so on the field,
+// to the pointer and to a screen reader; Yes and No say nothing.
+TEST_F(Window, AYesNoTextThatReadsAsNoSaysSo) {
+    EXPECT_EQ(form->standardlot->toolTip(), "");
+    type_into(form->standardlot, "y");
+    ASSERT_EQ(form->standardlot->currentText(), "yes");
+    const QString said = QStringLiteral("\u201Cyes\u201D reads as No: only Yes, with a capital Y, counts");
+    EXPECT_EQ(form->standardlot->toolTip(), said);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form->standardlot)->text(QAccessible::Description), said);
+    form->standardlot->setEditText("No");
+    EXPECT_EQ(form->standardlot->toolTip(), "");
+    EXPECT_EQ(form->standardlot->accessibleDescription(), "");
+}
+
 TEST_F(Window, PickingAnItemSetsExactlyThatText) {
     type_into(form->standardlot, "nO");
     ASSERT_EQ(form->standardlot->currentText(), "nO");

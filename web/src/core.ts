@@ -120,6 +120,7 @@ export interface Table {
 
 interface Ladder {
   table: Table;
+  account: string; // the account type the run's figures are for, and how its field was read
   csv: string;
   points: LadderPoint[];
   chart: LadderChartModel;
@@ -408,6 +409,11 @@ export class Calculator {
     if (file === null) return null;
     const text = atob(file);
     return Uint8Array.from(text, (c) => c.charCodeAt(0));
+  }
+
+  // The account type the latest completed run's figures are for.
+  ladderAccount(): string {
+    return this.ladder()?.account ?? "";
   }
 
   // The latest completed run's ladder: the column titles, then a row of

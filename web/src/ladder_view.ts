@@ -12,6 +12,7 @@ import { LadderChart } from "./ladder_chart";
 
 const section = document.getElementById("ladder") as HTMLElement;
 const notice = document.getElementById("ladder-notice") as HTMLElement;
+const account = document.getElementById("ladder-account") as HTMLElement;
 const table = document.getElementById("ladder-table") as HTMLTableElement;
 const balanceField = document.getElementById("balance") as HTMLInputElement;
 const answers = document.getElementById("answers") as HTMLElement;
@@ -73,6 +74,7 @@ export class LadderView {
     notice.textContent = "";
     notice.hidden = true;
     showTable(table, this.core.ladderTable(), [], this.core.ladderTips());
+    account.textContent = this.core.ladderAccount();
     this.answer();
   }
 

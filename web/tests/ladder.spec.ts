@@ -159,3 +159,15 @@ test("the tables' headers say what their columns are, in the window's words", as
   expect(path.length).toBeGreaterThan(3);
   for (const [title, tip] of path) expect(tip, title).not.toBe("");
 });
+
+// Beside the ladder, the account type its figures are for; a Yes/No text
+// that read as No without being "No" is said there too.
+test("the ladder names the account type, and a standard lot read as No", async ({ page }) => {
+  await openPage(page);
+  await calculate(page, {});
+  await expect(page.locator("#ladder-account")).toHaveText("figures of a standard account, 1.0 lot is 100K");
+  await calculate(page, { standardlot: "yes" });
+  await expect(page.locator("#ladder-account")).toHaveText(
+    "figures of a nano account, 1.0 lot is 10K: the standard lot field's \u201Cyes\u201D reads as No: only Yes, with a capital Y, counts",
+  );
+});
