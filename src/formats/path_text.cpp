@@ -226,8 +226,13 @@ std::vector<std::string> path_summary_lines(const price_path& path, const money_
     const path_order& last = path.orders.back();
     if (path.refused) {
         const order_refusal& r = *path.refused;
-        std::string line = "order " + render_int(r.order) + " is refused: free margin " + render_money(r.equity, money);
-        if (r.order > 1) line += " - " + render_money(r.margin_in_use, money);
+        // One figure for the free margin, and what it is made of.
+        std::string line = "order " + render_int(r.order) + " is refused: free margin " +
+                           render_money(r.equity - r.margin_in_use, money);
+        if (r.order > 1) {
+            line += " (equity " + render_money(r.equity, money) + " less margin " +
+                    render_money(r.margin_in_use, money) + ")";
+        }
         line += " does not cover its margin " + render_money(r.margin, money);
         if (r.order < last.order) line += "; no later order opens";
         lines.push_back(std::move(line));

@@ -697,7 +697,8 @@ TEST(CliPath, ARefusedOrderIsNamedAndMarked) {
               std::string::npos)
         << r.out;
     EXPECT_TRUE(r.out.ends_with(
-        "order 9 is refused: free margin $542.40 - $392.00 does not cover its margin $280.00\n"
+        "order 9 is refused: free margin $150.40 (equity $542.40 less margin $392.00) does not cover its margin "
+        "$280.00\n"
         "break-even with the 8 orders that open: 119.1 pips against the first order's open, 27.9 pips back from "
         "order 8's open\n"
         "stop-out at 50% margin level: 185.7 pips against the first order's open, with 8 of 9 orders open: order 9 "
