@@ -181,11 +181,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             require(chart[axis]["ticks"].size() == chart[axis]["labels"].size(), "a label for every tick");
     }
 
-    std::string odds[5];
+    std::string odds[6];
     for (std::string& text : odds) text = input.next();
     const bool money_target = !odds[1].empty() && (odds[1][0] & 1) != 0;
-    const json odds_answer = answer(
-        dz_odds(odds[0].c_str(), money_target ? "money" : "pips", odds[2].c_str(), odds[3].c_str(), odds[4].c_str()));
+    const json odds_answer = answer(dz_odds(odds[0].c_str(), money_target ? "money" : "pips", odds[2].c_str(),
+                                            odds[3].c_str(), odds[4].c_str(), odds[5].c_str()));
     if (completed) require(!odds_answer["words"]["lines"].empty(), "the odds in words, or why there are none");
     if (odds_answer["read"].get<bool>()) {
         // The CSV: its header, a row per order and the stop-out's, each
@@ -200,7 +200,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool by_odds = !bytes.empty() && (bytes[0] & 1) != 0;
     const json survival = answer(dz_survival(by_odds ? 1 : 0));
     const json& map = survival["map"];
-    require(map.is_null() == !balance_read, "a map for a balance read");
+    // Every cell's path has the price path's fields: a map for a balance and fields read.
+    require(map.is_null() == !(balance_read && path_read), "a map for a balance and path fields read");
     require(!map.is_null() || !completed || !survival["why"].get<std::string>().empty(), "no map, and why");
     if (!map.is_null() && by_odds)
         require(map["byOdds"]["available"].get<bool>() == survival["why"].get<std::string>().empty(),
@@ -213,7 +214,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             require(c["fill"].is_null() == hatched && c["ink"].is_null() == hatched, "colours exactly where shaded");
             if (!hatched)
                 require(c["shade"].get<double>() >= 0 && c["shade"].get<double>() <= 1, "a shade on the scale");
-            if (!by_odds) require(hatched == (c["deepestLadder"].get<int>() == 0), "hatched where no order fits");
+            if (!by_odds) require(hatched == !c["opensAnOrder"].get<bool>(), "hatched where no order opens");
+            if (c["neverStoppedOut"].get<bool>())
+                require(c["stopOutPips"].is_null() && !hatched, "never stopped out: no stop-out, at the scale's top");
         }
         require(map["byOdds"].is_null() != by_odds, "the odds' colouring exactly when asked for");
     }
