@@ -112,7 +112,7 @@ ladder_window::ladder_window(dz::money_settings money, QWidget* parent)
     colour_by = new QComboBox(survival_page);
     colour_by->setObjectName(QStringLiteral("colour_by"));
     colour_by->setAccessibleName(QStringLiteral("colour the map by"));
-    colour_by->addItem(QStringLiteral("pips survived"));
+    colour_by->addItem(QStringLiteral("pips to the stop-out"));
     colour_by->addItem(QStringLiteral("fewest stop-outs (odds)"));
     colour_by->setToolTip(QStringLiteral(
         "By the odds: the chance a basket of the deepest ladder each cell carries is stopped out, with the stop-out "
@@ -240,7 +240,7 @@ QList<QLineEdit*> ladder_window::kept_fields() const {
 
 QList<QComboBox*> ladder_window::kept_lists() const {
     // The map's colouring is a way of looking, as the tab shown is: each run
-    // of the program starts with the pips survived.
+    // of the program starts with the pips to the stop-out.
     return {path_page->commission_per, path_page->level_orders, path_page->side, odds_page->take_profit_kind};
 }
 

@@ -68,12 +68,16 @@ odds_view::odds_view(dz::calculator& calc, const dz::money_settings& money, path
     add(target, QStringLiteral("i&n"), take_profit_kind, QString());
     add(walk, QStringLiteral("volatilit&y"), volatility, QStringLiteral("pips a day"));
     add(walk, QStringLiteral("d&rift"), drift, QStringLiteral("pips a day"));
-    add(walk, QStringLiteral("s&wap long"), swap_long, QString());
-    add(walk, QStringLiteral("swap &short"), swap_short, QStringLiteral("per lot and day"));
+    // The swaps on a row of their own, long and short as the broker lists them.
+    auto* holding = new QHBoxLayout;
+    add(holding, QStringLiteral("s&wap long"), swap_long, QString());
+    add(holding, QStringLiteral("swap &short"), swap_short, QStringLiteral("per lot and day, below 0 a charge"));
     target->addStretch(1);
     walk->addStretch(1);
+    holding->addStretch(1);
     fields->addLayout(target);
     fields->addLayout(walk);
+    fields->addLayout(holding);
 
     table = figures_table(QStringLiteral("odds_table"), QStringLiteral("odds table"), this);
 
