@@ -5,6 +5,7 @@
 
 #include "core/instrument.h"
 #include "core/ladder.h"
+#include "formats/path_text.h"
 
 #include <algorithm>
 
@@ -139,16 +140,7 @@ std::vector<std::string> affordability_lines(const affordability& a, const calc_
 std::string broker_stop_out_line(const broker_stop_out& broker, const money_settings& money) {
     const std::string level = "the broker's " + render_general(broker.level, money) + "% stop-out";
     if (!broker.refused.empty()) return level + " is not found: " + broker.refused;
-    if (!broker.stop_out) {
-        switch (broker.without) {
-            case no_stop_out::no_order:
-                return level + " does not come: not even the first order opens";
-            case no_stop_out::price_zero:
-                return level + " does not come: the pair would reach a price of 0 first";
-            default:
-                return level + " does not come: the equity stays above it however far price runs";
-        }
-    }
+    if (!broker.stop_out) return level + " does not come: " + why_no_stop_out(broker.without);
     const path_stop_out& stop = *broker.stop_out;
     std::string line = level + " comes at " + render_places(stop.pips, 1, money) + " pips";
     if (stop.price && broker.quote)

@@ -191,6 +191,17 @@ std::string path_heading(const price_path& path, const money_settings& money) {
     return line + "; " + account_type_words(path.standardlot);
 }
 
+std::string why_no_stop_out(no_stop_out why) {
+    switch (why) {
+        case no_stop_out::no_order:
+            return "not even the first order opens";
+        case no_stop_out::price_zero:
+            return "the pair reaches a price of 0 first";
+        default:
+            return "the equity stays above it however far price runs";
+    }
+}
+
 std::string path_pips_note(const price_path& path, const money_settings& money) {
     if (path.orders.empty()) return {};
     const std::int32_t counted = 2 * path.pipstarter * static_cast<std::int32_t>(path.orders.size());

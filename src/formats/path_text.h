@@ -62,6 +62,11 @@ std::string path_row_note(const price_path& path, const path_order& order, const
 std::string path_heading(const price_path& path, const money_settings& money);
 // Why the report's negative pips and the path's pips differ, in one
 // sentence; empty for a path without orders.
+// Why a broker's stop-out does not come: "not even the first order opens",
+// "the pair reaches a price of 0 first", "the equity stays above it however
+// far price runs".
+std::string why_no_stop_out(no_stop_out why);
+
 std::string path_pips_note(const price_path& path, const money_settings& money);
 // The table's lines, each column right-aligned.
 std::vector<std::string> path_text_table(const price_path& path, const money_settings& money);

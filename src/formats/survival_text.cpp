@@ -6,6 +6,7 @@
 #include "formats/ladder_csv.h"
 #include "formats/ladder_text.h"
 #include "formats/odds_text.h"
+#include "formats/path_text.h"
 
 namespace dz {
 
@@ -28,14 +29,8 @@ std::string stop_out_words(const survival_map& map, const survival_cell& cell, c
         if (cell.orders_open_at_stop_out < map.orders) words += " of " + render_int(map.orders);
         return words + (map.orders == 1 ? " order open" : " orders open");
     }
-    switch (cell.without_stop_out) {
-        case no_stop_out::no_order:
-            return "not even the first order opens";
-        case no_stop_out::price_zero:
-            return level + " never comes: the pair reaches a price of 0 first";
-        default:
-            return level + " never comes: the equity stays above it however far price runs";
-    }
+    if (cell.without_stop_out == no_stop_out::no_order) return why_no_stop_out(cell.without_stop_out);
+    return level + " never comes: " + why_no_stop_out(cell.without_stop_out);
 }
 
 // The report's measure, which counts each level's pipstarter twice.
