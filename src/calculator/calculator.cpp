@@ -141,11 +141,17 @@ std::optional<broker_stop_out> calculator::broker_stop_out_now() const {
     broker_stop_out broker;
     std::string read_words;
     std::string why;
-    std::optional<path_settings> settings = path_settings_now(read_words, why);
+    std::optional<path_settings> settings = path_settings_now(read_words, why, false);
     if (settings && !settings->stop_out_level) settings->stop_out_level = default_stop_out_level;
     if (!settings) {
         broker.level = default_stop_out_level;
         broker.refused = "the " + std::string(places_.path) + "'s fields first: " + why;
+        return broker;
+    }
+    // A buy ladder that would open an order at a price of 0 has no path to follow.
+    if (std::optional<std::string> below_zero = price_refusal(run_->inputs, run_->traded, settings->side)) {
+        broker.level = *settings->stop_out_level;
+        broker.refused = std::move(*below_zero);
         return broker;
     }
     settings->balance = balance_;
@@ -183,7 +189,8 @@ const view_words& calculator::path_words() {
     return path_words_;
 }
 
-std::optional<path_settings> calculator::path_settings_now(std::string& read_words, std::string& why) const {
+std::optional<path_settings> calculator::path_settings_now(std::string& read_words, std::string& why,
+                                                           bool refuse_below_zero) const {
     if (path_given_) return path_given_;
     path_texts texts = path_texts_;
     // Without a balance there is no stop-out to find: the level waits for one.
@@ -199,6 +206,7 @@ std::optional<path_settings> calculator::path_settings_now(std::string& read_wor
         return std::nullopt;
     }
     // The command line refuses such a path before its run, in its words.
+    if (!refuse_below_zero) return settings;
     if (std::optional<std::string> below_zero = price_refusal(run_->inputs, run_->traded, settings->side)) {
         why = std::move(*below_zero);
         return std::nullopt;
@@ -326,7 +334,8 @@ const survival_map* calculator::survival() {
             // Each cell's path has the price path's settings.
             std::string read_words;
             std::string why;
-            if (const std::optional<path_settings> settings = path_settings_now(read_words, why)) {
+            // Each cell checks its own prices: the run's may fall below 0 where a cell's do not.
+            if (const std::optional<path_settings> settings = path_settings_now(read_words, why, false)) {
                 map_ = dz::survival(run_->inputs, *balance_, *settings, run_->traded);
             } else {
                 map_why_ = "The " + std::string(places_.path) + "'s fields first: " + why;

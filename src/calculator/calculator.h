@@ -132,8 +132,11 @@ private:
     void work_out_answers();
     std::optional<broker_stop_out> broker_stop_out_now() const;
     // The path's settings as given or as the fields read (`read_words` says
-    // how a grouped text was read); none, with `why`, while one is refused.
-    std::optional<path_settings> path_settings_now(std::string& read_words, std::string& why) const;
+    // how a grouped text was read); none, with `why`, while one is refused,
+    // or (`refuse_below_zero`) where a buy ladder of the run's pair would
+    // open an order at a price at or below 0.
+    std::optional<path_settings> path_settings_now(std::string& read_words, std::string& why,
+                                                   bool refuse_below_zero = true) const;
     void work_out_path();
     void work_out_odds();
     void forget_path() {

@@ -101,6 +101,36 @@ TEST(Calculator, TheBalanceAnswersFollowThePathsStopOut) {
               "the broker's 50% stop-out is not found: the Price path tab's fields first: spread");
 }
 
+// A buy ladder whose pair would reach a price of 0 has no path: the
+// balance's answers say why, whether the settings came from the fields or
+// from the command line, and the map keeps the cells whose prices stay above 0.
+TEST(Calculator, TheBalanceAnswersOfALadderBelowAPriceOfZero) {
+    instrument eurusd;
+    eurusd.pair = currency_pair{"EUR", "USD"};
+    eurusd.account_currency = "USD";
+    eurusd.price = 0.0021;
+    for (const bool given : {false, true}) {
+        SCOPED_TRACE(given);
+        calculator calc(given ? command_line_places : page_places, money_settings{});
+        calc.show_run(completed_run_of(test::completed_run(), eurusd));
+        if (given) {
+            calc.set_balance(1000);
+            calc.set_path_settings(path_settings{});
+        } else {
+            calc.set_balance("1000");
+        }
+        EXPECT_TRUE(calc.balance_lines().back().starts_with(
+            "the broker's 50% stop-out is not found: a buy ladder of EURUSD from 0.0021 would open order 2, 21 pips "
+            "lower, at a price at or below 0"))
+            << calc.balance_lines().back();
+        const survival_map* map = calc.survival();
+        ASSERT_NE(map, nullptr);
+        // At pipstarter 10 order 4 would open 30 pips lower, below 0: that cell is refused as well.
+        EXPECT_TRUE(map->at(0, 0).below_zero);
+        EXPECT_FALSE(map->at(0, 0).opens_an_order());
+    }
+}
+
 TEST(Calculator, ThePathFollowsTheBalanceAndTheRun) {
     calculator calc = shown();
     calc.set_path_fields(path_fields("50"));
