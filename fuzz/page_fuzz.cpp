@@ -200,8 +200,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool by_odds = !bytes.empty() && (bytes[0] & 1) != 0;
     const json survival = answer(dz_survival(by_odds ? 1 : 0));
     const json& map = survival["map"];
-    // Every cell's path has the price path's fields: a map for a balance and fields read.
-    require(map.is_null() == !(balance_read && path_read), "a map for a balance and path fields read");
+    // Every cell's path has the price path's fields: a map for a balance and fields read, none
+    // without a balance. (A path refused only because the run's own prices reach 0 still
+    // has a map: each cell checks its own.)
+    if (balance_read && path_read) require(!map.is_null(), "a map for a balance and path fields read");
+    if (!balance_read) require(map.is_null(), "no map without a balance");
     require(!map.is_null() || !completed || !survival["why"].get<std::string>().empty(), "no map, and why");
     if (!map.is_null() && by_odds)
         require(map["byOdds"]["available"].get<bool>() == survival["why"].get<std::string>().empty(),
