@@ -63,7 +63,7 @@ survival_map survival(const ladder_inputs& inputs, double balance, const path_se
     map.balance = balance;
     path_settings on_path = settings;
     on_path.balance = balance;
-    if (!on_path.stop_out_level) on_path.stop_out_level = 50;
+    if (!on_path.stop_out_level) on_path.stop_out_level = default_stop_out_level;
     map.stop_out_level = *on_path.stop_out_level;
     map.orders = inputs.maxorders;
     calc_state s = state_of(inputs);

@@ -394,11 +394,12 @@ std::vector<std::string> calculator::survival_words(int column, int row, bool wi
         lines.push_back(survival_odds_basis(*map, path()->settings, *odds_given(), money));
     }
     if (with_why && !map_odds_why_.empty()) lines.push_back(map_odds_why_);
-    // The run's own settings, which the map marks wherever they fall.
-    if (const std::optional<broker_stop_out> broker = broker_stop_out_now()) {
+    // The run's own settings, which the map marks wherever they fall: the
+    // stop-out the balance's answers name.
+    if (const std::optional<affordability>& answers = carried(); answers && answers->broker) {
         const ladder_inputs& inputs = run_->inputs;
         lines.push_back("This run, booster " + render_general(inputs.booster, money) + " and pipstarter " +
-                        render_int(inputs.pipstarter) + ": " + broker_stop_out_line(*broker, money));
+                        render_int(inputs.pipstarter) + ": " + broker_stop_out_line(*answers->broker, money));
     }
     // The best of the colouring shown is said above.
     const std::optional<std::size_t>& best = by_odds != nullptr ? by_odds->best : map->best;
