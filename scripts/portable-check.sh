@@ -12,7 +12,10 @@ cd "$(dirname "$0")/.."
 
 # The systems and the native front ends; everything else in src/ is the
 # core, and the page's front end, which must build wherever the core does.
+# The command line is a front end built for every system too: it reaches
+# the system only through platform/platform.h (checked below).
 not_core='^src/(platform|gui|ladder|widgets|cli)/'
+mapfile -t cli_files < <(find src/cli -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
 mapfile -t files < <(find src -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.inc' \) | grep -Ev "$not_core" | sort)
 mapfile -t sources < <(printf '%s\n' "${files[@]}" | grep '\.cpp$')
 status=0
@@ -53,8 +56,23 @@ while IFS=: read -r f header; do
         status=1
     fi
 done < <(grep -H -o '^#include <[^>]*>' "${files[@]}" | sed 's/:#include </:/; s/>$//')
+# The command line: the standard library, the JSON library, the core's
+# layers and the one header of the platform layer.
+while IFS=: read -r f header; do
+    if [[ " $(tr '\n' ' ' <<<"$standard") nlohmann/json.hpp " != *" $header "* ]]; then
+        echo "$f: includes <$header>, which is neither standard C++ nor the JSON library"
+        status=1
+    fi
+done < <(grep -H -o '^#include <[^>]*>' "${cli_files[@]}" | sed 's/:#include </:/; s/>$//')
+while IFS=: read -r f included; do
+    case "$included" in
+        platform/platform.h | cli/*) ;;
+        platform/*) echo "$f: includes $included; the command line reaches the system through platform/platform.h only"; status=1 ;;
+        *) [ "$(rank "${included%%/*}")" != 99 ] || { echo "$f: includes $included, from outside the core"; status=1; } ;;
+    esac
+done < <(grep -H -o '^#include "[^"]*"' "${cli_files[@]}" | sed 's/:#include "/:/; s/"$//')
 # A system is for the platform layer to know; an architecture may be named.
-if grep -n -E '\b(_WIN32|_WIN64|__linux__|__unix__|__APPLE__|__EMSCRIPTEN__|__wasi__|__MINGW32__|_MSC_VER|_POSIX_VERSION)\b' "${files[@]}"; then
+if grep -n -E '\b(_WIN32|_WIN64|__linux__|__unix__|__APPLE__|__EMSCRIPTEN__|__wasi__|__MINGW32__|_MSC_VER|_POSIX_VERSION)\b' "${files[@]}" "${cli_files[@]}"; then
     echo "the lines above name a system"
     status=1
 fi

@@ -24,8 +24,6 @@
 #include "formats/survival_text.h"
 #include "platform/platform.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -93,7 +91,7 @@ std::string report_file_failure(const dz::disk_report_file& file) {
     const std::string& directory = file.directory();
     std::string text =
         "dadavuziri-cli: cannot write the report file " + file.path() + ": " + file.last_error_words() + "\n";
-    if (::access(directory.c_str(), W_OK) != 0) {
+    if (!dz::directory_writable(directory)) {
         text += "dadavuziri-cli: " + directory +
                 " cannot be written; --fileoutput No with a redirection (> report.txt) keeps the report\n";
     }

@@ -32,6 +32,9 @@ desktop_currency desktop_currency_from_environment();
 // The directory that holds the running executable, where the report file
 // goes; "." when the system cannot tell.
 std::string program_directory();
+// Whether this user may create files in `directory` (false where it is
+// missing too), so that a failure can say where the fault lies.
+bool directory_writable(const std::string& directory);
 
 // The report file `directory`/DadavuZiri.txt, written line by line, so that
 // each line is in the file once written.

@@ -20,4 +20,6 @@ std::string program_directory() {
     return slash == 0 ? std::string("/") : exe.substr(0, slash);
 }
 
+bool directory_writable(const std::string& directory) { return ::access(directory.c_str(), W_OK) == 0; }
+
 }  // namespace dz
