@@ -6,6 +6,7 @@
 #include "core/ladder.h"
 #include "core/render.h"
 #include "formats/ladder_csv.h"
+#include "formats/odds_json.h"
 #include "formats/odds_text.h"
 #include "formats/path_text.h"
 #include "formats/survival_text.h"
@@ -155,62 +156,6 @@ json path_json(const price_path& path) {
     return p;
 }
 
-json odds_json(const price_path& path, const ladder_odds& odds) {
-    const odds_settings& s = odds.settings;
-    const auto maybe = [](const std::optional<ext>& value, auto text) {
-        return value ? number(text(*value)) : json(nullptr);
-    };
-    const auto pips = [](const ext& value) { return path_plain_pips(value); };
-    const auto money = [](const ext& value) { return path_plain_money(value); };
-    const auto price = [&path](const ext& value) { return path_plain_price(path, value); };
-    json d;
-    json& take_profit = d["take_profit"];
-    if (s.kind == take_profit_kind::pips) {
-        take_profit["pips"] = number(path_plain_pips(typed_decimal(s.take_profit)));
-    } else {
-        take_profit["money"] = number(path_plain_money(typed_decimal(s.take_profit)));
-    }
-    // The texts typed, as the decimals they were: 5.55 is not the double a hair below it.
-    const auto given = [](const std::optional<double>& value, auto text) {
-        return value ? number(text(typed_decimal(*value))) : json(nullptr);
-    };
-    d["volatility"] = given(s.volatility, pips);
-    d["drift"] = given(s.drift, pips);
-    d["swap_long"] = given(s.swap_long, money);
-    d["swap_short"] = given(s.swap_short, money);
-    json& orders = d["orders"] = json::array();
-    for (const odds_order& o : odds.orders) {
-        json order;
-        order["order"] = o.order;
-        order["opens_at"] = o.opens_at;
-        order["take_profit_at"] = number(pips(o.take_profit_at));
-        order["take_profit_price"] = maybe(o.take_profit_price, price);
-        order["profit_at_take_profit"] = number(money(o.profit));
-        order["reach"] = number(odds_plain_chance(o.reach));
-        order["take_profit_here"] = number(odds_plain_chance(o.closes_here));
-        orders.push_back(std::move(order));
-    }
-    const odds_stop_out& stop = odds.stop_out;
-    json& out = d["stop_out"];
-    out["pips"] = number(pips(stop.pips));
-    out["price"] = maybe(stop.price, price);
-    out["orders_open"] = stop.orders_open;
-    out["loss"] = number(money(stop.loss));
-    out["probability"] = number(odds_plain_chance(stop.probability));
-    out["one_in"] = maybe(stop.one_in, odds_plain_count);
-    d["take_profit_probability"] = number(odds_plain_chance(odds.take_profit_probability));
-    d["expected_result"] = number(money(odds.expected_result));
-    d["expected_costs"] = number(money(odds.expected_costs));
-    d["expected_days"] = maybe(odds.expected_days, odds_plain_days);
-    d["expected_lot_days"] = maybe(odds.expected_lot_days, odds_plain_lot_days);
-    d["expected_swap"] = maybe(odds.expected_swap, money);
-    d["baskets_before_stop_out"] = maybe(odds.baskets_before_stop_out, odds_plain_count);
-    d["earned_before_stop_out"] = maybe(odds.earned_before_stop_out, money);
-    d["baskets_half_stopped_out"] = maybe(odds.baskets_half_stopped_out, odds_plain_baskets);
-    d["baskets_tenth_stopped_out"] = maybe(odds.baskets_tenth_stopped_out, odds_plain_baskets);
-    return d;
-}
-
 }  // namespace
 
 std::string run_json(const calc_state& run, const std::vector<ladder_row>& rows,
@@ -301,7 +246,8 @@ std::string run_json(const calc_state& run, const std::vector<ladder_row>& rows,
     }
 
     if (path != nullptr) doc["path"] = path_json(*path);
-    if (odds) doc["odds"] = odds->odds != nullptr ? odds_json(odds->path, *odds->odds) : json(nullptr);
+    // The odds as the core writes them, taken in as they are.
+    if (odds) doc["odds"] = odds->odds != nullptr ? number(odds_json(odds->path, *odds->odds)) : json(nullptr);
 
     std::string out;
     write(doc, out);

@@ -3,7 +3,7 @@
 
 #include "web/page_api.h"
 
-#include "web/json_text.h"
+#include "formats/json_text.h"
 
 #include "analysis/affordability.h"
 #include "analysis/axis_scale.h"

@@ -4,7 +4,7 @@
 // The page's answers stay JSON whatever was typed, and a report file
 // crosses to the script byte for byte.
 
-#include "web/json_text.h"
+#include "formats/json_text.h"
 
 #include <gtest/gtest.h>
 

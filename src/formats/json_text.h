@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The JSON the page's functions answer with, written by hand: the core has
-// nothing but the standard library. Each function gives a value's JSON text.
+// The JSON the core writes (the page's answers, the odds in the command
+// line's JSON), written by hand: the core has nothing but the standard
+// library. Each function gives a value's JSON text.
 
 #include <initializer_list>
 #include <optional>

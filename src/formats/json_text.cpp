@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "web/json_text.h"
+#include "formats/json_text.h"
 
 #include "core/render.h"
 
