@@ -64,12 +64,19 @@ void calculator::forget() {
     rows_.reset();
     balance_text_.clear();
     balance_given_.reset();
+    setting_texts_.clear();
     path_texts_ = {};
     path_given_.reset();
     odds_texts_ = {};
     odds_given_.reset();
     by_odds_ = false;
     work_out_balance();
+}
+
+std::string calculator::colour_by_odds_tip() const {
+    return "By the odds: the chance a basket of the deepest ladder each cell carries is stopped out, with the "
+           "stop-out level, costs and side of the " +
+           std::string(places_.path) + " and the take-profit of the " + std::string(places_.odds);
 }
 
 std::string calculator::account_words() const {
@@ -88,6 +95,22 @@ const std::vector<ladder_row>& calculator::rows() {
 
 ladder_chart_model calculator::ladder_chart() {
     return ladder_chart_of(rows(), run_ ? run_->inputs.numpairs : 0, balance_, run_ ? run_->money : typed_in_);
+}
+
+bool calculator::set(std::string_view id, std::string_view text) {
+    const setting* s = setting_named(id);
+    if (s == nullptr) return false;
+    if (s->view == "ladder") {
+        set_balance(text);
+        return true;
+    }
+    setting_texts_.insert_or_assign(std::string(id), std::string(text));
+    if (s->view == "path") {
+        set_path_fields(path_texts_of(setting_texts_));
+    } else {
+        set_odds_fields(odds_texts_of(setting_texts_));
+    }
+    return true;
 }
 
 void calculator::set_balance(std::string_view typed) {

@@ -18,6 +18,7 @@
 #include "analysis/price_path.h"
 #include "analysis/survival_map.h"
 #include "analysis/survival_odds.h"
+#include "calculator/settings.h"
 #include "core/completed_run.h"
 #include "core/render.h"
 
@@ -69,6 +70,11 @@ public:
     // The ladder's chart for the balance.
     ladder_chart_model ladder_chart();
 
+    // A setting of the table (calculator/settings.h) as typed, by its id:
+    // the balance, or a field of the price path or of the odds. An id the
+    // table does not have changes nothing and answers false.
+    bool set(std::string_view id, std::string_view text);
+
     // The balance field's text, as typed.
     void set_balance(std::string_view typed);
     // A balance the command line has read (its --balance refused in its
@@ -116,6 +122,8 @@ public:
     // where survival_words() says why.
     void colour_by_odds(bool by_odds);
     const dz::survival_odds* coloured_by_odds();
+    // What colouring the map by the odds means, for the list that asks for it.
+    std::string colour_by_odds_tip() const;
     // Why there is no map, or why it is not coloured by odds when asked to
     // be; empty otherwise.
     std::string survival_why();
@@ -163,6 +171,7 @@ private:
     std::optional<affordability> carried_;
     bool answers_ready_ = true;
 
+    setting_texts setting_texts_;  // the path's and the odds' as set()
     path_texts path_texts_;
     std::optional<path_settings> path_given_;
     bool path_ready_ = false;
