@@ -20,6 +20,7 @@
 #include "ladder/odds_view.h"
 #include "ladder/page_parts.h"
 #include "ladder/path_view.h"
+#include "ladder/setting_fields.h"
 #include "ladder/survival_map_view.h"
 #include "ladder/table_columns.h"
 #include "ladder/window_shortcuts.h"
@@ -114,9 +115,7 @@ ladder_window::ladder_window(dz::money_settings money, QWidget* parent)
     colour_by->setAccessibleName(QStringLiteral("colour the map by"));
     colour_by->addItem(QStringLiteral("pips to the stop-out"));
     colour_by->addItem(QStringLiteral("fewest stop-outs (odds)"));
-    colour_by->setToolTip(QStringLiteral(
-        "By the odds: the chance a basket of the deepest ladder each cell carries is stopped out, with the stop-out "
-        "level, costs and side of the Price path page and the take-profit of the Odds page"));
+    colour_by->setToolTip(text_of(calc_.colour_by_odds_tip()));
     auto* colour_label = new QLabel(QStringLiteral("colour b&y"), survival_page);
     colour_label->setBuddy(colour_by);
     auto* colour_row = new QHBoxLayout;
@@ -226,22 +225,21 @@ namespace {
 const QString kept_group = QStringLiteral("ladder_window");
 }  // namespace
 
+// Every field and list of the settings' table the pages hold.
 QList<QLineEdit*> ladder_window::kept_fields() const {
-    return {balance,
-            path_page->stop_out_level,
-            path_page->spread,
-            path_page->commission,
-            odds_page->take_profit,
-            odds_page->volatility,
-            odds_page->drift,
-            odds_page->swap_long,
-            odds_page->swap_short};
+    QList<QLineEdit*> fields{balance};
+    for (const setting_fields* page : {path_page->fields, odds_page->fields})
+        for (QLineEdit* field : page->lines()) fields << field;
+    return fields;
 }
 
 QList<QComboBox*> ladder_window::kept_lists() const {
     // The map's colouring is a way of looking, as the tab shown is: each run
     // of the program starts with the pips to the stop-out.
-    return {path_page->commission_per, path_page->level_orders, path_page->side, odds_page->take_profit_kind};
+    QList<QComboBox*> lists;
+    for (const setting_fields* page : {path_page->fields, odds_page->fields})
+        for (QComboBox* list : page->lists()) lists << list;
+    return lists;
 }
 
 void ladder_window::keep_state() const {

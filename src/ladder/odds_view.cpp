@@ -10,6 +10,7 @@
 #include "ladder/odds_chart.h"
 #include "ladder/page_parts.h"
 #include "ladder/path_view.h"
+#include "ladder/setting_fields.h"
 #include "ladder/table_columns.h"
 
 #include <QComboBox>
@@ -25,59 +26,7 @@
 
 odds_view::odds_view(dz::calculator& calc, const dz::money_settings& money, path_view* path, QWidget* parent)
     : QWidget(parent), calc_(&calc), path_page_(path) {
-    take_profit = figure_field(QStringLiteral("take_profit"), QStringLiteral("take-profit"), QStringLiteral("10"),
-                               QString(), this);
-    take_profit->setToolTip(
-        QStringLiteral("Where a basket closes: pips beyond the break-even of its open orders "
-                       "(above 0, at most 1000), or what they have earned (at most 10,000,000)"));
-    take_profit_kind = new QComboBox(this);
-    take_profit_kind->setObjectName(QStringLiteral("take_profit_kind"));
-    take_profit_kind->setAccessibleName(QStringLiteral("take-profit in"));
-    take_profit_kind->addItem(QStringLiteral("pips beyond the break-even"), QStringLiteral("pips"));
-    take_profit_kind->addItem(QStringLiteral("money earned"), QStringLiteral("money"));
-    volatility = figure_field(QStringLiteral("volatility"), QStringLiteral("volatility, pips a day"), QString(),
-                              QStringLiteral("none"), this);
-    volatility->setToolTip(QStringLiteral(
-        "The standard deviation of one day's price change, in pips (above 0, at most 10,000): for the days"));
-    drift = figure_field(QStringLiteral("drift"), QStringLiteral("drift, pips a day against"), QString(),
-                         QStringLiteral("none"), this);
-    drift->setToolTip(QStringLiteral("Pips a day price drifts against the ladder (-1000 to 1000; below 0: with it)"));
-    swap_long = figure_field(QStringLiteral("swap_long"), QStringLiteral("swap long per lot and day"), QString(),
-                             QStringLiteral("none"), this);
-    swap_long->setToolTip(
-        QStringLiteral("The broker's swap of 1.0 lot held a day for a buy, as the broker lists it "
-                       "(-1000 to 1000; below 0: a charge), the triple day averaged"));
-    swap_short = figure_field(QStringLiteral("swap_short"), QStringLiteral("swap short per lot and day"), QString(),
-                              QStringLiteral("none"), this);
-    swap_short->setToolTip(
-        QStringLiteral("The broker's swap of 1.0 lot held a day for a sell, as the broker lists "
-                       "it (-1000 to 1000; below 0: a charge), the triple day averaged"));
-
-    auto* fields = new QVBoxLayout;
-    auto* target = new QHBoxLayout;
-    auto* walk = new QHBoxLayout;
-    const auto add = [&](QHBoxLayout* row, const QString& label_text, QWidget* field, const QString& after) {
-        auto* label = new QLabel(label_text, this);
-        label->setBuddy(field);
-        row->addWidget(label);
-        row->addWidget(field);
-        if (!after.isEmpty()) row->addWidget(new QLabel(after, this));
-        row->addSpacing(8);
-    };
-    add(target, QStringLiteral("take-pro&fit"), take_profit, QString());
-    add(target, QStringLiteral("i&n"), take_profit_kind, QString());
-    add(walk, QStringLiteral("volatilit&y"), volatility, QStringLiteral("pips a day"));
-    add(walk, QStringLiteral("d&rift"), drift, QStringLiteral("pips a day"));
-    // The swaps on a row of their own, long and short as the broker lists them.
-    auto* holding = new QHBoxLayout;
-    add(holding, QStringLiteral("s&wap long"), swap_long, QString());
-    add(holding, QStringLiteral("swap &short"), swap_short, QStringLiteral("per lot and day, below 0 a charge"));
-    target->addStretch(1);
-    walk->addStretch(1);
-    holding->addStretch(1);
-    fields->addLayout(target);
-    fields->addLayout(walk);
-    fields->addLayout(holding);
+    fields = new setting_fields("odds", calc, this);
 
     table = figures_table(QStringLiteral("odds_table"), QStringLiteral("odds table"), this);
 
@@ -103,17 +52,17 @@ odds_view::odds_view(dz::calculator& calc, const dz::money_settings& money, path
     split->setStretchFactor(1, 1);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fields);
+    layout->addLayout(fields->layout());
     layout->addWidget(split, 1);
     layout->addWidget(words);
 
-    for (QLineEdit* field : {take_profit, volatility, drift, swap_long, swap_short})
-        connect(field, &QLineEdit::textChanged, this, &odds_view::fields_edited);
-    connect(take_profit_kind, &QComboBox::currentIndexChanged, this, &odds_view::fields_edited);
+    connect(fields, &setting_fields::edited, this, &odds_view::update_odds);
     // The path's run, balance and fields are this page's too.
     connect(path_page_, &path_view::changed, this, &odds_view::update_when_shown);
-    calc_->set_odds_fields(typed());
 }
+
+QLineEdit* odds_view::line(std::string_view id) const { return fields->line(id); }
+QComboBox* odds_view::list(std::string_view id) const { return fields->list(id); }
 
 void odds_view::set_money(const dz::money_settings& money) {
     chart->set_money(money);
@@ -140,23 +89,6 @@ std::string odds_view::csv() const {
     const std::optional<dz::price_path>& path = path_page_->path();
     const std::optional<dz::ladder_odds>& shown = odds();
     return shown && path ? dz::odds_csv(*path, *shown) : std::string();
-}
-
-void odds_view::fields_edited() {
-    calc_->set_odds_fields(typed());
-    update_odds();
-}
-
-dz::odds_texts odds_view::typed() const {
-    dz::odds_texts texts;
-    (take_profit_kind->currentData().toString() == QStringLiteral("money") ? texts.take_profit_money
-                                                                           : texts.take_profit) =
-        field_text(take_profit);
-    texts.volatility = field_text(volatility);
-    texts.drift = field_text(drift);
-    texts.swap_long = field_text(swap_long);
-    texts.swap_short = field_text(swap_short);
-    return texts;
 }
 
 void odds_view::refuse(const QString& why) {

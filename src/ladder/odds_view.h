@@ -3,11 +3,11 @@
 
 #pragma once
 // The ladder window's "Odds" page: how often a basket of the price path
-// closes at its take-profit and how often the stop-out closes it, if price
-// walks at random. The take-profit (pips beyond the break-even, or money),
-// the volatility, drift and swaps long and short are its own fields; the stop-out level,
-// costs, orders a level and side are the Price path page's. The steps as a
-// table, their chances as a chart, and the odds in words.
+// closes where it takes its profit and how often the stop-out closes it,
+// if price walks at random. Its own fields are the core's table's for the
+// odds; the stop-out level, costs, orders a level and side are the Price
+// path page's. The steps as a table, their chances as a chart, and the
+// odds in words.
 
 #include "analysis/odds.h"
 #include "core/render.h"
@@ -16,8 +16,10 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 class QComboBox;
+class setting_fields;
 class QLabel;
 class QLineEdit;
 class QStackedWidget;
@@ -43,12 +45,10 @@ public:
     // The shown odds as dadavuziri-cli --odds --format=csv writes them.
     std::string csv() const;
 
-    QLineEdit* take_profit;
-    QComboBox* take_profit_kind;
-    QLineEdit* volatility;
-    QLineEdit* drift;
-    QLineEdit* swap_long;
-    QLineEdit* swap_short;
+    // The page's fields, as the core's table of settings has them.
+    setting_fields* fields;
+    QLineEdit* line(std::string_view id) const;
+    QComboBox* list(std::string_view id) const;
     QTableWidget* table;
     QStackedWidget* chart_area;
     QLabel* chart_placeholder;
@@ -59,9 +59,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The fields' texts, as the calculator reads them.
-    void fields_edited();
-    dz::odds_texts typed() const;
     void update_odds();
     void update_when_shown();
     void show_table(const dz::price_path& path, const dz::ladder_odds& odds);

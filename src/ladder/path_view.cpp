@@ -8,6 +8,7 @@
 #include "ladder/grip_splitter.h"
 #include "ladder/page_parts.h"
 #include "ladder/path_chart.h"
+#include "ladder/setting_fields.h"
 #include "ladder/table_columns.h"
 
 #include <QBrush>
@@ -30,56 +31,8 @@ const QString before_any_run = QStringLiteral(
 
 path_view::path_view(dz::calculator& calc, const dz::money_settings& money, QWidget* parent)
     : QWidget(parent), calc_(&calc) {
-    stop_out_level = figure_field(QStringLiteral("stop_out_level"), QStringLiteral("stop-out level, percent"),
-                                  QStringLiteral("50"), QStringLiteral("none"), this);
-    stop_out_level->setToolTip(QStringLiteral("The margin level, in percent, at which your broker closes the orders"));
-    spread = figure_field(QStringLiteral("spread"), QStringLiteral("spread, pips"), QStringLiteral("0"),
-                          QStringLiteral("0"), this);
-    spread->setToolTip(QStringLiteral("Each order opens this many pips worse (0 to 100)"));
-    commission = figure_field(QStringLiteral("commission"), QStringLiteral("commission per lot"), QStringLiteral("0"),
-                              QStringLiteral("0"), this);
-    commission->setToolTip(QStringLiteral("Paid per 1.0 lot and order, in the account's currency (0 to 1000)"));
-    commission_per = new QComboBox(this);
-    commission_per->setObjectName(QStringLiteral("commission_per"));
-    commission_per->setAccessibleName(QStringLiteral("commission charged"));
-    commission_per->addItem(QStringLiteral("once"), QStringLiteral("round-turn"));
-    commission_per->addItem(QStringLiteral("per side"), QStringLiteral("side"));
-    commission_per->setToolTip(
-        QStringLiteral("Once as an order opens, or as it opens and again as it closes (the break-even earns both)"));
-    level_orders = new QComboBox(this);
-    level_orders->setObjectName(QStringLiteral("level_orders"));
-    level_orders->setAccessibleName(QStringLiteral("orders a level"));
-    level_orders->addItem(QStringLiteral("2, as the report counts them"), 2);
-    level_orders->addItem(QStringLiteral("1"), 1);
-    side = new QComboBox(this);
-    side->setObjectName(QStringLiteral("side"));
-    side->setAccessibleName(QStringLiteral("side"));
-    side->addItem(QStringLiteral("buy"));
-    side->addItem(QStringLiteral("sell"));
-
     // Two rows of fields, so that the window stays narrow on a small screen.
-    auto* fields = new QVBoxLayout;
-    auto* costs = new QHBoxLayout;
-    auto* model = new QHBoxLayout;
-    const auto add = [&](QHBoxLayout* row, const QString& label_text, QWidget* field, const QString& after) {
-        auto* label = new QLabel(label_text, this);
-        label->setBuddy(field);
-        row->addWidget(label);
-        row->addWidget(field);
-        if (!after.isEmpty()) row->addWidget(new QLabel(after, this));
-        row->addSpacing(8);
-        return label;
-    };
-    add(costs, QStringLiteral("s&top-out level"), stop_out_level, QStringLiteral("%"));
-    add(costs, QStringLiteral("sprea&d"), spread, QStringLiteral("pips"));
-    add(costs, QStringLiteral("commission per &lot"), commission, QString());
-    add(model, QStringLiteral("c&harged"), commission_per, QString());
-    add(model, QStringLiteral("orders a le&vel"), level_orders, QString());
-    side_label = add(model, QStringLiteral("s&ide"), side, QString());
-    costs->addStretch(1);
-    model->addStretch(1);
-    fields->addLayout(costs);
-    fields->addLayout(model);
+    fields = new setting_fields("path", calc, this);
 
     table = figures_table(QStringLiteral("path_table"), QStringLiteral("price path table"), this);
 
@@ -104,36 +57,21 @@ path_view::path_view(dz::calculator& calc, const dz::money_settings& money, QWid
     split->setSizes({1, 2});
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fields);
+    layout->addLayout(fields->layout());
     layout->addWidget(split, 1);
     layout->addWidget(words);
 
-    for (QLineEdit* field : {stop_out_level, spread, commission})
-        connect(field, &QLineEdit::textChanged, this, &path_view::fields_edited);
-    for (QComboBox* box : {level_orders, side, commission_per})
-        connect(box, &QComboBox::currentIndexChanged, this, &path_view::fields_edited);
-    side_label->hide();
-    side->hide();
-    fields_edited();
-}
-
-void path_view::fields_edited() {
-    dz::path_texts texts;
-    texts.stop_out = field_text(stop_out_level);
-    texts.spread = field_text(spread);
-    texts.commission = field_text(commission);
-    texts.level_orders = std::to_string(level_orders->currentData().toInt());
-    texts.commission_per = commission_per->currentData().toString().toStdString();
-    texts.side = side->currentText().toStdString();
-    calc_->set_path_fields(texts);
+    connect(fields, &setting_fields::edited, this, &path_view::update_path);
     update_path();
 }
+
+QLineEdit* path_view::line(std::string_view id) const { return fields->line(id); }
+QComboBox* path_view::list(std::string_view id) const { return fields->list(id); }
 
 void path_view::run_changed() {
     // The side only moves prices: it is asked for only where there are prices.
     const bool priced = calc_->has_run() && dz::quote_of(calc_->run().traded).has_value();
-    side_label->setVisible(priced);
-    side->setVisible(priced);
+    fields->show_priced(priced);
     update_when_shown();
 }
 

@@ -16,8 +16,10 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 class QComboBox;
+class setting_fields;
 class QLabel;
 class QLineEdit;
 class QStackedWidget;
@@ -47,13 +49,10 @@ public:
     // The shown path as dadavuziri-cli --path --format=csv writes it.
     std::string csv() const;
 
-    QLineEdit* stop_out_level;
-    QLineEdit* spread;
-    QLineEdit* commission;
-    QComboBox* level_orders;
-    QComboBox* commission_per;
-    QLabel* side_label;
-    QComboBox* side;
+    // The page's fields, as the core's table of settings has them.
+    setting_fields* fields;
+    QLineEdit* line(std::string_view id) const;
+    QComboBox* list(std::string_view id) const;
     QTableWidget* table;
     QStackedWidget* chart_area;
     QLabel* chart_placeholder;
@@ -69,8 +68,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The fields' texts, as the calculator reads them.
-    void fields_edited();
     // The page drawn again for the run, the balance and the fields; hidden,
     // it waits until it is shown, so that a balance typed for the map does
     // not work out a path nobody sees.

@@ -219,7 +219,7 @@ TEST_F(Ladder, BalanceAnswersInWordsOrSaysWhyNot) {
     // $672 margin leaves 3000 - 537.60 = 10 (3.36 x - 468.72) at x = 212.8.
     QTest::keyClicks(balance, "3000");
     ladder()->views->setCurrentWidget(ladder()->path_page);
-    QLineEdit* level = ladder()->path_page->stop_out_level;
+    QLineEdit* level = ladder()->path_page->line("stop_out_level");
     level->setFocus();
     level->selectAll();
     QTest::keyClicks(level, "80");
@@ -339,9 +339,9 @@ TEST_F(Ladder, ItsShortcutsAndTheMainWindowsWorkFromItsFields) {
     form->calculate->click();
     press_ctrl_l(form->calculate);
     for (QWidget* focus : {static_cast<QWidget*>(ladder()->balance), static_cast<QWidget*>(ladder()->table),
-                           static_cast<QWidget*>(ladder()->path_page->stop_out_level)}) {
+                           static_cast<QWidget*>(ladder()->path_page->line("stop_out_level"))}) {
         SCOPED_TRACE(focus->objectName().toStdString());
-        ladder()->views->setCurrentWidget(focus == ladder()->path_page->stop_out_level
+        ladder()->views->setCurrentWidget(focus == ladder()->path_page->line("stop_out_level")
                                               ? static_cast<QWidget*>(ladder()->path_page)
                                               : ladder()->chart_area);
         EXPECT_EQ(dialog_after_ctrl(focus, Qt::Key_E), "Export CSV");
@@ -748,8 +748,8 @@ TEST_F(PricePathPage, FieldsTakeTheDesktopsDecimalsAndGrouping) {
     EXPECT_TRUE(ladder()->notice->isHidden());
     EXPECT_EQ(ladder()->model->data(ladder()->model->index(8, 7)).toString(), "2.755,20 \u20AC");
     ladder()->balance->setText("2.755,20");
-    page()->stop_out_level->setText("50,5");
-    page()->spread->setText("1,5");
+    page()->line("stop_out_level")->setText("50,5");
+    page()->line("spread")->setText("1,5");
     ASSERT_TRUE(page()->path());
     EXPECT_DOUBLE_EQ(*page()->path()->settings.balance, 2755.20);
     EXPECT_DOUBLE_EQ(*page()->path()->settings.stop_out_level, 50.5);
@@ -767,7 +767,7 @@ TEST_F(PricePathPage, FollowsTheRunTheBalanceAndItsFields) {
     EXPECT_EQ(page()->table->columnCount(), 7);  // no price, no margin level without a balance
     EXPECT_EQ(page()->chart_area->currentWidget(), page()->chart_placeholder);
     EXPECT_TRUE(page()->words->text().contains("Type a balance beneath")) << page()->words->text().toStdString();
-    EXPECT_TRUE(page()->side->isHidden());  // no pair, no prices, no side
+    EXPECT_TRUE(page()->list("side")->isHidden());  // no pair, no prices, no side
 
     ladder()->balance->setText("2755.20");
     ASSERT_EQ(page()->table->columnCount(), 8);
@@ -809,15 +809,15 @@ TEST_F(PricePathPage, FollowsTheRunTheBalanceAndItsFields) {
     EXPECT_EQ(equity.front(), QPointF(0, 2755.20));
     for (qsizetype i = 1; i < equity.size(); ++i) EXPECT_LE(equity[i].y(), equity[i - 1].y()) << i;
 
-    page()->spread->setText("abc");
+    page()->line("spread")->setText("abc");
     EXPECT_FALSE(page()->path());
     EXPECT_EQ(page()->table->rowCount(), 0);
     EXPECT_EQ(page()->words->text(), "spread: 'abc' is not a number of pips from 0 to 100");
-    page()->spread->setText("1.5");
-    page()->level_orders->setCurrentIndex(1);  // one order a level
+    page()->line("spread")->setText("1.5");
+    page()->list("level_orders")->setCurrentIndex(1);  // one order a level
     ASSERT_TRUE(page()->path());
     EXPECT_EQ(cell(8, 2), "1.68");
-    page()->stop_out_level->setText("");
+    page()->line("stop_out_level")->setText("");
     EXPECT_TRUE(page()->words->text().endsWith("Give a stop-out level to see where it comes."));
 
     form->maxorders->setText("12");
@@ -856,10 +856,10 @@ TEST_F(PricePathPage, APairGivesPricesAndTheSide) {
     std::optional<dz::instrument_refusal> refusal;
     form->set_instrument(dz::read_instrument(texts, "USD", refusal));
     open_page("3000");
-    EXPECT_TRUE(page()->side->isVisibleTo(page()));
+    EXPECT_TRUE(page()->list("side")->isVisibleTo(page()));
     EXPECT_EQ(header(2), "price");
     EXPECT_EQ(cell(1, 2), "149.790");  // a buy ladder opens lower
-    page()->side->setCurrentText("sell");
+    page()->list("side")->setCurrentText("sell");
     EXPECT_EQ(cell(1, 2), "150.210");
     EXPECT_TRUE(page()->words->text().contains("260.5 pips against the first order's open (at 152.605)"))
         << page()->words->text().toStdString();
@@ -870,7 +870,7 @@ TEST_F(PricePathPage, APairGivesPricesAndTheSide) {
     form->pipstarter->setText("200");
     form->maxorders->setText("20");
     form->calculate->click();
-    page()->side->setCurrentText("buy");
+    page()->list("side")->setCurrentText("buy");
     EXPECT_FALSE(page()->path());
     EXPECT_TRUE(page()->words->text().startsWith("a buy ladder of USDJPY from 0.5 would open order 2, 200 pips lower"))
         << page()->words->text().toStdString();
@@ -940,7 +940,7 @@ protected:
 TEST_F(OddsPage, DrawsTheCoresOddsOfThePath) {
     open_odds("2755.20");
     EXPECT_EQ(ladder()->views->tabText(ladder()->views->indexOf(odds())), "&Odds");
-    odds()->volatility->setText("60");
+    odds()->line("volatility")->setText("60");
     ASSERT_TRUE(odds()->odds());
     dz::path_settings settings;
     settings.balance = 2755.20;
@@ -979,18 +979,18 @@ TEST_F(OddsPage, DrawsTheCoresOddsOfThePath) {
     EXPECT_EQ(dz::test::file_bytes(out), dz::odds_csv(path, expected));
 
     // A money target, then the refusals in the fields' words.
-    odds()->take_profit_kind->setCurrentIndex(1);
-    odds()->take_profit->setText("5");
+    odds()->list("take_profit_kind")->setCurrentIndex(1);
+    odds()->line("take_profit")->setText("5");
     ASSERT_TRUE(odds()->odds());
     EXPECT_EQ(dz::odds_plain_chance(odds()->odds()->stop_out.probability), "0.002062536");
-    odds()->take_profit->setText("abc");
+    odds()->line("take_profit")->setText("abc");
     EXPECT_FALSE(odds()->odds());
     EXPECT_EQ(odds()->words->text(), "take-profit: 'abc' is not an amount above 0 and at most 10000000");
-    odds()->take_profit->setText("5");
-    odds()->volatility->clear();
-    odds()->drift->setText("3");
+    odds()->line("take_profit")->setText("5");
+    odds()->line("volatility")->clear();
+    odds()->line("drift")->setText("3");
     EXPECT_EQ(odds()->words->text(), "drift needs a volatility: a drift moves a walk of a given volatility");
-    odds()->drift->clear();
+    odds()->line("drift")->clear();
     ASSERT_TRUE(odds()->odds());
     // The path page's settings are the odds': a balance, then a stop-out level.
     ladder()->balance->clear();
@@ -999,12 +999,12 @@ TEST_F(OddsPage, DrawsTheCoresOddsOfThePath) {
     ladder()->balance->setText("2755.20");
     ASSERT_TRUE(odds()->odds());
     ladder()->views->setCurrentWidget(page());
-    page()->spread->setText("2");
+    page()->line("spread")->setText("2");
     ladder()->views->setCurrentWidget(odds());
     ASSERT_TRUE(odds()->odds());
     EXPECT_TRUE(odds()->odds()->expected_costs > 0);
     ladder()->views->setCurrentWidget(page());
-    page()->stop_out_level->clear();
+    page()->line("stop_out_level")->clear();
     ladder()->views->setCurrentWidget(odds());
     EXPECT_FALSE(odds()->odds());
     EXPECT_TRUE(odds()->words->text().startsWith("Give a stop-out level on the Price path page"));
@@ -1014,7 +1014,7 @@ TEST_F(OddsPage, DrawsTheCoresOddsOfThePath) {
 // path's and the Odds page's settings: its best cell, its tips, its CSV.
 TEST_F(OddsPage, ColoursTheSurvivalMapByTheOdds) {
     open_odds("2755.20");
-    odds()->volatility->setText("60");
+    odds()->line("volatility")->setText("60");
     ladder()->views->setCurrentWidget(ladder()->survival_page);
     EXPECT_FALSE(ladder()->survival_view->odds());
     ladder()->colour_by->setCurrentIndex(1);
@@ -1053,7 +1053,7 @@ TEST_F(OddsPage, ColoursTheSurvivalMapByTheOdds) {
 
     // Refused odds' fields: the map is coloured by the pips, and says why.
     ladder()->views->setCurrentWidget(odds());
-    odds()->volatility->setText("x");
+    odds()->line("volatility")->setText("x");
     ladder()->views->setCurrentWidget(ladder()->survival_page);
     EXPECT_FALSE(ladder()->survival_view->odds());
     EXPECT_TRUE(ladder()->survival_words->text().contains("The Odds page's fields first: volatility"))

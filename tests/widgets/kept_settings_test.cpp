@@ -36,9 +36,9 @@ TEST(KeptSettings, TheLadderWindowsFieldsListsAndSplittersComeBack) {
         first.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&first));
         first.balance->setText("2,500");
-        first.path_page->stop_out_level->setText("45");
-        first.path_page->spread->setText("");
-        first.odds_page->take_profit_kind->setCurrentIndex(1);
+        first.path_page->line("stop_out_level")->setText("45");
+        first.path_page->line("spread")->setText("");
+        first.odds_page->list("take_profit_kind")->setCurrentIndex(1);
         first.colour_by->setCurrentIndex(1);
         first.views->setCurrentWidget(first.path_page);
         first.split->setSizes({120, 300});
@@ -47,10 +47,10 @@ TEST(KeptSettings, TheLadderWindowsFieldsListsAndSplittersComeBack) {
     }
     ladder_window next(dz::money_settings{});
     EXPECT_EQ(next.balance->text(), "2,500");
-    EXPECT_EQ(next.path_page->stop_out_level->text(), "45");
-    EXPECT_EQ(next.path_page->spread->text(), "") << "an emptied field stays empty";
-    EXPECT_EQ(next.path_page->commission->text(), "0") << "an untouched field keeps its default";
-    EXPECT_EQ(next.odds_page->take_profit_kind->currentIndex(), 1);
+    EXPECT_EQ(next.path_page->line("stop_out_level")->text(), "45");
+    EXPECT_EQ(next.path_page->line("spread")->text(), "") << "an emptied field stays empty";
+    EXPECT_EQ(next.path_page->line("commission")->text(), "0") << "an untouched field keeps its default";
+    EXPECT_EQ(next.odds_page->list("take_profit_kind")->currentIndex(), 1);
     // How the map is coloured and the page shown are ways of looking, not inputs.
     EXPECT_EQ(next.colour_by->currentIndex(), 0);
     EXPECT_EQ(next.views->currentIndex(), 0);
@@ -80,7 +80,7 @@ TEST(KeptSettings, TheFirstKeyTypedIntoAKeptTextReplacesIt) {
     QTest::keyClicks(next.balance, "25");
     EXPECT_EQ(next.balance->text(), "25");
     // Typed into now, it is the user's text: a click puts the cursor in it.
-    next.path_page->spread->setFocus();
+    next.path_page->line("spread")->setFocus();
     QTest::mouseClick(next.balance, Qt::LeftButton, {}, QPoint(next.balance->width() - 4, next.balance->height() / 2));
     QTest::qWait(1);
     QTest::keyClicks(next.balance, "0");
@@ -98,8 +98,8 @@ TEST(KeptSettings, WhatDoesNotFitTheWindowIsLeftOut) {
     }
     ladder_window window(dz::money_settings{});
     EXPECT_EQ(window.balance->text(), QString(kept_text_limit, QLatin1Char('9')));
-    EXPECT_EQ(window.path_page->level_orders->currentIndex(), 0);
-    EXPECT_EQ(window.odds_page->take_profit_kind->currentIndex(), 0);
+    EXPECT_EQ(window.path_page->list("level_orders")->currentIndex(), 0);
+    EXPECT_EQ(window.odds_page->list("take_profit_kind")->currentIndex(), 0);
     EXPECT_FALSE(window.split->moved_by_user());
 }
 

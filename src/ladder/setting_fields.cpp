@@ -1,0 +1,91 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ladder/setting_fields.h"
+
+#include "calculator/calculator.h"
+#include "calculator/settings.h"
+#include "ladder/page_parts.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+setting_fields::setting_fields(std::string_view view, dz::calculator& calc, QWidget* parent)
+    : QObject(parent), calc_(&calc), layout_(new QVBoxLayout) {
+    std::vector<QHBoxLayout*> rows;
+    for (const dz::setting* s : dz::settings_of(view)) {
+        QWidget* field = nullptr;
+        if (s->choices.empty()) {
+            QLineEdit* line =
+                figure_field(text_of(s->id), text_of(s->name), text_of(s->initial), text_of(s->placeholder), parent);
+            connect(line, &QLineEdit::textChanged, this, [this, n = built_.size()] {
+                hand_over(built_[n]);
+                emit edited();
+            });
+            lines_.push_back(line);
+            field = line;
+        } else {
+            auto* list = new QComboBox(parent);
+            list->setObjectName(text_of(s->id));
+            list->setAccessibleName(text_of(s->name));
+            for (const dz::setting_choice& choice : s->choices)
+                list->addItem(text_of(choice.label), text_of(choice.text));
+            connect(list, &QComboBox::currentIndexChanged, this, [this, n = built_.size()] {
+                hand_over(built_[n]);
+                emit edited();
+            });
+            lists_.push_back(list);
+            field = list;
+        }
+        if (!s->tip.empty()) field->setToolTip(text_of(s->tip));
+        while (rows.size() <= static_cast<std::size_t>(s->row)) rows.push_back(new QHBoxLayout);
+        QHBoxLayout* row = rows[static_cast<std::size_t>(s->row)];
+        auto* label = new QLabel(text_of(s->label), parent);
+        label->setBuddy(field);
+        row->addWidget(label);
+        row->addWidget(field);
+        QLabel* unit = nullptr;
+        if (!s->after.empty()) {
+            unit = new QLabel(text_of(s->after), parent);
+            row->addWidget(unit);
+        }
+        row->addSpacing(8);
+        built_.push_back({s, field, label, unit});
+    }
+    for (QHBoxLayout* row : rows) {
+        row->addStretch(1);
+        layout_->addLayout(row);
+    }
+    for (const built& b : built_) hand_over(b);
+    show_priced(false);
+}
+
+std::string setting_fields::typed_text(const built& b) const {
+    if (const auto* line = qobject_cast<QLineEdit*>(b.field)) return field_text(line);
+    return qobject_cast<QComboBox*>(b.field)->currentData().toString().toStdString();
+}
+
+void setting_fields::hand_over(const built& b) { calc_->set(b.setting->id, typed_text(b)); }
+
+QLineEdit* setting_fields::line(std::string_view id) const {
+    const auto found = std::find_if(built_.begin(), built_.end(), [&](const built& b) { return b.setting->id == id; });
+    return found == built_.end() ? nullptr : qobject_cast<QLineEdit*>(found->field);
+}
+
+QComboBox* setting_fields::list(std::string_view id) const {
+    const auto found = std::find_if(built_.begin(), built_.end(), [&](const built& b) { return b.setting->id == id; });
+    return found == built_.end() ? nullptr : qobject_cast<QComboBox*>(found->field);
+}
+
+void setting_fields::show_priced(bool priced) {
+    for (const built& b : built_) {
+        if (!b.setting->needs_prices) continue;
+        for (QWidget* w : {b.field, static_cast<QWidget*>(b.label), static_cast<QWidget*>(b.unit)})
+            if (w != nullptr) w->setVisible(priced);
+    }
+}
