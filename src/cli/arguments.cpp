@@ -4,6 +4,7 @@
 #include "cli/arguments.h"
 
 #include "analysis/affordability.h"
+#include "calculator/settings.h"
 #include "core/fields.h"
 #include "core/form_fields.h"
 
@@ -30,8 +31,6 @@ struct text_option {
     const char* word;
 };
 using instrument_option = text_option<instrument_texts>;
-using path_option = text_option<path_texts>;
-using odds_option = text_option<odds_texts>;
 
 constexpr instrument_option instrument_options[] = {
     {"pair", &instrument_texts::pair, "CODE"},
@@ -40,21 +39,6 @@ constexpr instrument_option instrument_options[] = {
     {"rate", &instrument_texts::rate, "CODE=PRICE"},
     {"pip-value", &instrument_texts::pip_value, "AMOUNT"},
     {"lot-margin", &instrument_texts::lot_margin, "AMOUNT"},
-};
-
-constexpr path_option path_options[] = {
-    {"stop-out", &path_texts::stop_out, "PERCENT"},
-    {"spread", &path_texts::spread, "PIPS"},
-    {"commission", &path_texts::commission, "AMOUNT"},
-    {"side", &path_texts::side, "buy|sell"},
-    {"level-orders", &path_texts::level_orders, "1|2"},
-    {"commission-per", &path_texts::commission_per, "round-turn|side"},
-};
-
-constexpr odds_option odds_options[] = {
-    {"take-profit", &odds_texts::take_profit, "PIPS"}, {"take-profit-money", &odds_texts::take_profit_money, "AMOUNT"},
-    {"volatility", &odds_texts::volatility, "PIPS"},   {"drift", &odds_texts::drift, "PIPS"},
-    {"swap-long", &odds_texts::swap_long, "AMOUNT"},   {"swap-short", &odds_texts::swap_short, "AMOUNT"},
 };
 
 // The option of that name in `options`, or none.
@@ -67,6 +51,13 @@ const text_option<Texts>* option_named(const text_option<Texts> (&options)[n], s
 
 // The options that take no value.
 constexpr std::string_view flags[] = {"ladder", "survival", "path", "odds", "help", "version"};
+
+// The views' options, each after its flag.
+void append_options_of(std::string_view view, std::string& line) {
+    line.append(" [--").append(view).append("]");
+    for (const setting_option& option : setting_options())
+        if (option.view == view) line.append(" [--").append(option.name).append(" ").append(option.word).append("]");
+}
 
 bool is_flag(std::string_view name) { return std::find(std::begin(flags), std::end(flags), name) != std::end(flags); }
 
@@ -107,12 +98,8 @@ std::string usage_line() {
     line += " [--format report|csv|json] [--ladder] [--balance AMOUNT] [--survival]";
     for (const instrument_option& option : instrument_options)
         line.append(" [--").append(option.name).append(" ").append(option.word).append("]");
-    line += " [--path]";
-    for (const path_option& option : path_options)
-        line.append(" [--").append(option.name).append(" ").append(option.word).append("]");
-    line += " [--odds]";
-    for (const odds_option& option : odds_options)
-        line.append(" [--").append(option.name).append(" ").append(option.word).append("]");
+    append_options_of("path", line);
+    append_options_of("odds", line);
     return line;
 }
 
@@ -136,39 +123,9 @@ std::string help_text() {
         "                   --rate CODE=PRICE of the quote and the account's currency (USDJPY=151.20)\n"
         "  --account-currency CODE  the account's currency (default: the desktop's)\n"
         "  --pip-value AMOUNT --lot-margin AMOUNT  the broker's pip value of 1.0 lot and margin of\n"
-        "                   1.0 lot at leverage 1, in the account's currency, instead of a pair\n"
-        "  --path           after the report, the price path: each order's open, floating loss,\n"
-        "                   margin, margin level (with --balance) and break-even, if price runs\n"
-        "                   straight through the ladder (csv: this table alone; json: \"path\").\n"
-        "                   With a pair and its price, money is converted and margin tied up at the\n"
-        "                   current price (a cross's --rate held); without one, or with the broker's\n"
-        "                   figures, a pip and a lot's margin are fixed. With --balance an order opens\n"
-        "                   only when free margin covers its margin; once one is refused, no later\n"
-        "                   order opens\n"
-        "  --stop-out PERCENT  with --path or --odds, and --balance: where the broker's stop-out\n"
-        "                   level (above 0, at most 1000) closes the basket\n"
-        "  --spread PIPS --commission AMOUNT  with --path or --odds: each order opens PIPS (0 to\n"
-        "                   100) worse and pays AMOUNT (0 to 1000) per 1.0 lot\n"
-        "  --commission-per round-turn|side  with --path or --odds: the commission once, as an\n"
-        "                   order opens (default), or per side: as it opens and again as it closes\n"
-        "  --side buy|sell  with --path or --odds, and --price: the ladder's side, for the prices\n"
-        "                   (default buy)\n"
-        "  --level-orders 1|2  with --path or --odds: the orders of a level; 2 as the report\n"
-        "                   counts them (default)\n"
-        "  --odds           with --balance and --stop-out: after the report (and the path), how often\n"
-        "                   a basket closes at its take-profit and how often it is stopped out, if\n"
-        "                   price walks at random along the path (the path's options apply; csv:\n"
-        "                   the odds' table alone; json: \"odds\")\n"
-        "  --take-profit PIPS  with --odds: a basket closes PIPS (above 0, at most 1000) beyond the\n"
-        "                   break-even of its open orders; or --take-profit-money AMOUNT (above 0, at\n"
-        "                   most 10000000) once they have earned AMOUNT, every cost paid\n"
-        "  --volatility PIPS  with --odds: one day's price change, its standard deviation (above 0,\n"
-        "                   at most 10000), for the days a basket stays open\n"
-        "  --drift PIPS     with --volatility: pips a day against the ladder (-1000 to 1000;\n"
-        "                   below 0: with it)\n"
-        "  --swap-long AMOUNT, --swap-short AMOUNT  with --volatility: the broker's swap of 1.0 lot a\n"
-        "                   day for a buy and for a sell, as the broker lists it (-1000 to 1000;\n"
-        "                   below 0: a charge); the side picks which\n"
+        "                   1.0 lot at leverage 1, in the account's currency, instead of a pair\n";
+    help.append(command_line_help("path")).append(command_line_help("odds"));
+    help +=
         "  --version        the program's version\n"
         "Exit status: 0 report written, 1 a field was refused, 2 the report file failed, 64 usage error,\n"
         "74 the output could not be written.\n";
@@ -201,10 +158,9 @@ options parse_arguments(const std::vector<std::string_view>& args) {
         }
         const auto control = o.texts.find(name);
         const instrument_option* of_instrument = option_named(instrument_options, name);
-        const path_option* of_path = option_named(path_options, name);
-        const odds_option* of_odds = option_named(odds_options, name);
-        if (control == o.texts.end() && of_instrument == nullptr && of_path == nullptr && of_odds == nullptr &&
-            name != "format" && name != "balance")
+        const setting_option* of_view = setting_option_named(name);
+        if (control == o.texts.end() && of_instrument == nullptr && of_view == nullptr && name != "format" &&
+            name != "balance")
             throw usage_error{"unknown option '--" + name + "'"};
         std::string value;
         if (equals != std::string_view::npos) {
@@ -212,9 +168,8 @@ options parse_arguments(const std::vector<std::string_view>& args) {
         } else if (i + 1 < args.size()) {
             value = std::string(args[++i]);  // taken as it is, even when it starts with '-'
         } else {
-            throw refused(name, "needs " + with_article(of_instrument != nullptr ? of_instrument->word
-                                                        : of_path != nullptr     ? of_path->word
-                                                        : of_odds != nullptr     ? of_odds->word
+            throw refused(name, "needs " + with_article(of_instrument != nullptr ? std::string_view(of_instrument->word)
+                                                        : of_view != nullptr     ? of_view->word
                                                         : name == "balance"      ? "AMOUNT"
                                                         : name == "format"       ? "FORMAT"
                                                                                  : "TEXT"));
@@ -227,25 +182,19 @@ options parse_arguments(const std::vector<std::string_view>& args) {
             o.balance_text = std::move(value);
         } else if (of_instrument != nullptr) {
             o.instrument.*(of_instrument->text) = std::move(value);
-        } else if (of_path != nullptr) {
-            o.path_texts.*(of_path->text) = std::move(value);
-        } else if (of_odds != nullptr) {
-            o.odds_texts.*(of_odds->text) = std::move(value);
+        } else if (of_view != nullptr) {
+            take_option_text(*of_view, std::move(value), o.path_texts, o.odds_texts);
         } else {
             control->second = std::move(value);
         }
     }
     if (o.balance_text) o.balance = balance_of(*o.balance_text);
     if (o.survival && !o.balance) throw usage_error{"option '--survival' needs --balance"};
-    const auto* without_path =
-        std::find_if(std::begin(path_options), std::end(path_options),
-                     [&](const path_option& option) { return (o.path_texts.*(option.text)).has_value(); });
-    if (!o.path && !o.odds && !o.balance_text && without_path != std::end(path_options))
+    const setting_option* without_path = first_given_option("path", o.path_texts, o.odds_texts);
+    if (!o.path && !o.odds && !o.balance_text && without_path != nullptr)
         throw usage_error{"option '--" + std::string(without_path->name) + "' needs --path or --balance"};
-    const auto* without_odds =
-        std::find_if(std::begin(odds_options), std::end(odds_options),
-                     [&](const odds_option& option) { return (o.odds_texts.*(option.text)).has_value(); });
-    if (!o.odds && without_odds != std::end(odds_options))
+    const setting_option* without_odds = first_given_option("odds", o.path_texts, o.odds_texts);
+    if (!o.odds && without_odds != nullptr)
         throw usage_error{"option '--" + std::string(without_odds->name) + "' needs --odds"};
     if (o.odds && !o.balance) throw usage_error{"option '--odds' needs --balance and --stop-out"};
     if (o.odds && !o.path_texts.stop_out)
