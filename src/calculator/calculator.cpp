@@ -104,6 +104,10 @@ bool calculator::set(std::string_view id, std::string_view text) {
         set_balance(text);
         return true;
     }
+    if (s->view == "survival") {
+        colour_by_odds(text == "odds");
+        return true;
+    }
     setting_texts_.insert_or_assign(std::string(id), std::string(text));
     if (s->view == "path") {
         set_path_fields(path_texts_of(setting_texts_));

@@ -121,6 +121,7 @@ public:
     // The map coloured by the odds of a stop-out, when asked to be; none
     // where survival_words() says why.
     void colour_by_odds(bool by_odds);
+    bool colouring_by_odds() const { return by_odds_; }
     const dz::survival_odds* coloured_by_odds();
     // What colouring the map by the odds means, for the list that asks for it.
     std::string colour_by_odds_tip() const;

@@ -14,12 +14,14 @@ namespace {
 constexpr std::array<setting_choice, 2> commission_charges{{{"round-turn", "once"}, {"side", "per side"}}};
 constexpr std::array<setting_choice, 2> orders_a_level{{{"2", "2, as the report counts them"}, {"1", "1"}}};
 constexpr std::array<setting_choice, 2> sides{{{"buy", "buy"}, {"sell", "sell"}}};
+constexpr std::array<setting_choice, 2> colourings{
+    {{"pips", "pips to the stop-out"}, {"odds", "fewest stop-outs (odds)"}}};
 constexpr std::array<setting_choice, 2> take_profit_kinds{
     {{"pips", "pips beyond the break-even"}, {"money", "money earned"}}};
 
 // The window shows the fields row by row; a row stays narrow enough for a
 // small screen.
-constexpr std::array<setting, 13> table{{
+constexpr std::array<setting, 14> table{{
     {.id = "balance",
      .element = "balance",
      .view = "ladder",
@@ -28,6 +30,16 @@ constexpr std::array<setting, 13> table{{
      .name = "balance",
      .placeholder = "your account balance",
      .decimal_keys = true},
+    // A way of looking, as the tab shown is: each start colours by the pips.
+    // Its tip names the views it takes the odds from (calculator::colour_by_odds_tip).
+    {.id = "colour_by",
+     .element = "survival-colour",
+     .view = "survival",
+     .label = "colour b&y",
+     .page_label = "colour by",
+     .name = "colour the map by",
+     .choices = colourings,
+     .kept = false},
     {.id = "stop_out_level",
      .element = "stop-out",
      .view = "path",
@@ -190,14 +202,19 @@ constexpr std::array<option_row, 12> option_rows{{
     {{"swap-short", "AMOUNT", "odds"}, nullptr, &odds_texts::swap_short},
 }};
 
-constexpr std::array<setting_option, option_rows.size()> options_only = [] {
-    std::array<setting_option, option_rows.size()> options{};
-    for (std::size_t i = 0; i < option_rows.size(); ++i) options[i] = option_rows[i].option;
+// The options alone, for the command line to list and look up.
+const std::array<setting_option, option_rows.size()>& options_only() {
+    static const std::array<setting_option, option_rows.size()> options = [] {
+        std::array<setting_option, option_rows.size()> only{};
+        std::transform(option_rows.begin(), option_rows.end(), only.begin(),
+                       [](const option_row& row) { return row.option; });
+        return only;
+    }();
     return options;
-}();
+}
 
 const option_row& row_of(const setting_option& option) {
-    return option_rows[static_cast<std::size_t>(&option - options_only.data())];
+    return option_rows[static_cast<std::size_t>(&option - options_only().data())];
 }
 
 constexpr std::string_view path_help =
@@ -238,7 +255,7 @@ constexpr std::string_view odds_help =
 
 }  // namespace
 
-std::span<const setting> settings() { return table; }
+std::span<const setting> setting_table() { return table; }
 
 const setting* setting_named(std::string_view id) {
     const auto* found = std::find_if(table.begin(), table.end(), [&](const setting& s) { return s.id == id; });
@@ -269,12 +286,13 @@ odds_texts odds_texts_of(const setting_texts& texts) {
     return odds;
 }
 
-std::span<const setting_option> setting_options() { return options_only; }
+std::span<const setting_option> setting_options() { return options_only(); }
 
 const setting_option* setting_option_named(std::string_view name) {
+    const auto& options = options_only();
     const auto* found =
-        std::find_if(options_only.begin(), options_only.end(), [&](const setting_option& o) { return o.name == name; });
-    return found == options_only.end() ? nullptr : found;
+        std::find_if(options.begin(), options.end(), [&](const setting_option& o) { return o.name == name; });
+    return found == options.end() ? nullptr : found;
 }
 
 void take_option_text(const setting_option& option, std::string text, path_texts& path, odds_texts& odds) {
@@ -290,7 +308,7 @@ const setting_option* first_given_option(std::string_view view, const path_texts
     for (const option_row& row : option_rows) {
         if (row.option.view != view) continue;
         const bool given = row.path != nullptr ? (path.*row.path).has_value() : (odds.*row.odds).has_value();
-        if (given) return &options_only[static_cast<std::size_t>(&row - option_rows.data())];
+        if (given) return &options_only()[static_cast<std::size_t>(&row - option_rows.data())];
     }
     return nullptr;
 }

@@ -3,7 +3,7 @@
 
 #pragma once
 // Every setting beyond the nine fields of the main window, as data: the
-// balance, the price path's and the odds'. The ladder window's and the
+// balance, the survival map's colouring, the price path's and the odds'. The ladder window's and the
 // page's fields, what they keep, the command line's options and its help
 // are all built from this one table, and the calculator reads them by id,
 // so that a setting is added here and nowhere else in a front end.
@@ -28,7 +28,7 @@ struct setting_choice {
 struct setting {
     std::string_view id{};           // "spread": the calculator's name and the window's object name
     std::string_view element{};      // "spread": the page's element id
-    std::string_view view{};         // the view whose fields hold it: "ladder", "path" or "odds"
+    std::string_view view{};         // the view whose fields hold it: "ladder", "survival", "path" or "odds"
     int row = 0;                     // the row of the view's fields it stands on, in the window
     std::string_view label{};        // "sprea&d": the window's label, with its mnemonic
     std::string_view page_label{};   // "spread, pips": the page's label, the unit in it
@@ -40,10 +40,11 @@ struct setting {
     std::span<const setting_choice> choices{};  // a list; a field to type in where empty
     bool decimal_keys = false;                  // a phone's decimal keypad will do (it has no minus sign)
     bool needs_prices = false;                  // asked for only by a run that traded a pair with a price
+    bool kept = true;                           // left for the next start and put in a shared link
 };
 
 // Every setting, in the order the views show them.
-std::span<const setting> settings();
+std::span<const setting> setting_table();
 // The setting of that id; null for none.
 const setting* setting_named(std::string_view id);
 // The settings of a view, in order.

@@ -8,6 +8,7 @@
 #include "formats/path_text.h"
 #include "math/flmath.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include <optional>
@@ -30,10 +31,9 @@ std::string odds_json(const price_path& path, const ladder_odds& odds) {
     const std::string take_profit = s.kind == take_profit_kind::pips
                                         ? json::object({{"pips", path_plain_pips(typed_decimal(s.take_profit))}})
                                         : json::object({{"money", path_plain_money(typed_decimal(s.take_profit))}});
-    std::vector<std::string> orders;
-    orders.reserve(odds.orders.size());
-    for (const odds_order& o : odds.orders) {
-        orders.push_back(json::object({
+    std::vector<std::string> orders(odds.orders.size());
+    std::transform(odds.orders.begin(), odds.orders.end(), orders.begin(), [&](const odds_order& o) {
+        return json::object({
             {"order", count(o.order)},
             {"opens_at", count(o.opens_at)},
             {"take_profit_at", pips(o.take_profit_at)},
@@ -41,8 +41,8 @@ std::string odds_json(const price_path& path, const ladder_odds& odds) {
             {"profit_at_take_profit", money(o.profit)},
             {"reach", odds_plain_chance(o.reach)},
             {"take_profit_here", odds_plain_chance(o.closes_here)},
-        }));
-    }
+        });
+    });
     const odds_stop_out& stop = odds.stop_out;
     return json::object({
         {"take_profit", take_profit},

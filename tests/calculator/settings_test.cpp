@@ -26,7 +26,7 @@ TEST(Settings, IdsAndMnemonicsAreUniqueAndListsOpenOnTheirFirstChoice) {
     std::set<std::string_view> ids;
     std::set<std::string_view> elements;
     std::map<std::string_view, std::set<char>> mnemonics;
-    for (const setting& s : settings()) {
+    for (const setting& s : setting_table()) {
         SCOPED_TRACE(std::string(s.id));
         EXPECT_TRUE(ids.insert(s.id).second);
         EXPECT_TRUE(elements.insert(s.element).second);
