@@ -6,6 +6,7 @@
 #include "analysis/affordability.h"
 #include "analysis/ladder_table.h"
 #include "analysis/survival_odds.h"
+#include "calculator/views.h"
 #include "core/fields.h"
 #include "core/ladder.h"
 #include "core/local_number.h"
@@ -46,6 +47,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <map>
+#include <string_view>
 
 namespace {
 
@@ -110,23 +114,14 @@ ladder_window::ladder_window(dz::money_settings money, QWidget* parent)
     use_settings->setToolTip(
         QStringLiteral("Runs the main window with this booster, this pipstarter and the orders the balance carries "
                        "there as max orders (Enter on the map)"));
-    colour_by = new QComboBox(survival_page);
-    colour_by->setObjectName(QStringLiteral("colour_by"));
-    colour_by->setAccessibleName(QStringLiteral("colour the map by"));
-    colour_by->addItem(QStringLiteral("pips to the stop-out"));
-    colour_by->addItem(QStringLiteral("fewest stop-outs (odds)"));
+    map_fields = new setting_fields("survival", calc_, survival_page);
+    colour_by = map_fields->list("colour_by");
     colour_by->setToolTip(text_of(calc_.colour_by_odds_tip()));
-    auto* colour_label = new QLabel(QStringLiteral("colour b&y"), survival_page);
-    colour_label->setBuddy(colour_by);
-    auto* colour_row = new QHBoxLayout;
-    colour_row->addWidget(colour_label);
-    colour_row->addWidget(colour_by);
-    colour_row->addStretch(1);
     auto* words_row = new QHBoxLayout;
     words_row->addWidget(survival_words, 1);
     words_row->addWidget(use_settings, 0, Qt::AlignTop);
     auto* survival_layout = new QVBoxLayout(survival_page);
-    survival_layout->addLayout(colour_row);
+    survival_layout->addLayout(map_fields->layout());
     survival_layout->addWidget(survival_view, 1);
     survival_layout->addLayout(words_row);
     connect(survival_view, &survival_map_view::selection_changed, this, &ladder_window::describe_selected_cell);
@@ -135,16 +130,16 @@ ladder_window::ladder_window(dz::money_settings money, QWidget* parent)
 
     views = new QTabWidget(this);
     views->setObjectName(QStringLiteral("views"));
-    views->addTab(chart_area, QStringLiteral("&Chart"));
-    views->addTab(survival_page, QStringLiteral("Survival &map"));
     path_page = new path_view(calc_, money_, this);
     // The balance's last answer is the broker's stop-out, which follows the path's fields.
     connect(path_page, &path_view::changed, this, &ladder_window::show_answers);
     path_page->setObjectName(QStringLiteral("price_path"));
-    views->addTab(path_page, QStringLiteral("Price &path"));
     odds_page = new odds_view(calc_, money_, path_page, this);
     odds_page->setObjectName(QStringLiteral("odds"));
-    views->addTab(odds_page, QStringLiteral("&Odds"));
+    // The tabs as the core lists its views.
+    const std::map<std::string_view, QWidget*> pages{
+        {"chart", chart_area}, {"survival", survival_page}, {"path", path_page}, {"odds", odds_page}};
+    for (const dz::view_entry& view : dz::views()) views->addTab(pages.at(view.id), text_of(view.title));
     views->setDocumentMode(true);
     // Alt+M (or a click on the tab) puts the keys on the map, for the arrows and Enter.
     connect(views, &QTabWidget::currentChanged, this, [this] {
@@ -228,17 +223,15 @@ const QString kept_group = QStringLiteral("ladder_window");
 // Every field and list of the settings' table the pages hold.
 QList<QLineEdit*> ladder_window::kept_fields() const {
     QList<QLineEdit*> fields{balance};
-    for (const setting_fields* page : {path_page->fields, odds_page->fields})
-        for (QLineEdit* field : page->lines()) fields << field;
+    for (const setting_fields* page : {map_fields, path_page->fields, odds_page->fields})
+        for (QLineEdit* field : page->kept_lines()) fields << field;
     return fields;
 }
 
 QList<QComboBox*> ladder_window::kept_lists() const {
-    // The map's colouring is a way of looking, as the tab shown is: each run
-    // of the program starts with the pips to the stop-out.
     QList<QComboBox*> lists;
-    for (const setting_fields* page : {path_page->fields, odds_page->fields})
-        for (QComboBox* list : page->lists()) lists << list;
+    for (const setting_fields* page : {map_fields, path_page->fields, odds_page->fields})
+        for (QComboBox* list : page->kept_lists()) lists << list;
     return lists;
 }
 

@@ -24,6 +24,7 @@ class QTabWidget;
 class QScrollArea;
 class QSplitter;
 class odds_view;
+class setting_fields;
 class path_view;
 class survival_map_view;
 class ladder_chart;
@@ -74,6 +75,7 @@ public:
     // How the map is coloured: by the pips survived, or by the odds of a
     // stop-out (the Price path's and the Odds page's settings).
     QComboBox* colour_by;
+    setting_fields* map_fields;  // the map's own: its colouring
     path_view* path_page;
     odds_view* odds_page;
     QLineEdit* balance;

@@ -3,8 +3,7 @@
 
 #include "ladder/odds_chart.h"
 
-#include "analysis/axis_scale.h"
-#include "formats/odds_text.h"
+#include "formats/odds_chart_model.h"
 #include "ladder/axis_labels.h"
 
 #include <QBarCategoryAxis>
@@ -19,18 +18,17 @@ odds_chart::odds_chart(dz::money_settings money, QWidget* parent)
     : QChartView(new QChart, parent),
       money_(std::move(money)),
       bars_(new QStackedBarSeries),
-      take_profit_(new QBarSet(QStringLiteral("take-profit"))),
-      stop_out_(new QBarSet(QStringLiteral("stop-out"))),
+      closes_(new QBarSet(QString())),
+      stopped_(new QBarSet(QString())),
       orders_axis_(new QBarCategoryAxis),
       share_axis_(new QCategoryAxis) {
     setRenderHint(QPainter::Antialiasing);
     QChart* c = chart();
     c->setAnimationOptions(QChart::NoAnimation);
     c->legend()->setAlignment(Qt::AlignBottom);
-    bars_->append(take_profit_);
-    bars_->append(stop_out_);
+    bars_->append(closes_);
+    bars_->append(stopped_);
     c->addSeries(bars_);
-    orders_axis_->setTitleText(QStringLiteral("order"));
     share_axis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     c->addAxis(orders_axis_, Qt::AlignBottom);
     c->addAxis(share_axis_, Qt::AlignLeft);
@@ -42,42 +40,30 @@ odds_chart::odds_chart(dz::money_settings money, QWidget* parent)
 void odds_chart::set_money(dz::money_settings money) { money_ = std::move(money); }
 
 void odds_chart::set_odds(const dz::ladder_odds& odds) {
+    const dz::odds_chart_model m = dz::odds_chart_of(odds, money_);
     QStringList names;
-    QList<qreal> closes;
-    QList<qreal> stopped;
-    double highest = 0;
-    for (const dz::odds_order& o : odds.orders) {
-        names << QString::number(o.order);
-        closes << static_cast<double>(o.closes_here) * 100;
-        stopped << 0;
-        highest = std::max(highest, closes.back());
-    }
-    names << QStringLiteral("S");  // the stop-out, named in the legend
-    closes << 0;
-    stopped << static_cast<double>(odds.stop_out.probability) * 100;
-    highest = std::max(highest, stopped.back());
-    take_profit_->remove(0, take_profit_->count());
-    stop_out_->remove(0, stop_out_->count());
-    take_profit_->append(closes);
-    stop_out_->append(stopped);
+    for (const std::string& name : m.categories) names << QString::fromStdString(name);
+    closes_->remove(0, closes_->count());
+    stopped_->remove(0, stopped_->count());
+    closes_->append(QList<qreal>(m.closes.begin(), m.closes.end()));
+    stopped_->append(QList<qreal>(m.stopped.begin(), m.stopped.end()));
+    closes_->setLabel(QString::fromStdString(m.closes_name));
+    stopped_->setLabel(QString::fromStdString(m.stopped_name));
     orders_axis_->clear();
     orders_axis_->append(names);
-    // The stop-out's share is often too small to see as a bar: its legend says it.
-    stop_out_->setLabel(QStringLiteral("stop-out ") +
-                        QString::fromStdString(dz::odds_percent(odds.stop_out.probability, money_)));
-    const dz::axis_scale shares = dz::axis_scale_for(highest, money_);
-    label_ticks(share_axis_, shares, dz::axis_title("% of baskets", shares));
+    orders_axis_->setTitleText(QString::fromStdString(m.categories_title));
+    label_ticks(share_axis_, m.shares, m.shares_title);
 }
 
-QList<qreal> odds_chart::take_profit_bars() const {
+QList<qreal> odds_chart::closes_bars() const {
     QList<qreal> values;
-    for (int i = 0; i < take_profit_->count(); ++i) values << take_profit_->at(i);
+    for (int i = 0; i < closes_->count(); ++i) values << closes_->at(i);
     return values;
 }
 
-QList<qreal> odds_chart::stop_out_bars() const {
+QList<qreal> odds_chart::stopped_bars() const {
     QList<qreal> values;
-    for (int i = 0; i < stop_out_->count(); ++i) values << stop_out_->at(i);
+    for (int i = 0; i < stopped_->count(); ++i) values << stopped_->at(i);
     return values;
 }
 
@@ -102,9 +88,9 @@ void odds_chart::apply_palette() {
         axis->setGridLineColor(p.color(QPalette::Midlight));
     }
     setBackgroundBrush(p.color(QPalette::Base));
-    take_profit_->setColor(p.color(QPalette::Highlight));
-    take_profit_->setBorderColor(p.color(QPalette::Highlight));
+    closes_->setColor(p.color(QPalette::Highlight));
+    closes_->setBorderColor(p.color(QPalette::Highlight));
     const QColor red(0xd0, 0x30, 0x30);
-    stop_out_->setColor(red);
-    stop_out_->setBorderColor(red);
+    stopped_->setColor(red);
+    stopped_->setBorderColor(red);
 }

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The odds as a chart: for each order that opens, the share of baskets
-// closed at its take-profit, and beside them the share the stop-out closes,
-// in red.
+// The odds as a chart, as the core lays it out: for each order that opens,
+// the share of baskets it closes, and beside them the share the stop-out
+// closes, in red.
 
 #include "analysis/odds.h"
 #include "core/render.h"
@@ -26,8 +26,8 @@ public:
 
     // What the chart shows, for the tests: a bar per order and one for the
     // stop-out, in percent.
-    QList<qreal> take_profit_bars() const;
-    QList<qreal> stop_out_bars() const;
+    QList<qreal> closes_bars() const;
+    QList<qreal> stopped_bars() const;
     QStringList categories() const;
 
 protected:
@@ -38,8 +38,8 @@ private:
 
     dz::money_settings money_;
     QStackedBarSeries* bars_;
-    QBarSet* take_profit_;
-    QBarSet* stop_out_;
+    QBarSet* closes_;
+    QBarSet* stopped_;
     QBarCategoryAxis* orders_axis_;
     QCategoryAxis* share_axis_;
 };

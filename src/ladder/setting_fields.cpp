@@ -21,26 +21,24 @@ setting_fields::setting_fields(std::string_view view, dz::calculator& calc, QWid
     for (const dz::setting* s : dz::settings_of(view)) {
         QWidget* field = nullptr;
         if (s->choices.empty()) {
-            QLineEdit* line =
+            QLineEdit* edit =
                 figure_field(text_of(s->id), text_of(s->name), text_of(s->initial), text_of(s->placeholder), parent);
-            connect(line, &QLineEdit::textChanged, this, [this, n = built_.size()] {
+            connect(edit, &QLineEdit::textChanged, this, [this, n = built_.size()] {
                 hand_over(built_[n]);
                 emit edited();
             });
-            lines_.push_back(line);
-            field = line;
+            field = edit;
         } else {
-            auto* list = new QComboBox(parent);
-            list->setObjectName(text_of(s->id));
-            list->setAccessibleName(text_of(s->name));
+            auto* box = new QComboBox(parent);
+            box->setObjectName(text_of(s->id));
+            box->setAccessibleName(text_of(s->name));
             for (const dz::setting_choice& choice : s->choices)
-                list->addItem(text_of(choice.label), text_of(choice.text));
-            connect(list, &QComboBox::currentIndexChanged, this, [this, n = built_.size()] {
+                box->addItem(text_of(choice.label), text_of(choice.text));
+            connect(box, &QComboBox::currentIndexChanged, this, [this, n = built_.size()] {
                 hand_over(built_[n]);
                 emit edited();
             });
-            lists_.push_back(list);
-            field = list;
+            field = box;
         }
         if (!s->tip.empty()) field->setToolTip(text_of(s->tip));
         while (rows.size() <= static_cast<std::size_t>(s->row)) rows.push_back(new QHBoxLayout);
@@ -66,7 +64,7 @@ setting_fields::setting_fields(std::string_view view, dz::calculator& calc, QWid
 }
 
 std::string setting_fields::typed_text(const built& b) const {
-    if (const auto* line = qobject_cast<QLineEdit*>(b.field)) return field_text(line);
+    if (const auto* edit = qobject_cast<QLineEdit*>(b.field)) return field_text(edit);
     return qobject_cast<QComboBox*>(b.field)->currentData().toString().toStdString();
 }
 
@@ -80,6 +78,20 @@ QLineEdit* setting_fields::line(std::string_view id) const {
 QComboBox* setting_fields::list(std::string_view id) const {
     const auto found = std::find_if(built_.begin(), built_.end(), [&](const built& b) { return b.setting->id == id; });
     return found == built_.end() ? nullptr : qobject_cast<QComboBox*>(found->field);
+}
+
+std::vector<QLineEdit*> setting_fields::kept_lines() const {
+    std::vector<QLineEdit*> kept;
+    for (const built& b : built_)
+        if (auto* edit = qobject_cast<QLineEdit*>(b.field); edit != nullptr && b.setting->kept) kept.push_back(edit);
+    return kept;
+}
+
+std::vector<QComboBox*> setting_fields::kept_lists() const {
+    std::vector<QComboBox*> kept;
+    for (const built& b : built_)
+        if (auto* box = qobject_cast<QComboBox*>(b.field); box != nullptr && b.setting->kept) kept.push_back(box);
+    return kept;
 }
 
 void setting_fields::show_priced(bool priced) {

@@ -36,8 +36,9 @@ public:
     // The field or list of a setting; null for another id.
     QLineEdit* line(std::string_view id) const;
     QComboBox* list(std::string_view id) const;
-    const std::vector<QLineEdit*>& lines() const { return lines_; }
-    const std::vector<QComboBox*>& lists() const { return lists_; }
+    // Those the table keeps for the next start.
+    std::vector<QLineEdit*> kept_lines() const;
+    std::vector<QComboBox*> kept_lists() const;
     // Shows the settings asked for only where a run has prices, or hides them.
     void show_priced(bool priced);
 
@@ -58,6 +59,4 @@ private:
     dz::calculator* calc_;
     QBoxLayout* layout_;
     std::vector<built> built_;
-    std::vector<QLineEdit*> lines_;
-    std::vector<QComboBox*> lists_;
 };

@@ -971,8 +971,8 @@ TEST_F(OddsPage, DrawsTheCoresOddsOfThePath) {
     EXPECT_EQ(odds()->chart_area->currentWidget(), odds()->chart);
     EXPECT_EQ(odds()->chart->categories().size(), 10);
     EXPECT_EQ(odds()->chart->categories().back(), "S");
-    EXPECT_NEAR(odds()->chart->stop_out_bars().back(), 0.3309686, 1e-6);
-    EXPECT_NEAR(odds()->chart->take_profit_bars().front(), 67.7419355, 1e-6);
+    EXPECT_NEAR(odds()->chart->stopped_bars().back(), 0.3309686, 1e-6);
+    EXPECT_NEAR(odds()->chart->closes_bars().front(), 67.7419355, 1e-6);
 
     const fs::path out = dir.path() / "odds.csv";
     EXPECT_EQ(ladder()->export_csv_to(QString::fromStdString(out.string())), std::nullopt);
