@@ -50,6 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const json opened = answer(dz_create());
     require(opened["notes"].size() == 5 && opened["help"].size() >= 7, "the banner, and the help's terms");
     require(opened["form"].size() == std::size(controls), "the form's fields");
+    require(!opened["settings"].empty() && opened["views"].size() == 4, "the settings' table, and the views");
     std::string texts[std::size(controls)];
     for (std::string& text : texts) text = input.next();
     const dz::money_settings money = dz::fuzz::money_from(input.next());
@@ -90,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     require(run["reportFile"].is_null() == (std::string(texts[0].c_str()) != "Yes"), "a file for Yes only");
 
-    const json ladder = answer(dz_ladder(""));
+    const json ladder = answer(dz_view("ladder", 0, 0));
     if (completed) {
         const json& table = ladder["table"];
         // The CSV: its header and a row per level, each ending in a newline.
@@ -122,7 +123,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(local.text != dz::trimmed(balance), "words only where the text was read otherwise");
     if (!balance.empty() && std::all_of(balance.begin(), balance.end(), [](char c) { return c >= '0' && c <= '9'; }))
         require(local.text == balance && local.words.empty(), "digits are taken as typed");
-    const json read = answer(dz_ladder(balance.c_str()));
+    require(answer(dz_set("balance", balance.c_str()))["set"].get<bool>(), "the balance is a setting");
+    const json read = answer(dz_view("ladder", 0, 0));
     require(read.is_null() != completed, "a ladder after any completed run");
     const bool balance_read = !read.is_null() && read["balance"]["read"].get<bool>();
     if (!read.is_null()) {
@@ -141,10 +143,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     "the money axis reaches the balance");
     }
 
-    std::string path[6];
-    for (std::string& text : path) text = input.next();
-    const json path_answer = answer(
-        dz_path(path[0].c_str(), path[1].c_str(), path[2].c_str(), path[3].c_str(), path[4].c_str(), path[5].c_str()));
+    // Each field of a view as the page hands them over: every setting of
+    // the table, by its id, as typed.
+    const auto set_view = [&](std::string_view view, auto text_of) {
+        for (const auto& setting : opened["settings"]) {
+            if (setting["view"] != view) continue;
+            const std::string id = setting["id"].get<std::string>();
+            const std::string text = text_of(setting);
+            require(answer(dz_set(id.c_str(), text.c_str()))["set"].get<bool>(), "every setting of the table is set");
+        }
+    };
+    set_view("path", [&](const json&) { return input.next(); });
+    const json path_answer = answer(dz_view("path", 0, 0));
     const bool path_read = path_answer["read"].get<bool>();
     const json& path_words = path_answer["words"];
     if (!path_read) {
@@ -181,24 +191,47 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             require(chart[axis]["ticks"].size() == chart[axis]["labels"].size(), "a label for every tick");
     }
 
-    std::string odds[6];
-    for (std::string& text : odds) text = input.next();
-    const bool money_target = !odds[1].empty() && (odds[1][0] & 1) != 0;
-    const json odds_answer = answer(dz_odds(odds[0].c_str(), money_target ? "money" : "pips", odds[2].c_str(),
-                                            odds[3].c_str(), odds[4].c_str(), odds[5].c_str()));
+    // A list's text is one of its choices, as the page's lists give them.
+    set_view("odds", [&](const json& setting) {
+        std::string text = input.next();
+        const json& choices = setting["choices"];
+        if (choices.empty()) return text;
+        const std::size_t pick = text.empty() ? 0 : static_cast<unsigned char>(text[0]) % choices.size();
+        return choices[pick]["text"].get<std::string>();
+    });
+    const json odds_answer = answer(dz_view("odds", 0, 0));
     if (completed) require(!odds_answer["words"]["lines"].empty(), "the odds in words, or why there are none");
     if (odds_answer["read"].get<bool>()) {
         // The CSV: its header, a row per order and the stop-out's, each
         // ending in a newline.
         require(odds_answer["table"]["rows"].size() + 3 == lines_of(odds_answer["csv"].get<std::string>()),
                 "an odds CSV row per table row and the stop-out's");
+        // The chart: a bar per order of the table and the stop-out's, each with its share in words.
+        const json& bars = odds_answer["chart"];
+        const std::size_t n = odds_answer["table"]["rows"].size() + 1;
+        require(bars["categories"].size() == n && bars["closes"].size() == n && bars["stopped"].size() == n &&
+                    bars["texts"].size() == n && bars["categories"].back() == "S",
+                "a bar per order and one for the stop-out");
+        double top = 0;
+        for (const char* series : {"closes", "stopped"})
+            for (const auto& share : bars[series]) {
+                require(share.get<double>() >= 0 && share.get<double>() <= 100, "a share in percent");
+                top = std::max(top, share.get<double>());
+            }
+        require(bars["shares"]["ticks"].size() == bars["shares"]["labels"].size() &&
+                    bars["shares"]["ticks"].back().get<double>() >= top,
+                "the share axis reaches the highest bar, each tick labelled");
     } else {
-        require(odds_answer["table"].is_null() && odds_answer["csv"].get<std::string>().empty(), "no odds, no table");
+        require(odds_answer["table"].is_null() && odds_answer["chart"].is_null() &&
+                    odds_answer["csv"].get<std::string>().empty(),
+                "no odds, no table or chart");
     }
 
     const std::string& bytes = input.bytes();
     const bool by_odds = !bytes.empty() && (bytes[0] & 1) != 0;
-    const json survival = answer(dz_survival(by_odds ? 1 : 0));
+    require(answer(dz_set("colour_by", by_odds ? "odds" : "pips"))["set"].get<bool>(), "the map's colouring is set");
+    require(!answer(dz_set("no such setting", ""))["set"].get<bool>(), "an id the table has not changes nothing");
+    const json survival = answer(dz_view("survival", 0, 0));
     const json& map = survival["map"];
     // Every cell's path has the price path's fields: a map for a balance and fields read, none
     // without a balance. (A path refused only because the run's own prices reach 0 still
@@ -225,7 +258,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const int column = bytes.size() >= 2 ? static_cast<signed char>(bytes[bytes.size() - 2]) : 0;
     const int row = bytes.empty() ? 0 : static_cast<signed char>(bytes.back());
-    const json cell = answer(dz_survival_cell(column, row));
+    const json cell = answer(dz_view("survival_cell", column, row));
     if (map.is_null() || column < 0 || column > 20 || row < 0 || row > 19) {
         require(cell.is_null(), "no words for a cell not on the map");
     } else {

@@ -16,6 +16,8 @@
 #include "analysis/survival_odds.h"
 #include "analysis/survival_palette.h"
 #include "calculator/calculator.h"
+#include "calculator/settings.h"
+#include "calculator/views.h"
 #include "core/completed_run.h"
 #include "core/currency.h"
 #include "core/fields.h"
@@ -31,6 +33,7 @@
 #include "core/run.h"
 #include "formats/ladder_csv.h"
 #include "formats/ladder_text.h"
+#include "formats/odds_chart_model.h"
 #include "formats/odds_text.h"
 #include "formats/path_text.h"
 #include "formats/survival_text.h"
@@ -92,11 +95,6 @@ const char* hand_out(std::string text) {
     page& p = the_page();
     p.handed_out = std::move(text);
     return p.handed_out.c_str();
-}
-
-// A field's text as typed: the calculator reads a blank one as not given.
-std::optional<std::string> typed(const char* text) {
-    return text != nullptr ? std::optional<std::string>(text) : std::nullopt;
 }
 
 // The legends' names, as the window's charts show them.
@@ -251,6 +249,153 @@ std::string path_document(dz::calculator& calc) {
                    {"chart", chart}});
 }
 
+std::string ladder_document(dz::calculator& calc) {
+    if (!calc.has_run()) return "null";
+    const dz::money_settings& money = calc.run().money;
+    const std::vector<dz::ladder_row>& rows = calc.rows();
+    using namespace dz::json;
+    std::vector<int> columns(static_cast<std::size_t>(dz::ladder_columns));
+    std::iota(columns.begin(), columns.end(), 0);
+    const std::string table = json_table(
+        columns, rows.size(), [&](std::size_t r, int c) { return dz::ladder_cell(rows[r], c, money); },
+        &dz::ladder_column_title, &dz::ladder_column_tip, nullptr);
+    const std::vector<std::string> points = each(rows, [&](const dz::ladder_row& row) {
+        return object({{"level", std::to_string(row.level)},
+                       {"lot", number(row.lot)},
+                       {"equity", number(row.total_equity_required)},
+                       {"equityAllPairs", number(static_cast<double>(row.total_equity_all_pairs))},
+                       {"lotText", string(dz::ladder_cell(row, 1, money))},
+                       {"equityText", string(dz::ladder_cell(row, 7, money))},
+                       {"equityAllPairsText", string(dz::ladder_cell(row, 8, money))}});
+    });
+    const dz::ladder_chart_model chart = calc.ladder_chart();
+    return object({{"table", table},
+                   {"account", string(calc.account_words())},
+                   {"csv", string(dz::ladder_csv(rows))},
+                   {"points", array(points)},
+                   {"chart", object({{"allPairs", boolean(chart.all_pairs)},
+                                     {"names", ladder_chart_names()},
+                                     {"balance", optional_number(chart.balance)},
+                                     {"money", json_axis(chart.money, chart.money_title)},
+                                     {"lots", json_axis(chart.lots, chart.lots_title)}})},
+                   {"balance", object({{"read", boolean(calc.balance().has_value())},
+                                       {"answers", strings(calc.balance_lines())}})}});
+}
+
+std::string odds_chart_json(const dz::ladder_odds& odds, const dz::money_settings& money) {
+    using namespace dz::json;
+    const dz::odds_chart_model c = dz::odds_chart_of(odds, money);
+    const auto numbers = [](const std::vector<double>& values) {
+        return array(each(values, [](double v) { return number(v); }));
+    };
+    return object({{"categories", strings(c.categories)},
+                   {"closes", numbers(c.closes)},
+                   {"stopped", numbers(c.stopped)},
+                   {"texts", strings(c.texts)},
+                   {"names", strings({c.closes_name, c.stopped_name})},
+                   {"title", string(c.categories_title)},
+                   {"shares", json_axis(c.shares, c.shares_title)}});
+}
+
+std::string odds_document(dz::calculator& calc) {
+    using namespace dz::json;
+    const std::optional<dz::ladder_odds>& odds = calc.odds();
+    const std::optional<dz::price_path>& path = calc.path();
+    if (!odds || !path)
+        return object({{"read", boolean(false)},
+                       {"words", words_json(calc.odds_words())},
+                       {"table", null()},
+                       {"chart", null()},
+                       {"csv", string("")}});
+    const dz::money_settings& money = calc.run().money;
+    const std::string table = json_table(
+        dz::shown_odds_columns(*path), odds->orders.size(),
+        [&](std::size_t r, dz::odds_column c) { return dz::odds_cell(*path, odds->orders[r], c, money); },
+        &dz::odds_column_title, &dz::odds_column_tip, &dz::odds_column_unit);
+    return object({{"read", boolean(true)},
+                   {"words", words_json(calc.odds_words())},
+                   {"table", table},
+                   {"chart", odds_chart_json(*odds, money)},
+                   {"csv", string(dz::odds_csv(*path, *odds))}});
+}
+
+std::string survival_document(dz::calculator& calc) {
+    const bool by_odds = calc.colouring_by_odds();
+    const dz::survival_map* shown = calc.survival();
+    using namespace dz::json;
+    if (shown == nullptr) return object({{"map", null()}, {"why", string(calc.survival_why())}});
+    const dz::survival_map& map = *shown;
+    const dz::money_settings& money = calc.run().money;
+    const dz::survival_odds* coloured_by = calc.coloured_by_odds();
+    std::string odds = null();
+    if (by_odds) {
+        std::string best = null(), best_line = string(""), top = string(""), bottom = string("");
+        if (coloured_by != nullptr) {
+            if (coloured_by->best)
+                best = json_cell(map.cells[*coloured_by->best].column, map.cells[*coloured_by->best].row);
+            best_line = string(dz::survival_odds_line(map, *coloured_by, money));
+            const auto [high, low] = dz::survival_odds_scale_ends(*coloured_by, money);
+            top = string(high);
+            bottom = string(low);
+        }
+        odds = object({{"available", boolean(coloured_by != nullptr)},
+                       {"best", best},
+                       {"bestLine", best_line},
+                       {"top", top},
+                       {"bottom", bottom}});
+    }
+    std::vector<std::string> cells, boosters, pipstarters;
+    for (std::size_t i = 0; i < map.cells.size(); ++i) {
+        const dz::survival_cell& c = map.cells[i];
+        const std::optional<double> shade = dz::survival_shade(map, coloured_by, i);
+        const dz::colour fill = dz::survival_colour(shade.value_or(0));
+        cells.push_back(
+            object({{"column", std::to_string(c.column)},
+                    {"row", std::to_string(c.row)},
+                    {"deepestLadder", std::to_string(c.deepest_ladder)},
+                    {"pipsSurvived", std::to_string(c.pips_survived)},
+                    {"atLimit", boolean(c.at_limit)},
+                    {"stopOutPips", c.stop_out_pips ? number(static_cast<double>(*c.stop_out_pips)) : null()},
+                    {"ordersOpenAtStopOut", std::to_string(c.orders_open_at_stop_out)},
+                    {"neverStoppedOut", boolean(c.never_stopped_out())},
+                    {"opensAnOrder", boolean(c.opens_an_order())},
+                    {"shade", optional_number(shade)},
+                    {"fill", shade ? string(hex_of(fill)) : null()},
+                    {"ink", shade ? string(dz::dark_ink_on(fill) ? "#000" : "#fff") : null()}}));
+    }
+    const std::vector<std::string> palette = each(dz::survival_palette, hex_of);
+    for (int c = 0; c < dz::survival_boosters; ++c) boosters.push_back(dz::survival_booster_text(c));
+    for (int r = 0; r < dz::survival_pipstarters; ++r)
+        pipstarters.push_back(std::to_string(dz::survival_pipstarter(r)));
+    // The run's own settings are ringed where they fall, between the grid's lines too.
+    const dz::survival_place run_place = dz::survival_place_of(calc.run().inputs);
+    return object(
+        {{"map",
+          object({{"columns", std::to_string(dz::survival_boosters)},
+                  {"rows", std::to_string(dz::survival_pipstarters)},
+                  {"boosters", strings(boosters)},
+                  {"pipstarters", strings(pipstarters)},
+                  {"best", map.best ? json_cell(map.cells[*map.best].column, map.cells[*map.best].row) : null()},
+                  {"runCell", array({optional_number(run_place.column), optional_number(run_place.row)})},
+                  {"maxorders", string(std::to_string(map.orders))},
+                  {"mostPips", string(dz::render_digits(dz::render_int(map.most_pips), "", money))},
+                  {"palette", strings(palette)},
+                  {"limit", object({{"fill", string(hex_of(dz::survival_palette.back()))},
+                                    {"ink", string(dz::dark_ink_on(dz::survival_palette.back()) ? "#000" : "#fff")}})},
+                  {"cells", array(cells)},
+                  {"byOdds", odds},
+                  {"csv", string(dz::survival_csv(map, coloured_by))}})},
+         {"why", string(calc.survival_why())}});
+}
+
+std::string survival_cell_document(dz::calculator& calc, int column, int row) {
+    if (calc.survival() == nullptr || !dz::survival_index(column, row)) return "null";
+    using namespace dz::json;
+    return object({{"words", strings(calc.survival_words(column, row, false))},
+                   {"cell", string(calc.survival_cell_words(column, row))},
+                   {"tip", string(calc.survival_cell_tip(column, row))}});
+}
+
 }  // namespace
 
 extern "C" {
@@ -270,10 +415,32 @@ const char* dz_create() {
                        {"text", string(f.default_text)},
                        {"maxLength", std::to_string(f.max_length)}});
     });
+    const std::vector<std::string> views = each(dz::views(), [](const dz::view_entry& v) {
+        return object({{"id", string(v.id)}, {"title", string(dz::plain_title(v.title))}, {"intro", string(v.intro)}});
+    });
+    const std::vector<std::string> settings = each(dz::setting_table(), [](const dz::setting& s) {
+        const std::vector<std::string> choices = each(s.choices, [](const dz::setting_choice& c) {
+            return object({{"text", string(c.text)}, {"label", string(c.label)}});
+        });
+        return object({{"id", string(s.id)},
+                       {"element", string(s.element)},
+                       {"view", string(s.view)},
+                       {"label", string(s.page_label)},
+                       {"name", string(s.name)},
+                       {"initial", string(s.initial)},
+                       {"placeholder", string(s.placeholder)},
+                       {"tip", string(s.tip)},
+                       {"choices", array(choices)},
+                       {"decimalKeys", boolean(s.decimal_keys)},
+                       {"needsPrices", boolean(s.needs_prices)},
+                       {"kept", boolean(s.kept)}});
+    });
     return hand_out(
         object({{"form", array(form)},
                 {"notes", strings(p.view.notes())},
                 {"help", array(help)},
+                {"views", array(views)},
+                {"settings", array(settings)},
                 {"offers", object({{"pairs", strings({std::begin(dz::offered_pairs), std::end(dz::offered_pairs)})},
                                    {"currencies", strings({std::begin(dz::offered_account_currencies),
                                                            std::end(dz::offered_account_currencies)})}})}}));
@@ -362,163 +529,18 @@ const char* dz_calculate(const char* fileoutput, const char* standardlot, const 
                 {"pathHasPrices", boolean(p.calc.has_run() && dz::quote_of(p.calc.run().traded).has_value())}}));
 }
 
-const char* dz_ladder(const char* balance) {
-    page& p = the_page();
-    dz::calculator& calc = p.calc;
-    calc.set_balance(balance);
-    if (!calc.has_run()) return hand_out("null");
-    const dz::money_settings& money = calc.run().money;
-    const std::vector<dz::ladder_row>& rows = calc.rows();
-    using namespace dz::json;
-    std::vector<int> columns(static_cast<std::size_t>(dz::ladder_columns));
-    std::iota(columns.begin(), columns.end(), 0);
-    const std::string table = json_table(
-        columns, rows.size(), [&](std::size_t r, int c) { return dz::ladder_cell(rows[r], c, money); },
-        &dz::ladder_column_title, &dz::ladder_column_tip, nullptr);
-    const std::vector<std::string> points = each(rows, [&](const dz::ladder_row& row) {
-        return object({{"level", std::to_string(row.level)},
-                       {"lot", number(row.lot)},
-                       {"equity", number(row.total_equity_required)},
-                       {"equityAllPairs", number(static_cast<double>(row.total_equity_all_pairs))},
-                       {"lotText", string(dz::ladder_cell(row, 1, money))},
-                       {"equityText", string(dz::ladder_cell(row, 7, money))},
-                       {"equityAllPairsText", string(dz::ladder_cell(row, 8, money))}});
-    });
-    const dz::ladder_chart_model chart = calc.ladder_chart();
-    return hand_out(object({{"table", table},
-                            {"account", string(calc.account_words())},
-                            {"csv", string(dz::ladder_csv(rows))},
-                            {"points", array(points)},
-                            {"chart", object({{"allPairs", boolean(chart.all_pairs)},
-                                              {"names", ladder_chart_names()},
-                                              {"balance", optional_number(chart.balance)},
-                                              {"money", json_axis(chart.money, chart.money_title)},
-                                              {"lots", json_axis(chart.lots, chart.lots_title)}})},
-                            {"balance", object({{"read", boolean(calc.balance().has_value())},
-                                                {"answers", strings(calc.balance_lines())}})}}));
+const char* dz_set(const char* id, const char* text) {
+    return hand_out(dz::json::object({{"set", dz::json::boolean(the_page().calc.set(id, text))}}));
 }
 
-const char* dz_path(const char* stop_out, const char* spread, const char* commission, const char* commission_per,
-                    const char* level_orders, const char* side) {
-    page& p = the_page();
-    dz::path_texts texts;
-    texts.stop_out = typed(stop_out);
-    texts.spread = typed(spread);
-    texts.commission = typed(commission);
-    texts.commission_per = typed(commission_per);
-    texts.level_orders = typed(level_orders);
-    texts.side = typed(side);
-    p.calc.set_path_fields(texts);
-    return hand_out(path_document(p.calc));
-}
-
-const char* dz_odds(const char* take_profit, const char* take_profit_kind, const char* volatility, const char* drift,
-                    const char* swap_long, const char* swap_short) {
-    page& p = the_page();
-    dz::calculator& calc = p.calc;
-    dz::odds_texts texts;
-    (std::string_view(take_profit_kind) == "money" ? texts.take_profit_money : texts.take_profit) = typed(take_profit);
-    texts.volatility = typed(volatility);
-    texts.drift = typed(drift);
-    texts.swap_long = typed(swap_long);
-    texts.swap_short = typed(swap_short);
-    calc.set_odds_fields(texts);
-    using namespace dz::json;
-    const std::optional<dz::ladder_odds>& odds = calc.odds();
-    const std::optional<dz::price_path>& path = calc.path();
-    if (!odds || !path)
-        return hand_out(object({{"read", boolean(false)},
-                                {"words", words_json(calc.odds_words())},
-                                {"table", null()},
-                                {"csv", string("")}}));
-    const dz::money_settings& money = calc.run().money;
-    const std::string table = json_table(
-        dz::shown_odds_columns(*path), odds->orders.size(),
-        [&](std::size_t r, dz::odds_column c) { return dz::odds_cell(*path, odds->orders[r], c, money); },
-        &dz::odds_column_title, &dz::odds_column_tip, &dz::odds_column_unit);
-    return hand_out(object({{"read", boolean(true)},
-                            {"words", words_json(calc.odds_words())},
-                            {"table", table},
-                            {"csv", string(dz::odds_csv(*path, *odds))}}));
-}
-
-const char* dz_survival(int by_odds) {
-    page& p = the_page();
-    dz::calculator& calc = p.calc;
-    calc.colour_by_odds(by_odds != 0);
-    const dz::survival_map* shown = calc.survival();
-    using namespace dz::json;
-    if (shown == nullptr) return hand_out(object({{"map", null()}, {"why", string(calc.survival_why())}}));
-    const dz::survival_map& map = *shown;
-    const dz::money_settings& money = calc.run().money;
-    const dz::survival_odds* coloured_by = calc.coloured_by_odds();
-    std::string odds = null();
-    if (by_odds != 0) {
-        std::string best = null(), best_line = string(""), top = string(""), bottom = string("");
-        if (coloured_by != nullptr) {
-            if (coloured_by->best)
-                best = json_cell(map.cells[*coloured_by->best].column, map.cells[*coloured_by->best].row);
-            best_line = string(dz::survival_odds_line(map, *coloured_by, money));
-            const auto [high, low] = dz::survival_odds_scale_ends(*coloured_by, money);
-            top = string(high);
-            bottom = string(low);
-        }
-        odds = object({{"available", boolean(coloured_by != nullptr)},
-                       {"best", best},
-                       {"bestLine", best_line},
-                       {"top", top},
-                       {"bottom", bottom}});
-    }
-    std::vector<std::string> cells, boosters, pipstarters;
-    for (std::size_t i = 0; i < map.cells.size(); ++i) {
-        const dz::survival_cell& c = map.cells[i];
-        const std::optional<double> shade = dz::survival_shade(map, coloured_by, i);
-        const dz::colour fill = dz::survival_colour(shade.value_or(0));
-        cells.push_back(
-            object({{"column", std::to_string(c.column)},
-                    {"row", std::to_string(c.row)},
-                    {"deepestLadder", std::to_string(c.deepest_ladder)},
-                    {"pipsSurvived", std::to_string(c.pips_survived)},
-                    {"atLimit", boolean(c.at_limit)},
-                    {"stopOutPips", c.stop_out_pips ? number(static_cast<double>(*c.stop_out_pips)) : null()},
-                    {"ordersOpenAtStopOut", std::to_string(c.orders_open_at_stop_out)},
-                    {"neverStoppedOut", boolean(c.never_stopped_out())},
-                    {"opensAnOrder", boolean(c.opens_an_order())},
-                    {"shade", optional_number(shade)},
-                    {"fill", shade ? string(hex_of(fill)) : null()},
-                    {"ink", shade ? string(dz::dark_ink_on(fill) ? "#000" : "#fff") : null()}}));
-    }
-    const std::vector<std::string> palette = each(dz::survival_palette, hex_of);
-    for (int c = 0; c < dz::survival_boosters; ++c) boosters.push_back(dz::survival_booster_text(c));
-    for (int r = 0; r < dz::survival_pipstarters; ++r)
-        pipstarters.push_back(std::to_string(dz::survival_pipstarter(r)));
-    // The run's own settings are ringed where they fall, between the grid's lines too.
-    const dz::survival_place run_place = dz::survival_place_of(calc.run().inputs);
-    return hand_out(object(
-        {{"map",
-          object({{"columns", std::to_string(dz::survival_boosters)},
-                  {"rows", std::to_string(dz::survival_pipstarters)},
-                  {"boosters", strings(boosters)},
-                  {"pipstarters", strings(pipstarters)},
-                  {"best", map.best ? json_cell(map.cells[*map.best].column, map.cells[*map.best].row) : null()},
-                  {"runCell", array({optional_number(run_place.column), optional_number(run_place.row)})},
-                  {"maxorders", string(std::to_string(map.orders))},
-                  {"mostPips", string(dz::render_digits(dz::render_int(map.most_pips), "", money))},
-                  {"palette", strings(palette)},
-                  {"limit", object({{"fill", string(hex_of(dz::survival_palette.back()))},
-                                    {"ink", string(dz::dark_ink_on(dz::survival_palette.back()) ? "#000" : "#fff")}})},
-                  {"cells", array(cells)},
-                  {"byOdds", odds},
-                  {"csv", string(dz::survival_csv(map, coloured_by))}})},
-         {"why", string(calc.survival_why())}}));
-}
-
-const char* dz_survival_cell(int column, int row) {
+const char* dz_view(const char* id, int column, int row) {
     dz::calculator& calc = the_page().calc;
-    if (calc.survival() == nullptr || !dz::survival_index(column, row)) return hand_out("null");
-    using namespace dz::json;
-    return hand_out(object({{"words", strings(calc.survival_words(column, row, false))},
-                            {"cell", string(calc.survival_cell_words(column, row))},
-                            {"tip", string(calc.survival_cell_tip(column, row))}}));
+    const std::string_view view = id;
+    if (view == "ladder") return hand_out(ladder_document(calc));
+    if (view == "path") return hand_out(path_document(calc));
+    if (view == "odds") return hand_out(odds_document(calc));
+    if (view == "survival") return hand_out(survival_document(calc));
+    if (view == "survival_cell") return hand_out(survival_cell_document(calc, column, row));
+    return hand_out("null");
 }
 }

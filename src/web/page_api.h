@@ -14,8 +14,13 @@ extern "C" {
 
 // The window has just been opened: {"form": its fields, each {"control",
 // "label", "text" it opens with, "maxLength" (0 for a Yes/No choice)},
-// "notes": the report area's lines (the banner), "help": [[term, meaning], …], "offers": {"pairs", "currencies"}
-// the instrument form offers}. No completed run is left for the views.
+// "notes": the report area's lines (the banner), "help": [[term, meaning],
+// …], "offers": {"pairs", "currencies"} the instrument form offers,
+// "views": the tabs in order, each {"id", "title", "intro"}, "settings":
+// the core's table, each {"id", "element", "view", "label", "name",
+// "initial", "placeholder", "tip", "choices": [{"text", "label"}],
+// "decimalKeys", "needsPrices", "kept"}}. No completed run is left for the
+// views, and no setting is set.
 const char* dz_create();
 
 // The desktop's money format for the runs from now on (layout 0 to 3, as
@@ -56,56 +61,37 @@ const char* dz_calculate(const char* fileoutput, const char* standardlot, const 
                          const char* booster, const char* pipstarter, const char* maxorders,
                          const char* accountleverage, const char* safetynet);
 
-// The latest completed run's ladder for a balance as typed ("" for none),
-// which the path, the odds and the survival map then take: null before any
-// completed run, else {"table": {"titles", "tips", "rows"} as the report
-// shows them, "csv": as dadavuziri-cli --format csv writes it, "points": a
-// point per level {"level", "lot", "equity", "equityAllPairs", "lotText",
-// "equityText", "equityAllPairsText"}, "chart": {"allPairs", "names": the
-// axis's and the legend's {"levels", "lot", "perPair", "allPairs",
-// "balance"}, "balance", "money", "lots"}, "balance": {"read": whether the text is a balance,
-// "answers": what it carries in words, or why it is not one}}.
-const char* dz_ladder(const char* balance);
+// A setting of the core's table, by its id, as typed or chosen: the
+// balance, the survival map's colouring, a field of the price path or of
+// the odds (see "settings" in dz_create). {"set": false for an id the
+// table does not have}.
+const char* dz_set(const char* id, const char* text);
 
-// The price path of that run for that balance: the texts of its fields as
-// typed ("" for one left empty; the stop-out level counts only with a
-// balance; the side, "buy" or "sell", only moves the prices of a run that
-// traded a pair). {"read": whether they were read, "words": {"lines": what
-// it assumes, the break-even and the stop-out, or why a text is refused,
-// "whyEmpty": why there is no table or chart, "" where there are}, "table":
-// {"titles", "units", "tips", "rows"} or null, "marks": per order
-// {"status", "note"}, "csv", "stopOut": {"ordersOpen", "words"} or null, "chart":
-// the equity, margin level (log10) and opens as [pips, value] pairs with the
-// three axes and the legend's "names" {"pips", "equity", "marginLevel",
-// "opens", "balance", "stopOutLevelAndStopOut"}, or null without a balance}.
-const char* dz_path(const char* stop_out, const char* spread, const char* commission, const char* commission_per,
-                    const char* level_orders, const char* side);
-
-// The odds of the path read last (it needs a balance and a stop-out
-// level) from the texts of their fields: the take-profit, its kind ("pips"
-// or "money"), the volatility, the drift and the swaps long and short, as
-// the broker lists them (below 0 a charge). {"read": whether
-// there are odds, "words": {"lines", "whyEmpty"} as the path's, them in
-// words or why there are none, "table": as the path's or null, "csv"}.
-const char* dz_odds(const char* take_profit, const char* take_profit_kind, const char* volatility, const char* drift,
-                    const char* swap_long, const char* swap_short);
-
-// The survival map of the latest completed run for the balance read last,
-// by the pips survived (by_odds 0) or by the odds of the path and odds read
-// last (1): {"map": null without a balance, else {"columns", "rows",
-// "boosters", "pipstarters", "best", "runCell": [column, row] or null,
-// "mostPips", "palette": the scale's colours dark to light, "limit", "cells":
-// per cell, booster then pipstarter ascending, {"column", "row",
-// "deepestLadder", "pipsSurvived", "atLimit", "shade": its place on the
-// scale or null where it is hatched, "fill", "ink"}, "byOdds": null by the
-// pips, else {"available", "best", "bestLine", "top", "bottom"}, "csv": as
-// dadavuziri-cli --survival --format csv writes it}, "why": why there is
-// no map, or why it is not coloured by odds when asked to be, else ""}.
-const char* dz_survival(int by_odds);
-// One cell of the map asked for last, selected: {"words": the map's lines
-// with it selected (the best, the best by odds, the selected cell unless it
-// is the best), "cell": its booster, pipstarter, the orders and pips it
-// carries, "tip": its figures a line each, as the window's tooltip gives
-// them}; null for a cell not on the map.
-const char* dz_survival_cell(int column, int row);
+// What a view of the latest completed run shows now, for the settings set
+// last, by the view's id:
+// - "ladder": null before any completed run, else {"table": {"titles",
+//   "tips", "rows"} as the report shows them, "account", "csv": as
+//   dadavuziri-cli --format csv writes it, "points": a point per level
+//   {"level", "lot", "equity", "equityAllPairs", "lotText", "equityText",
+//   "equityAllPairsText"}, "chart": {"allPairs", "names", "balance",
+//   "money", "lots"}, "balance": {"read": whether the text is a balance,
+//   "answers": what it carries in words, or why it is not one}};
+// - "path": {"read", "words": {"lines", "whyEmpty"}, "table": {"titles",
+//   "units", "tips", "rows"} or null, "marks": per order {"status",
+//   "note"}, "csv", "stopOut": {"ordersOpen", "words"} or null, "chart":
+//   the equity, margin level (log10) and opens as [pips, value] pairs with
+//   the three axes and the legend's "names", or null without a balance};
+// - "odds": {"read", "words", "table" as the path's, "chart": {"categories",
+//   "closes", "stopped", "names": [closes, stopped], "shares": an axis} or
+//   null, "csv"};
+// - "survival": {"map": null without a balance, else {"columns", "rows",
+//   "boosters", "pipstarters", "best", "runCell", "maxorders", "mostPips",
+//   "palette", "limit", "cells": per cell, booster then pipstarter
+//   ascending, "byOdds": null by the pips, else {"available", "best",
+//   "bestLine", "top", "bottom"}, "csv"}, "why": why there is no map, or
+//   why it is not coloured by odds when asked to be, else ""};
+// - "survival_cell": the cell at `column`, `row` of that map, selected:
+//   {"words", "cell", "tip"}; null for a cell not on the map.
+// Null for another id.
+const char* dz_view(const char* id, int column, int row);
 }

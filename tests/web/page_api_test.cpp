@@ -1,0 +1,112 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page's boundary, natively: what the script is told of the settings
+// and the views, and that a setting handed over by id reaches the view the
+// script then asks for, as the calculator itself answers it.
+
+#include "web/page_api.h"
+
+#include "calculator/calculator.h"
+#include "calculator/settings.h"
+#include "calculator/views.h"
+#include "formats/odds_text.h"
+#include "formats/path_text.h"
+#include "support/completed_run.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using json = nlohmann::json;
+
+json answer(const char* text) { return json::parse(text); }
+
+// The form's run as it opens, through the boundary.
+json opened_and_run() {
+    json opened = answer(dz_create());
+    std::vector<std::string> t(opened["form"].size());
+    std::transform(opened["form"].begin(), opened["form"].end(), t.begin(),
+                   [](const json& field) { return field["text"].get<std::string>(); });
+    const json run = answer(dz_calculate(t[0].c_str(), t[1].c_str(), t[2].c_str(), t[3].c_str(), t[4].c_str(),
+                                         t[5].c_str(), t[6].c_str(), t[7].c_str(), t[8].c_str()));
+    EXPECT_TRUE(run["completed"].get<bool>());
+    return opened;
+}
+
+TEST(PageApi, OpeningTellsTheSettingsAndTheViewsInTheCoresOrder) {
+    const json opened = answer(dz_create());
+    const std::span<const dz::setting> table = dz::setting_table();
+    ASSERT_EQ(opened["settings"].size(), table.size());
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const json& s = opened["settings"][i];
+        EXPECT_EQ(s["id"], table[i].id);
+        EXPECT_EQ(s["element"], table[i].element);
+        EXPECT_EQ(s["label"], table[i].page_label);
+        EXPECT_EQ(s["choices"].size(), table[i].choices.size());
+    }
+    const std::span<const dz::view_entry> views = dz::views();
+    ASSERT_EQ(opened["views"].size(), views.size());
+    EXPECT_EQ(opened["views"][2]["id"], "path");
+    EXPECT_EQ(opened["views"][2]["title"], "Price path") << "the title without its mnemonic";
+}
+
+// Each setting set by id gives the view the calculator gives for the same
+// texts, in the same order.
+TEST(PageApi, SettingsReachTheViewsAsTheCalculatorReadsThem) {
+    opened_and_run();
+    const std::vector<std::pair<const char*, const char*>> typed = {
+        {"balance", "2755.20"},     {"stop_out_level", "50"}, {"spread", "1.5"},     {"commission", "7"},
+        {"commission_per", "side"}, {"level_orders", "1"},    {"take_profit", "25"}, {"take_profit_kind", "money"},
+        {"volatility", "60"},       {"drift", "-2"},          {"swap_long", "-1.2"}, {"swap_short", "0.3"},
+    };
+    dz::calculator calc(dz::page_places, dz::money_settings{"$", dz::symbol_before, ",", ".", 2});
+    calc.show_run(dz::completed_run_of(dz::test::completed_run()));
+    for (const auto& [id, text] : typed) {
+        EXPECT_TRUE(answer(dz_set(id, text))["set"].get<bool>()) << id;
+        calc.set(id, text);
+    }
+    const json path = answer(dz_view("path", 0, 0));
+    ASSERT_TRUE(path["read"].get<bool>());
+    ASSERT_TRUE(calc.path().has_value());
+    EXPECT_EQ(path["csv"], dz::path_csv(*calc.path()));
+    const json odds = answer(dz_view("odds", 0, 0));
+    ASSERT_TRUE(odds["read"].get<bool>()) << odds["words"].dump();
+    ASSERT_TRUE(calc.odds().has_value());
+    EXPECT_EQ(odds["csv"], dz::odds_csv(*calc.path(), *calc.odds()));
+    EXPECT_EQ(odds["chart"]["categories"].size(), calc.odds()->orders.size() + 1);
+    // The balance's answers name the path's stop-out.
+    const json answers = answer(dz_view("ladder", 0, 0))["balance"]["answers"];
+    ASSERT_EQ(answers.size(), calc.balance_lines().size());
+    EXPECT_NE(answers.back().get<std::string>().find("the broker's 50% stop-out comes at " +
+                                                     dz::path_plain_pips(calc.path()->stop_out->pips) + " pips"),
+              std::string::npos)
+        << answers.back();
+
+    // The map's colouring is a setting too.
+    EXPECT_TRUE(answer(dz_view("survival", 0, 0))["map"]["byOdds"].is_null());
+    answer(dz_set("colour_by", "odds"));
+    EXPECT_TRUE(answer(dz_view("survival", 0, 0))["map"]["byOdds"]["available"].get<bool>());
+}
+
+TEST(PageApi, WhatTheCoreDoesNotKnowChangesNothing) {
+    opened_and_run();
+    answer(dz_set("spread", "2"));
+    const std::string before = answer(dz_view("path", 0, 0))["csv"];
+    EXPECT_FALSE(answer(dz_set("spreads", "3"))["set"].get<bool>());
+    EXPECT_EQ(answer(dz_view("path", 0, 0))["csv"], before);
+    EXPECT_TRUE(answer(dz_view("no such view", 0, 0)).is_null());
+    answer(dz_set("balance", "2755.20"));
+    EXPECT_TRUE(answer(dz_view("survival_cell", 21, 0)).is_null()) << "a cell off the map";
+    EXPECT_FALSE(answer(dz_view("survival_cell", 3, 4)).is_null());
+    // A window opened afresh forgets every setting.
+    answer(dz_create());
+    EXPECT_TRUE(answer(dz_view("ladder", 0, 0)).is_null());
+}
+
+}  // namespace
