@@ -32,25 +32,8 @@ interface CoreModule {
   _dz_instrument(choice: number, standardlot: number): number;
   _dz_yes_no_note(text: number): number;
   _dz_calculate(...texts: number[]): number;
-  _dz_ladder(balance: number): number;
-  _dz_path(
-    stopOut: number,
-    spread: number,
-    commission: number,
-    commissionPer: number,
-    levelOrders: number,
-    side: number,
-  ): number;
-  _dz_odds(
-    takeProfit: number,
-    kind: number,
-    volatility: number,
-    drift: number,
-    swapLong: number,
-    swapShort: number,
-  ): number;
-  _dz_survival(byOdds: number): number;
-  _dz_survival_cell(column: number, row: number): number;
+  _dz_set(id: number, text: number): number;
+  _dz_view(id: number, column: number, row: number): number;
   _malloc(size: number): number;
   _free(pointer: number): void;
   UTF8ToString(pointer: number): string;
@@ -93,11 +76,36 @@ export interface FormField {
   maxLength: number; // 0 for a Yes/No choice
 }
 
+// A tab of the ladder's views, in the order the core lists them.
+export interface ViewEntry {
+  id: string;
+  title: string;
+  intro: string; // what the page says above the view; "" for nothing
+}
+
+// A setting beyond the form's nine fields, as the core's table has it.
+export interface Setting {
+  id: string; // the core's name, for Calculator.set
+  element: string; // the page's element id
+  view: string; // the view whose fields hold it
+  label: string;
+  name: string; // what a screen reader names it
+  initial: string;
+  placeholder: string;
+  tip: string;
+  choices: { text: string; label: string }[]; // a list; a field to type in where empty
+  decimalKeys: boolean;
+  needsPrices: boolean; // asked for only by a run that traded a pair with a price
+  kept: boolean; // kept in this browser and put in a shared link
+}
+
 interface Opened {
   form: FormField[];
   notes: string[];
   help: [string, string][];
   offers: { pairs: string[]; currencies: string[] };
+  views: ViewEntry[];
+  settings: Setting[];
 }
 
 interface Calculated {
@@ -147,7 +155,20 @@ interface OddsDocument {
   read: boolean;
   words: ViewWords;
   table: Table | null;
+  chart: OddsChart | null;
   csv: string;
+}
+
+// The odds as a chart, as the core lays it out: a bar per order and one
+// for the stop-out ("S"), in percent of baskets, and the share axis.
+export interface OddsChart {
+  categories: string[];
+  closes: number[];
+  stopped: number[];
+  texts: string[]; // each bar's share as the table writes it
+  names: [string, string]; // the legend's, the stop-out's with its share
+  title: string; // the categories' axis
+  shares: Axis;
 }
 
 // One level of the ladder as the chart draws it.
@@ -393,6 +414,27 @@ export class Calculator {
     return this.opened?.form ?? [];
   }
 
+  // The ladder's views, in the order their tabs stand.
+  views(): ViewEntry[] {
+    return this.opened?.views ?? [];
+  }
+
+  // The settings beyond the form's fields, as the core's table has them.
+  settings(): Setting[] {
+    return this.opened?.settings ?? [];
+  }
+
+  // A setting's text as typed or chosen, by its id; false for an id the
+  // core does not know. What follows it is read afresh.
+  set(id: string, text: string): boolean {
+    const known = this.withStrings([id, text], ([i, t]) =>
+      this.answer<{ set: boolean }>(this.module._dz_set(i, t)),
+    ).set;
+    // The balance's answers name the path's stop-out: they follow every setting.
+    this.ladderDocument = null;
+    return known;
+  }
+
   // What the settings and figures mean: each term with its meaning.
   help(): [string, string][] {
     return this.opened?.help ?? [];
@@ -446,33 +488,19 @@ export class Calculator {
   // Reads a balance for the ladder, the path, the odds and the map; true
   // when it is one. balanceAnswers() says what it carries, or why it is not one.
   setBalance(text: string): boolean {
-    this.ladderDocument = this.withStrings([text], ([t]) => this.answer<Ladder | null>(this.module._dz_ladder(t)));
-    this.balanceText = text;
+    this.set("balance", text);
     this.survivalDocument = null;
-    return this.ladderDocument?.balance.read ?? false;
+    return this.ladder()?.balance.read ?? false;
   }
 
   balanceAnswers(): string[] {
     return this.ladder()?.balance.answers ?? [];
   }
 
-  // The price path of the latest completed run for the balance read last,
-  // from its fields' texts ("" for one left empty); false when one is
-  // refused, and pathWords() says why.
-  setPath(
-    stopOut: string,
-    spread: string,
-    commission: string,
-    commissionPer: string,
-    levelOrders: string,
-    side: string,
-  ): boolean {
-    this.pathDocument = this.withStrings(
-      [stopOut, spread, commission, commissionPer, levelOrders, side],
-      ([s, p, c, r, l, d]) => this.answer<PathDocument>(this.module._dz_path(s, p, c, r, l, d)),
-    );
-    // The balance's answers name the path's stop-out: they are read afresh.
-    this.ladderDocument = null;
+  // The price path of the latest completed run for the balance and the
+  // settings set last; false while one is refused, and pathWords() says why.
+  readPath(): boolean {
+    this.pathDocument = this.view<PathDocument>("path");
     return this.pathDocument.read;
   }
 
@@ -510,22 +538,16 @@ export class Calculator {
     return this.pathDocument?.words ?? { lines: [], whyEmpty: "" };
   }
 
-  // The odds of the path set last, from their fields' texts ("" for one
-  // left empty; `kind` "pips" or "money"); false when there are none or a
-  // text is refused, and oddsWords() says why.
-  setOdds(
-    takeProfit: string,
-    kind: string,
-    volatility: string,
-    drift: string,
-    swapLong: string,
-    swapShort: string,
-  ): boolean {
-    this.oddsDocument = this.withStrings(
-      [takeProfit, kind, volatility, drift, swapLong, swapShort],
-      ([t, k, v, d, l, s]) => this.answer<OddsDocument>(this.module._dz_odds(t, k, v, d, l, s)),
-    );
+  // The odds of the path for the settings set last; false when there are
+  // none or a text is refused, and oddsWords() says why.
+  readOdds(): boolean {
+    this.oddsDocument = this.view<OddsDocument>("odds");
     return this.oddsDocument.read;
+  }
+
+  // The odds' chart; null without odds.
+  oddsChart(): OddsChart | null {
+    return this.oddsDocument?.chart ?? null;
   }
 
   oddsTable(): TableWithUnits {
@@ -540,11 +562,10 @@ export class Calculator {
     return this.oddsDocument?.words ?? { lines: [], whyEmpty: "" };
   }
 
-  // The survival map for the balance read last, by the pips survived or by
-  // the odds of the path and odds set last; null without a balance.
-  survival(byOdds = false): SurvivalMap | null {
-    this.ladder();
-    const answer = this.answer<{ map: SurvivalMap | null; why: string }>(this.module._dz_survival(byOdds ? 1 : 0));
+  // The survival map for the balance read last, coloured as set last: by
+  // the pips survived or by the odds of the path and odds; null without a balance.
+  survival(): SurvivalMap | null {
+    const answer = this.view<{ map: SurvivalMap | null; why: string }>("survival");
     this.survivalDocument = answer.map;
     this.survivalWhyText = answer.why;
     return this.survivalDocument;
@@ -557,21 +578,21 @@ export class Calculator {
 
   // The map's words with a cell selected, that cell's own words and its tooltip.
   survivalCell(column: number, row: number): { words: string[]; cell: string; tip: string } | null {
-    return this.answer<{ words: string[]; cell: string; tip: string } | null>(
-      this.module._dz_survival_cell(column, row),
-    );
+    return this.view<{ words: string[]; cell: string; tip: string } | null>("survival_cell", column, row);
   }
 
   survivalCsv(): string {
     return this.survivalDocument?.csv ?? "";
   }
 
-  private balanceText = "";
-
-  // The ladder of the latest completed run, read for the balance typed last.
+  // The ladder of the latest completed run, for the balance set last.
   private ladder(): Ladder | null {
-    if (this.ladderDocument === null) this.setBalance(this.balanceText);
+    this.ladderDocument ??= this.view<Ladder | null>("ladder");
     return this.ladderDocument;
+  }
+
+  private view<T>(id: string, column = 0, row = 0): T {
+    return this.withStrings([id], ([i]) => this.answer<T>(this.module._dz_view(i, column, row)));
   }
 
   private instrument(choice: string, standardlot: string): { taken: boolean; line: string } {

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The settings a trader made, kept and shared: the form's nine fields, the
-// balance, the price path's and the odds' fields, the survival map's colour
-// and the instrument taken. They are kept in this browser's storage as they
+// settings the core's table keeps (the balance, the price path's and the
+// odds' fields) and the instrument taken. They are kept in this browser's storage as they
 // change, and put into a link's "#v=1&booster=1.7&..." part to be shared;
 // opening such a link fills the fields from it as if they were typed.
 
@@ -12,24 +12,17 @@ import { controls, type InstrumentTexts } from "./core";
 const storageKey = "dadavuziri.settings";
 const version = "1";
 
-// Every field kept, by its id, in the order a link lists them.
-export const keptFields = [
-  ...controls,
-  "balance",
-  "stop-out",
-  "spread",
-  "commission",
-  "commission-per",
-  "level-orders",
-  "side",
-  "take-profit",
-  "take-profit-kind",
-  "volatility",
-  "drift",
-  "swap-long",
-  "swap-short",
-  "survival-colour",
-] as const;
+// Every field kept, by its id, in the order a link lists them: the form's,
+// then the settings the core's table keeps.
+const keptFields: string[] = [...controls];
+
+// Reset puts these back too, though they are not kept: a way of looking.
+const unkeptFields: string[] = [];
+
+export function keepAlso(ids: string[], unkept: string[] = []): void {
+  keptFields.push(...ids.filter((id) => !keptFields.includes(id)));
+  unkeptFields.push(...unkept.filter((id) => !unkeptFields.includes(id)));
+}
 
 // The instrument's texts by the ids of the dialog's fields.
 const instrumentKeys: Record<keyof InstrumentTexts, string> = {
@@ -77,7 +70,7 @@ export function applySettings(settings: Settings): void {
 
 // Each field's default: the window's, as the page was written.
 export function applyDefaults(): void {
-  for (const id of keptFields) {
+  for (const id of [...keptFields, ...unkeptFields]) {
     const target = field(id);
     if (target instanceof HTMLSelectElement) {
       const chosen = [...target.options].find((o) => o.defaultSelected) ?? target.options[0];

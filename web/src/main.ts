@@ -9,12 +9,14 @@ import { Calculator, controls } from "./core";
 import { download } from "./download";
 import { showHelp } from "./help";
 import { InstrumentDialog } from "./instrument_dialog";
+import { buildSettingFields } from "./setting_fields";
 import type { Views } from "./views_api";
 import { setUpMoneyControl } from "./money_control";
 import { completeAsTyped } from "./yes_no";
 import {
   applyDefaults,
   applySettings,
+  keepAlso,
   currentSettings,
   forget,
   keep,
@@ -137,9 +139,32 @@ function buildForm(core: Calculator): void {
   }
 }
 
+// The views' tabs and what the page says above each, as the core lists them.
+function buildViews(core: Calculator): void {
+  for (const view of core.views()) {
+    const tab = document.getElementById(`tab-${view.id}`);
+    if (tab) tab.textContent = view.title;
+    const intro = document.querySelector(`[data-intro="${view.id}"]`);
+    if (intro) intro.textContent = view.intro;
+  }
+}
+
 const calculator = Calculator.load().then((core) => {
   core.create();
   buildForm(core);
+  buildViews(core);
+  buildSettingFields(core);
+  enterRuns(core);
+  keepAlso(
+    core
+      .settings()
+      .filter((s) => s.kept)
+      .map((s) => s.element),
+    core
+      .settings()
+      .filter((s) => !s.kept)
+      .map((s) => s.element),
+  );
   show(core.notes());
   // As in the window, the first choice's text is selected, ready to be typed over.
   const first = input("fileoutput");
@@ -277,24 +302,17 @@ cancelButton.addEventListener("click", () => void calculator.then(cancelClick));
 // Enter in a field of the form or the views runs Calculate, as a web form
 // does (the dialog's fields take their own Enter; the money format's field
 // applies it).
-const enterRuns = [
-  ...controls,
-  "balance",
-  "stop-out",
-  "spread",
-  "commission",
-  "take-profit",
-  "volatility",
-  "drift",
-  "swap-long",
-  "swap-short",
-];
-for (const id of enterRuns) {
+function enterRunsIn(id: string): void {
   input(id).addEventListener("keydown", (event) => {
     if (event.key !== "Enter" || event.isComposing || event.altKey || event.ctrlKey || event.metaKey) return;
     event.preventDefault();
     void calculator.then(calculateClick);
   });
+}
+for (const id of controls) enterRunsIn(id);
+// The settings' fields are there once the core has given its table.
+function enterRuns(core: Calculator): void {
+  for (const setting of core.settings()) if (setting.choices.length === 0) enterRunsIn(setting.element);
 }
 
 // Nothing should fail here; if something does, it is said beside the

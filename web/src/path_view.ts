@@ -2,23 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The price path, a view of the ladder: what happens to the last completed run
-// if price runs straight through its ladder. Its fields (stop-out level,
-// spread, commission, orders a level, and the side where the run traded a
-// priced pair), the orders as a table, and the
-// break-even and stop-out in words, all from the core. It follows every
-// run, the balance and its fields.
+// if price runs straight through its ladder. Its fields (the core's table's
+// for the path), the orders as a table, and the break-even and stop-out in
+// words, all from the core. It follows every run, the balance and its fields.
 
 import type { Calculator } from "./core";
 import { showTable } from "./ladder_view";
 import { PathChartView } from "./path_chart";
+import { fieldsOf, handFields } from "./setting_fields";
 
 const table = document.getElementById("path-table") as HTMLTableElement;
 const words = document.getElementById("path-words") as HTMLElement;
-const fields = ["stop-out", "spread", "commission", "commission-per", "level-orders", "side"].map(
-  (id) => document.getElementById(id) as HTMLInputElement | HTMLSelectElement,
-);
-const side = fields[5];
-const sideLabel = document.querySelector('label[for="side"]') as HTMLLabelElement;
 
 export class PathView {
   private read = false;
@@ -30,7 +24,7 @@ export class PathView {
     private readonly core: Calculator,
     private readonly fieldsChanged: () => void,
   ) {
-    for (const field of fields)
+    for (const { field } of fieldsOf(core, "path"))
       field.addEventListener("input", () => {
         this.update();
         this.fieldsChanged();
@@ -45,12 +39,8 @@ export class PathView {
   // Hands the fields to the core, without drawing: what else follows them
   // (the balance's answers, the map) reads them there. True when they are read.
   handFields(): boolean {
-    // The side only moves prices: it is asked for only where there are prices.
-    const priced = this.core.pathHasPrices();
-    side.hidden = !priced;
-    sideLabel.hidden = !priced;
-    const [stopOut, spread, commission, commissionPer, levelOrders] = fields.map((f) => f.value);
-    return this.core.setPath(stopOut, spread, commission, commissionPer, levelOrders, priced ? side.value : "");
+    handFields(this.core, "path");
+    return this.core.readPath();
   }
 
   update(): void {

@@ -11,6 +11,7 @@
 // Enter (or Use these settings, or a double click) runs with the chosen cell.
 
 import type { Calculator, SurvivalCell, SurvivalMap, SurvivalOdds } from "./core";
+import { handFields } from "./setting_fields";
 
 const section = document.getElementById("survival") as HTMLElement;
 const body = document.getElementById("survival-body") as HTMLElement;
@@ -75,9 +76,9 @@ export class SurvivalView {
   // The map for the balance now read, or none without one.
   update(): void {
     const keep = this.map !== null;
-    const byOdds = colourBy.value === "odds";
-    if (byOdds) this.readOdds();
-    this.map = this.core.survival(byOdds);
+    if (this.byOdds()) this.readOdds();
+    handFields(this.core, "survival");
+    this.map = this.core.survival();
     body.hidden = this.map === null;
     none.hidden = this.map !== null;
     if (this.map === null) {

@@ -134,6 +134,7 @@ test("the odds say what they need, and refused fields in their own words", async
     "take-profit: '0' is not a number of pips above 0 and at most 1000",
   );
   expect(await page.locator("#odds-table tr").count()).toBe(0);
+  await expect(page.locator("#odds-chart")).toBeHidden();
   await page.fill("#take-profit", "10");
   await page.fill("#swap-short", "1");
   await expect(page.locator("#odds-words")).toHaveText(
@@ -146,6 +147,30 @@ test("the odds say what they need, and refused fields in their own words", async
   await expect(page.locator("#odds-words")).toHaveText(
     "Give a stop-out level on the Price path tab: the odds are those of its stop-out.",
   );
+});
+
+// The chart's legend names its bars as the window does, the stop-out with
+// the share the words give it; its bars follow the table.
+test("the odds' chart draws the steps and the stop-out beside the table", async ({ page }) => {
+  await openPage(page);
+  await calculate(page, {});
+  await page.fill("#balance", "2755.20");
+  await page.click("#tab-odds");
+  await expect(page.locator("#odds-chart canvas")).toBeVisible();
+  const labels = await page.locator("#odds-chart .u-legend .u-label").allInnerTexts();
+  expect(labels).toEqual(["order", "take-profit", "stop-out 0.3310%"]);
+  await expect(page.locator("#odds-words")).toContainText("stopped out: 0.3310% of baskets");
+  // Pointing at the first bar reads its share as the table writes it.
+  await page.locator("#odds-chart").scrollIntoViewIfNeeded();
+  const box = await page.locator("#odds-chart .u-over").boundingBox();
+  expect(box).not.toBeNull();
+  const rows = (await page.locator("#odds-table tr").count()) - 1;
+  expect(rows).toBeGreaterThan(1);
+  if (box) await page.mouse.move(box.x + box.width / (2 * (rows + 1)), box.y + box.height / 2);
+  const first = await page.locator("#odds-table tr").nth(1).innerText();
+  const value = await page.locator("#odds-chart .u-legend .u-series").nth(1).locator(".u-value").innerText();
+  expect(value).not.toBe("");
+  expect(first).toContain(value);
 });
 
 test("the survival map by odds is dadavuziri-cli's", async ({ page }) => {
