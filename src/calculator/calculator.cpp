@@ -43,9 +43,55 @@ std::optional<std::string> read_typed(std::optional<std::string> text, const mon
 
 }  // namespace
 
-calculator::calculator(const view_places& places, money_settings typed_in)
-    : places_(places), typed_in_(std::move(typed_in)) {
+// The form as the run reads it: the texts handed over, and the report area.
+class calculator::form_view final : public run_view {
+public:
+    std::string control_text(std::string_view control) const override {
+        const auto it = texts.find(control);
+        return it == texts.end() ? std::string() : it->second;
+    }
+    void clear_notes() override {
+        notes.clear();
+        written = true;
+    }
+    void append_note(std::string_view line) override { notes.emplace_back(line); }
+
+    form_texts texts;
+    std::vector<std::string> notes;
+    bool written = false;  // the latest run has cleared the notes
+};
+
+calculator::calculator(const view_places& places, money_settings typed_in, report_sink* report_file)
+    : places_(places),
+      typed_in_(std::move(typed_in)),
+      form_(std::make_unique<form_view>()),
+      own_file_(std::make_unique<memory_report_file>()),
+      session_(std::make_unique<calc_run>(*form_, typed_in_, report_file != nullptr ? *report_file : *own_file_)) {
     work_out_balance();
+}
+
+calculator::~calculator() = default;
+calculator::calculator(calculator&&) noexcept = default;
+
+void calculator::open() {
+    session_->on_create();
+    forget();
+}
+
+run_outcome calculator::calculate(const form_texts& texts) {
+    form_->texts = texts;
+    form_->written = false;
+    const run_outcome outcome = session_->calculateClick();
+    if (outcome == run_outcome::completed) show_run(completed_run_of(*session_));
+    return outcome;
+}
+
+const std::vector<std::string>& calculator::notes() const { return form_->notes; }
+
+bool calculator::run_wrote_notes() const { return form_->written; }
+
+void calculator::set_instrument(std::optional<instrument> traded, money_settings money) {
+    session_->set_instrument(std::move(traded), std::move(money));
 }
 
 void calculator::set_typed_format(const money_settings& typed_in) {
@@ -94,7 +140,7 @@ const std::vector<ladder_row>& calculator::rows() {
 }
 
 ladder_chart_model calculator::ladder_chart() {
-    return ladder_chart_of(rows(), run_ ? run_->inputs.numpairs : 0, balance_, run_ ? run_->money : typed_in_);
+    return ladder_chart_of(rows(), run_ ? run_->inputs.numpairs : 0, balance_, shown_money());
 }
 
 bool calculator::set(std::string_view id, std::string_view text) {
@@ -226,10 +272,10 @@ std::optional<path_settings> calculator::path_settings_now(std::string& read_wor
     texts.commission = read_typed(texts.commission, typed_in_, "commission", read_words);
     for (std::optional<std::string>* choice : {&texts.commission_per, &texts.level_orders, &texts.side})
         if (*choice && trimmed(**choice).empty()) choice->reset();
-    std::optional<path_refusal> refusal;
-    std::optional<path_settings> settings = read_path_settings(texts, balance_, refusal);
+    std::optional<path_refusal> why_refused;
+    std::optional<path_settings> settings = read_path_settings(texts, balance_, why_refused);
     if (!settings) {
-        why = path_field_words(*refusal);
+        why = path_field_words(*why_refused);
         return std::nullopt;
     }
     // The command line refuses such a path before its run, in its words.
@@ -257,12 +303,12 @@ void calculator::work_out_path() {
         return;
     }
     path_ = path_of(run_->inputs, *settings, run_->traded);
-    const money_settings& money = run_->money;
+    const money_settings& run_money = run_->money;
     view_words words;
     append(words.lines, lines_of(read_words));
-    words.lines.push_back(path_heading(*path_, money));
-    append(words.lines, path_summary_lines(*path_, money));
-    words.lines.push_back(path_pips_note(*path_, money));
+    words.lines.push_back(path_heading(*path_, run_money));
+    append(words.lines, path_summary_lines(*path_, run_money));
+    words.lines.push_back(path_pips_note(*path_, run_money));
     if (!balance_) {
         words.why_empty = "Type a balance " + std::string(places_.balance) +
                           ": the margin level, the stop-out and the chart follow it.";
@@ -310,7 +356,7 @@ void calculator::work_out_odds() {
     odds_ready_ = true;
     odds_answer_.reset();
     std::string read_words;
-    std::optional<path_refusal> refusal;
+    std::optional<path_refusal> why_refused;
     odds_settings_ = odds_given_;
     if (!odds_settings_) {
         odds_texts texts = odds_texts_;
@@ -321,7 +367,7 @@ void calculator::work_out_odds() {
                                           {&texts.swap_long, "swap long"},
                                           {&texts.swap_short, "swap short"}})
             *text = read_typed(*text, typed_in_, label, read_words);
-        odds_settings_ = read_odds_settings(texts, refusal);
+        odds_settings_ = read_odds_settings(texts, why_refused);
     }
     const std::string path_view(places_.path);
     if (!run_) {
@@ -334,21 +380,21 @@ void calculator::work_out_odds() {
     } else if (!shown->settings.stop_out_level) {
         odds_words_ = refused("Give a stop-out level on the " + path_view + ": the odds are those of its stop-out.");
     } else if (!odds_settings_) {
-        odds_words_ = refused(odds_field_words(*refusal));
+        odds_words_ = refused(odds_field_words(*why_refused));
     } else if (odds_answer_ = odds_of(*shown, *odds_settings_); !odds_answer_->odds) {
         odds_words_ = refused(odds_refusal_line(*shown, *odds_answer_));
     } else {
         const ladder_odds& found = *odds_answer_->odds;
-        const money_settings& money = run_->money;
+        const money_settings& run_money = run_->money;
         view_words words;
         append(words.lines, lines_of(read_words));
-        words.lines.push_back(odds_heading(*shown, *odds_settings_, money));
-        append(words.lines, odds_summary_lines(*shown, found, money));
+        words.lines.push_back(odds_heading(*shown, *odds_settings_, run_money));
+        append(words.lines, odds_summary_lines(*shown, found, run_money));
         words.lines.push_back("The stop-out level, spread, commission, orders a level and side are the " + path_view +
                               "'s.");
         odds_words_ = std::move(words);
     }
-    odds_settings_words_ = odds_settings_ ? std::string() : odds_field_words(*refusal);
+    odds_settings_words_ = odds_settings_ ? std::string() : odds_field_words(*why_refused);
 }
 
 const survival_map* calculator::survival() {
@@ -414,19 +460,19 @@ std::vector<std::string> calculator::survival_words(int column, int row, bool wi
     const survival_map* map = survival();
     if (map == nullptr) return {};
     const dz::survival_odds* by_odds = coloured_by_odds();
-    const money_settings& money = run_->money;
-    std::vector<std::string> lines{"Best: " + survival_best_line(*map, money)};
+    const money_settings& run_money = run_->money;
+    std::vector<std::string> lines{"Best: " + survival_best_line(*map, run_money)};
     if (by_odds != nullptr) {
-        lines.push_back("Best " + survival_odds_line(*map, *by_odds, money));
-        lines.push_back(survival_odds_basis(*map, path()->settings, *odds_given(), money));
+        lines.push_back("Best " + survival_odds_line(*map, *by_odds, run_money));
+        lines.push_back(survival_odds_basis(*map, path()->settings, *odds_given(), run_money));
     }
     if (with_why && !map_odds_why_.empty()) lines.push_back(map_odds_why_);
     // The run's own settings, which the map marks wherever they fall: the
     // stop-out the balance's answers name.
     if (const std::optional<affordability>& answers = carried(); answers && answers->broker) {
         const ladder_inputs& inputs = run_->inputs;
-        lines.push_back("This run, booster " + render_general(inputs.booster, money) + " and pipstarter " +
-                        render_int(inputs.pipstarter) + ": " + broker_stop_out_line(*answers->broker, money));
+        lines.push_back("This run, booster " + render_general(inputs.booster, run_money) + " and pipstarter " +
+                        render_int(inputs.pipstarter) + ": " + broker_stop_out_line(*answers->broker, run_money));
     }
     // The best of the colouring shown is said above.
     const std::optional<std::size_t>& best = by_odds != nullptr ? by_odds->best : map->best;

@@ -3,8 +3,9 @@
 
 #pragma once
 // What a front end shows between a trader's actions, kept once for all of
-// them: the latest completed run with its ladder, the balance typed beside
-// it, the texts of the price path's and the odds' fields, and what follows:
+// them: the runs of the form's fields with their report lines, the latest
+// completed run with its ladder, the balance typed beside it, the texts of
+// the price path's and the odds' fields, and what follows:
 // the balance's answers, the path, its odds, the survival map and the map by
 // odds, each with its words. Each is worked out when it is first asked for
 // after what it follows from has changed, so a view nobody looks at costs
@@ -20,8 +21,12 @@
 #include "analysis/survival_odds.h"
 #include "calculator/settings.h"
 #include "core/completed_run.h"
+#include "core/memory_report_file.h"
 #include "core/render.h"
+#include "core/run.h"
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,13 +52,56 @@ struct view_words {
     std::string why_empty;  // empty where the view draws its table and chart
 };
 
+// The form's texts by control name ("booster"), as typed.
+using form_texts = std::map<std::string, std::string, std::less<>>;
+
 class calculator {
 public:
-    // Numbers are typed in `typed_in`'s way ("2.755,20" in German).
-    calculator(const view_places& places, money_settings typed_in);
+    // Numbers are typed in `typed_in`'s way ("2.755,20" in German), the
+    // desktop's, which is the runs' money format too until an instrument
+    // sets the account's. A run with file output writes to `report_file`,
+    // which must outlive the calculator; without one, the file is kept in
+    // memory (kept_report_file()).
+    calculator(const view_places& places, money_settings typed_in, report_sink* report_file = nullptr);
+    ~calculator();
+    calculator(calculator&&) noexcept;
+    calculator& operator=(calculator&&) = delete;
+    calculator(const calculator&) = delete;
+    calculator& operator=(const calculator&) = delete;
 
     // The format numbers are typed in from now on.
     void set_typed_format(const money_settings& typed_in);
+    const money_settings& typed_format() const { return typed_in_; }
+
+    // The window has just been opened: the banner in the notes, no file
+    // output, no run shown and no setting set.
+    void open();
+    // One press of Calculate with the form's texts (one not given reads as
+    // empty). A completed run replaces the one shown, and every view follows
+    // it; a refused one leaves it. A report file failure leaves as
+    // report_file_error once the file is closed; notes() has the lines
+    // written before it.
+    run_outcome calculate(const form_texts& texts);
+    // The report area's lines.
+    const std::vector<std::string>& notes() const;
+    // Whether the latest run wrote to the report area: one whose report
+    // file failed as it opened leaves the area as it was.
+    bool run_wrote_notes() const;
+    // Why the latest run stopped at a field; none after one that read them all.
+    const std::optional<field_refusal>& refusal() const { return session_->refusal(); }
+    // The record of the latest run, completed or not.
+    const calc_state& last_state() const { return session_->state(); }
+    // What later runs trade (none for the account type's own figures), in
+    // the money format of the account's currency (see account_money()).
+    void set_instrument(std::optional<instrument> traded, money_settings money);
+    const std::optional<instrument>& traded() const { return session_->traded(); }
+    // The money format of the runs to come.
+    const money_settings& money() const { return session_->money(); }
+    // The money format the views show: the shown run's (a run keeps the
+    // money it was made in), or before any run that of the runs to come.
+    const money_settings& shown_money() const { return run_ ? run_->money : money(); }
+    // The file of the latest run with file output, where no other file was given.
+    const memory_report_file& kept_report_file() const { return *own_file_; }
 
     // A completed run replaces the one shown; every view follows it.
     void show_run(completed_run run);
@@ -161,6 +209,12 @@ private:
 
     view_places places_;
     money_settings typed_in_;
+    // The runs: the form's texts and the report's lines, and where their
+    // file goes. Held apart, so that the calculator moves with them.
+    class form_view;
+    std::unique_ptr<form_view> form_;
+    std::unique_ptr<memory_report_file> own_file_;
+    std::unique_ptr<calc_run> session_;
     std::optional<completed_run> run_;
     std::optional<std::vector<ladder_row>> rows_;
 

@@ -59,24 +59,6 @@ int finish(int status) {
     return status == exit_completed ? exit_output_failed : status;
 }
 
-class command_line_view final : public dz::run_view {
-public:
-    explicit command_line_view(std::map<std::string, std::string, std::less<>> texts) : texts_(std::move(texts)) {}
-
-    std::string control_text(std::string_view control) const override {
-        const auto it = texts_.find(control);
-        return it == texts_.end() ? std::string() : it->second;
-    }
-    void clear_notes() override { notes_.clear(); }
-    void append_note(std::string_view line) override { notes_.emplace_back(line); }
-
-    const std::vector<std::string>& notes() const { return notes_; }
-
-private:
-    std::map<std::string, std::string, std::less<>> texts_;
-    std::vector<std::string> notes_;
-};
-
 void print_lines(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
         write_out(line);
@@ -180,17 +162,17 @@ int main(int argc, char** argv) {
             return exit_usage;
         }
     }
-    command_line_view view(std::move(o.texts));
     dz::disk_report_file report_file(dz::program_directory());
-    dz::calc_run run(view, desktop_money, report_file);
-    run.set_instrument(traded, money);
-    run.on_create();  // the notes hold the banner, as in a window just opened
+    // The run and its views, as the window and the page have them.
+    dz::calculator calc(dz::command_line_places, desktop_money, &report_file);
+    calc.set_instrument(traded, money);
+    calc.open();  // the notes hold the banner, as in a window just opened
     const bool report = o.format == output_format::report;
     dz::run_outcome outcome{};
     try {
-        outcome = run.calculateClick();
+        outcome = calc.calculate(o.texts);
     } catch (const dz::report_file_error&) {
-        if (report) print_lines(view.notes());
+        if (report) print_lines(calc.notes());
         const int status = finish(exit_report_file_failed);
         write_err(report_file_failure(report_file));
         return status;
@@ -198,16 +180,13 @@ int main(int argc, char** argv) {
     if (outcome != dz::run_outcome::completed) {
         // A refused field: the report ends with the line naming it.
         if (report) {
-            print_lines(view.notes());
+            print_lines(calc.notes());
         } else {
-            write_err(dz::refusal_line(*run.refusal()) + "\n");
+            write_err(dz::refusal_line(*calc.refusal()) + "\n");
         }
         return finish(exit_field_refused);
     }
 
-    // The views of the run, as the window and the page draw them.
-    dz::calculator calc(dz::command_line_places, money);
-    calc.show_run(dz::completed_run_of(run));
     if (o.balance) calc.set_balance(balance);
     if (path_settings) calc.set_path_settings(*path_settings);
     if (odds_settings) {
@@ -229,7 +208,7 @@ int main(int argc, char** argv) {
     const dz::survival_odds* map_odds = map && odds_settings ? calc.coloured_by_odds() : nullptr;
     switch (o.format) {
         case output_format::report:
-            print_lines(view.notes());
+            print_lines(calc.notes());
             if (o.ladder) {
                 write_out("\n");
                 print_lines(dz::ladder_text_table(rows, money));
@@ -272,7 +251,7 @@ int main(int argc, char** argv) {
             break;
         case output_format::json:
             write_out(dz::run_json(
-                s, rows, carried, map, run.traded(), o.path ? path : nullptr,
+                s, rows, carried, map, calc.traded(), o.path ? path : nullptr,
                 odds ? std::optional<dz::odds_part>(dz::odds_part{*path, odds_shown, map_odds}) : std::nullopt));
             break;
     }

@@ -51,22 +51,6 @@
 namespace {
 
 // The form's controls as the script last set them, and the report area.
-class page_view final : public dz::run_view {
-public:
-    std::string control_text(std::string_view control) const override {
-        const auto it = texts_.find(control);
-        return it == texts_.end() ? std::string() : it->second;
-    }
-    void clear_notes() override { notes_.clear(); }
-    void append_note(std::string_view line) override { notes_.emplace_back(line); }
-
-    void set_text(std::string control, std::string text) { texts_[std::move(control)] = std::move(text); }
-    const std::vector<std::string>& notes() const { return notes_; }
-
-private:
-    std::map<std::string, std::string, std::less<>> texts_;
-    std::vector<std::string> notes_;
-};
 
 // The currency of the page's money format, as the instrument form names it.
 constexpr const char* page_currency = "the currency of this page's money format";
@@ -75,13 +59,11 @@ constexpr const char* page_currency = "the currency of this page's money format"
 constexpr const char* in_the_downloads = "located in your browser's downloads";
 
 struct page {
-    page_view view;
     dz::memory_report_file report_file{in_the_downloads};
     dz::money_settings desktop_money{"$", dz::symbol_before, ",", ".", 2};
     dz::desktop_currency desktop{"USD", dz::symbol_before_spaced, page_currency};
-    dz::calc_run run{view, desktop_money, report_file};
-    // The run shown, the balance, the views' fields and what follows from them.
-    dz::calculator calc{dz::page_places, desktop_money};
+    // The runs, the run shown, the balance, the views' fields and what follows from them.
+    dz::calculator calc{dz::page_places, desktop_money, &report_file};
     dz::instrument_form form;  // the instrument form as read last
     std::string handed_out;    // the latest answer handed to the script
 };
@@ -172,7 +154,7 @@ std::string json_table(const std::vector<Column>& columns, std::size_t rows, Cel
 void trade(page& p, std::optional<dz::instrument> traded) {
     const dz::money_settings money =
         dz::account_money(p.desktop_money, p.desktop, traded ? traded->account_currency : std::string());
-    p.run.set_instrument(std::move(traded), money);
+    p.calc.set_instrument(std::move(traded), money);
 }
 
 std::string hex_of(dz::colour c) {
@@ -402,9 +384,8 @@ extern "C" {
 
 const char* dz_create() {
     page& p = the_page();
-    p.run.on_create();
     // A window opened afresh has no run to show.
-    p.calc.forget();
+    p.calc.open();
     using namespace dz::json;
     const std::vector<std::string> help = each(dz::help_entries(), [](const dz::help_entry& e) {
         return strings({e.term, e.meaning});
@@ -437,7 +418,7 @@ const char* dz_create() {
     });
     return hand_out(
         object({{"form", array(form)},
-                {"notes", strings(p.view.notes())},
+                {"notes", strings(p.calc.notes())},
                 {"help", array(help)},
                 {"views", array(views)},
                 {"settings", array(settings)},
@@ -452,7 +433,7 @@ const char* dz_set_money(const char* symbol, int layout, const char* thousands, 
     p.desktop_money = dz::money_settings{symbol, layout, thousands, decimal, decimals};
     p.desktop = dz::desktop_currency{code, code_layout, page_currency};
     p.calc.set_typed_format(p.desktop_money);
-    trade(p, p.run.traded());
+    trade(p, p.calc.traded());
     return hand_out(
         dz::json::object({{"sample", dz::json::string(dz::render_money(dz::ext(123456) / 100, p.desktop_money))}}));
 }
@@ -482,9 +463,9 @@ const char* dz_instrument(const char* choice, const char* standardlot) {
         trade(p, std::nullopt);
         taken = true;
     }
-    const std::optional<dz::instrument>& traded = p.run.traded();
+    const std::optional<dz::instrument>& traded = p.calc.traded();
     const std::string line =
-        traded ? dz::instrument_line(*traded, dz::figures_of(*traded, dz::reads_as_yes(standardlot)), p.run.money())
+        traded ? dz::instrument_line(*traded, dz::figures_of(*traded, dz::reads_as_yes(standardlot)), p.calc.money())
                : std::string();
     return hand_out(dz::json::object({{"taken", dz::json::boolean(taken)}, {"line", dz::json::string(line)}}));
 }
@@ -504,16 +485,16 @@ const char* dz_calculate(const char* fileoutput, const char* standardlot, const 
         {"maxorders", maxorders},   {"accountleverage", accountleverage},
         {"safetynet", safetynet},
     };
-    for (const auto& [control, text] : texts) p.view.set_text(control, text);
-    const dz::run_outcome outcome = p.run.calculateClick();
+    dz::form_texts typed;
+    for (const auto& [control, text] : texts) typed.emplace(control, text);
+    const dz::run_outcome outcome = p.calc.calculate(typed);
     using namespace dz::json;
-    const std::string file = p.run.state().fileoutput ? base64(p.report_file.contents()) : std::string();
+    const std::string file = p.calc.last_state().fileoutput ? base64(p.report_file.contents()) : std::string();
     std::string refusal = null();
     std::string announce;
     if (outcome == dz::run_outcome::completed) {
-        p.calc.show_run(dz::completed_run_of(p.run));
-        announce = dz::last_report_line(p.run.state(), p.run.money());
-    } else if (const std::optional<dz::field_refusal>& why = p.run.refusal()) {
+        announce = dz::last_report_line(p.calc.last_state(), p.calc.money());
+    } else if (const std::optional<dz::field_refusal>& why = p.calc.refusal()) {
         announce = dz::refusal_line(*why);
         refusal = object({{"control", string(why->control)},
                           {"name", string(why->name)},
@@ -522,10 +503,10 @@ const char* dz_calculate(const char* fileoutput, const char* standardlot, const 
     }
     return hand_out(
         object({{"completed", boolean(outcome == dz::run_outcome::completed)},
-                {"notes", strings(p.view.notes())},
+                {"notes", strings(p.calc.notes())},
                 {"refusal", refusal},
                 {"announce", string(announce)},
-                {"reportFile", p.run.state().fileoutput ? string(file) : null()},
+                {"reportFile", p.calc.last_state().fileoutput ? string(file) : null()},
                 {"pathHasPrices", boolean(p.calc.has_run() && dz::quote_of(p.calc.run().traded).has_value())}}));
 }
 
