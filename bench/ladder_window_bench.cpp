@@ -16,6 +16,7 @@
 #include "ladder/path_view.h"
 #include "ladder/survival_map_view.h"
 #include "support/fake_view.h"
+#include "support/own_ladder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,16 +60,17 @@ void run_to_repainted_ladder_window(benchmark::State& state) {
         accepted({{"numpairs", "20"}, {"maxorders", "20"}, {"booster", "1.3"}}),
         accepted({{"numpairs", "20"}, {"maxorders", "20"}, {"booster", "1.5"}, {"startlot", "0.5"}}),
     };
-    ladder_window window(dz::test::us_money());
+    const dz::test::own_ladder owned(dz::test::us_money());
+    ladder_window& window = *owned;
     window.show();
-    window.show_run(*runs[1]);
+    owned.show_run(*runs[1]);
     QApplication::processEvents();
     paint_counter table_paints, chart_paints;
     window.table->viewport()->installEventFilter(&table_paints);
     window.chart->viewport()->installEventFilter(&chart_paints);
     int turn = 0;
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
-        window.show_run(*runs[turn]);
+        owned.show_run(*runs[turn]);
         turn = 1 - turn;
         // Until both have painted the new run: the table at once, the chart
         // once its scene has told the view what changed.
@@ -91,10 +93,11 @@ void balance_to_repainted_survival_map(benchmark::State& state) {
     // Twenty pairs of twenty orders; two balances in turn, so every repaint
     // shows a new map of 420 cells.
     const std::unique_ptr<dz::completed_run> run = accepted({{"numpairs", "20"}, {"maxorders", "20"}});
-    ladder_window window(dz::test::us_money());
+    const dz::test::own_ladder owned(dz::test::us_money());
+    ladder_window& window = *owned;
     window.show();
     window.views->setCurrentWidget(window.survival_page);
-    window.show_run(*run);
+    owned.show_run(*run);
     window.balance->setText(QStringLiteral("50000"));
     QApplication::processEvents();
     paint_counter map_paints;
@@ -121,10 +124,11 @@ BENCHMARK(balance_to_repainted_survival_map)->Unit(benchmark::kMillisecond);
 // cppcheck-suppress constParameterCallback ; the benchmark loop needs a mutable State
 void balance_to_repainted_price_path(benchmark::State& state) {
     const std::unique_ptr<dz::completed_run> run = accepted({{"numpairs", "20"}, {"maxorders", "20"}});
-    ladder_window window(dz::test::us_money());
+    const dz::test::own_ladder owned(dz::test::us_money());
+    ladder_window& window = *owned;
     window.show();
     window.views->setCurrentWidget(window.path_page);
-    window.show_run(*run);
+    owned.show_run(*run);
     window.balance->setText(QStringLiteral("50000"));
     QApplication::processEvents();
     paint_counter chart_paints;

@@ -269,15 +269,17 @@ TForm1::TForm1(const std::string& report_directory, QWidget* parent) : QWidget(p
     setFont(window_font());
     move(designed_position);
     resize(designed_frame_size);  // the frame is added once the window is shown
-    money_ = dz::money_settings_from_environment();
-    run_.emplace(*this, money_, report_file_);
+    calc_.emplace(dz::window_places, dz::money_settings_from_environment(), &report_file_);
     ladder_factory_ = load_ladder_window;
     FormCreate();
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::FormCreate() { run_->on_create(); }
+void TForm1::FormCreate() {
+    calc_->open();
+    show_notes();
+}
 
 bool TForm1::event(QEvent* event) {
     // Once the application's font has been set, even back to what it was, Qt
@@ -314,37 +316,37 @@ std::string TForm1::control_text(std::string_view control) const {
     return text_of().toStdString();
 }
 
-void TForm1::clear_notes() { notes->clear(); }
-
-void TForm1::append_note(std::string_view line) {
-    notes->append_line(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+void TForm1::show_notes() {
+    notes->clear();
+    for (const std::string& line : calc_->notes())
+        notes->append_line(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
 }
 
 void TForm1::calculateClick() {
     // A failure must not cross Qt's event loop; the run has already closed
     // the file, and the next run starts afresh.
+    dz::form_texts texts;
+    for (const dz::form_field& field : dz::form_fields) texts.emplace(field.control, control_text(field.control));
     dz::run_outcome outcome{};
     try {
-        outcome = run_->calculateClick();
+        outcome = calc_->calculate(texts);
     } catch (const dz::report_file_error& e) {
+        if (calc_->run_wrote_notes()) show_notes();  // what the run wrote before the file failed
         const QString message = QString::fromStdString(dz::error_box_text(e.what()));
         run_unfinished(message);
         show_error_box(message);
         return;
     }
+    show_notes();
     // The report now is this run's, in the instrument and money it was made in.
     report_has_figures_ = outcome == dz::run_outcome::completed;
     notes->setToolTip(QString());
     if (outcome != dz::run_outcome::completed) {
-        run_unfinished(QString::fromStdString(dz::refusal_line(*run_->refusal())));
+        run_unfinished(QString::fromStdString(dz::refusal_line(*calc_->refusal())));
         return;
     }
-    has_completed_run_ = true;
     unfinished_.clear();
-    last_completed_ = dz::completed_run_of(*run_);
-    if (ladder_) {
-        ladder_->show_run(last_completed_);
-    }
+    if (ladder_) ladder_->show_run();
 }
 
 const dz::desktop_currency& TForm1::desktop_currency() {
@@ -355,9 +357,9 @@ const dz::desktop_currency& TForm1::desktop_currency() {
 void TForm1::set_instrument(std::optional<dz::instrument> traded) {
     instrument_texts_.reset();
     const dz::money_settings money =
-        dz::account_money(money_, desktop_currency(), traded ? traded->account_currency : std::string());
-    run_->set_instrument(std::move(traded), money);
-    if (ladder_) ladder_->set_money(money);
+        dz::account_money(calc_->typed_format(), desktop_currency(), traded ? traded->account_currency : std::string());
+    calc_->set_instrument(std::move(traded), money);
+    if (ladder_) ladder_->money_changed();
     // The report keeps the figures it was made with; its tip says why they
     // are not in the new instrument's money yet.
     if (report_has_figures_)
@@ -366,10 +368,10 @@ void TForm1::set_instrument(std::optional<dz::instrument> traded) {
 }
 
 void TForm1::choose_instrument() {
-    instrument_dialog dialog(run_->traded(), dz::reads_as_yes(standardlot->currentText().toStdString()), money_,
-                             desktop_currency(), this);
+    instrument_dialog dialog(calc_->traded(), dz::reads_as_yes(standardlot->currentText().toStdString()),
+                             calc_->typed_format(), desktop_currency(), this);
     // The texts as they were typed, not the figures read from them again.
-    if (run_->traded() && instrument_texts_) dialog.show_texts(*instrument_texts_);
+    if (calc_->traded() && instrument_texts_) dialog.show_texts(*instrument_texts_);
     // Where the user left it, on a screen like this one.
     QSettings settings = kept_settings();
     const QString kept_as = QStringLiteral("instrument_dialog");
@@ -390,7 +392,7 @@ void TForm1::run_unfinished(const QString& why) {
 void TForm1::show_ladder_window() {
     if (!ladder_) {
         QString failure;
-        ladder_ = ladder_factory_(money_, failure);
+        ladder_ = ladder_factory_(*calc_, failure);
         if (!ladder_) {
             QMessageBox::warning(this, windowTitle(),
                                  QStringLiteral("The ladder window could not be opened: %1").arg(failure));
@@ -407,10 +409,7 @@ void TForm1::show_ladder_window() {
             });
         // Save report, Instrument and Help from the ladder window too.
         ladder_->widget()->addActions({save_report_action, instrument_action, help_action});
-        ladder_->set_money(run_->money());
-        if (has_completed_run_) {
-            ladder_->show_run(last_completed_);
-        }
+        ladder_->show_run();
         if (!unfinished_.isEmpty()) ladder_->show_unfinished_run(unfinished_);
     }
     QWidget* w = ladder_->widget();

@@ -3,10 +3,11 @@
 
 #pragma once
 // The main window: the inputs, Calculate and Cancel, and the report area.
-// It only hands control texts to the calculation run, shows the lines the run
-// writes and shows the error box when the report file fails.
+// It only hands control texts to the calculator, shows the lines the run
+// writes and shows the error box when the report file fails. It owns the
+// one calculator, which the ladder window draws from too.
 
-#include "core/completed_run.h"
+#include "calculator/calculator.h"
 #include "core/instrument_form.h"
 #include "core/run.h"
 #include "gui/ladder_module.h"
@@ -24,7 +25,7 @@ class QAction;
 class notes_memo;
 class yes_no_box;
 
-class TForm1 : public QWidget, public dz::run_view {
+class TForm1 : public QWidget {
     Q_OBJECT
 public:
     // The report file goes to `report_directory`: by default the directory
@@ -32,10 +33,9 @@ public:
     explicit TForm1(const std::string& report_directory = dz::program_directory(), QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // run_view
-    std::string control_text(std::string_view control) const override;
-    void clear_notes() override;
-    void append_note(std::string_view line) override;
+    // The text of a control exactly as shown, untrimmed, by its name:
+    // "fileoutput", "booster", ...
+    std::string control_text(std::string_view control) const;
 
     QLabel* Label1;
     yes_no_box* fileoutput;
@@ -69,11 +69,15 @@ public:
     // What the runs trade, until changed; none for the account type's own
     // figures. Not kept across launches: prices move.
     void set_instrument(std::optional<dz::instrument> traded);
-    const std::optional<dz::instrument>& instrument() const { return run_->traded(); }
+    const std::optional<dz::instrument>& instrument() const { return calc_->traded(); }
 
     // The ladder window comes from its module unless a test supplies it.
     void set_ladder_window_factory(ladder_window_factory factory) { ladder_factory_ = std::move(factory); }
     ladder_window_api* ladder_window() const { return ladder_.get(); }
+
+    // The one calculator: the runs, the run shown and its views' settings,
+    // which the ladder window draws from.
+    dz::calculator& calculator() { return *calc_; }
 
     // The report area's lines as shown, UTF-8 with LF line ends.
     QByteArray report_text() const;
@@ -99,17 +103,16 @@ private:
     // Read on first use: a start without an instrument never needs it.
     const dz::desktop_currency& desktop_currency();
 
-    dz::money_settings money_;
     std::optional<dz::desktop_currency> desktop_currency_;  // read when first needed
     dz::disk_report_file report_file_;
-    std::optional<dz::calc_run> run_;
+    // The runs, the run shown and its views' settings, for both windows.
+    std::optional<dz::calculator> calc_;
+    void show_notes();
     bool shown_once_ = false;
 
     ladder_window_factory ladder_factory_;
     std::unique_ptr<ladder_window_api> ladder_;
-    bool has_completed_run_ = false;
     bool report_has_figures_ = false;  // the report area shows a completed run's figures
-    dz::completed_run last_completed_;
     // The instrument dialog's texts as typed for what the runs trade.
     std::optional<dz::instrument_form_texts> instrument_texts_;
     bool ladder_placed_ = false;  // the ladder window was placed once; the user places it since

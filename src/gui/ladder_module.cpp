@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QLibrary>
 
-std::unique_ptr<ladder_window_api> load_ladder_window(const dz::money_settings& money, QString& failure) {
+std::unique_ptr<ladder_window_api> load_ladder_window(dz::calculator& calc, QString& failure) {
     const QDir program(QCoreApplication::applicationDirPath());
     const QString name = QStringLiteral(DZ_LADDER_MODULE_NAME);
     const QStringList candidates = {program.filePath(name),
@@ -26,7 +26,7 @@ std::unique_ptr<ladder_window_api> load_ladder_window(const dz::money_settings& 
             failure = library.errorString();
             return nullptr;
         }
-        return std::unique_ptr<ladder_window_api>(make(money));
+        return std::unique_ptr<ladder_window_api>(make(calc));
     }
     failure = QStringLiteral("the module %1 is missing (looked in %2)").arg(name, tried.join(QStringLiteral(", ")));
     return nullptr;

@@ -13,8 +13,8 @@
 #include <functional>
 #include <memory>
 
-using ladder_window_factory =
-    std::function<std::unique_ptr<ladder_window_api>(const dz::money_settings& money, QString& failure)>;
+using ladder_window_factory = std::function<std::unique_ptr<ladder_window_api>(dz::calculator& calc, QString& failure)>;
 
-// Creates the window from the module, or sets `failure` and returns null.
-std::unique_ptr<ladder_window_api> load_ladder_window(const dz::money_settings& money, QString& failure);
+// Creates the window from the module, drawing from `calc`, or sets
+// `failure` and returns null.
+std::unique_ptr<ladder_window_api> load_ladder_window(dz::calculator& calc, QString& failure);

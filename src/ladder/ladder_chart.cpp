@@ -3,6 +3,8 @@
 
 #include "ladder/ladder_chart.h"
 
+#include "calculator/calculator.h"
+
 #include "analysis/ladder_chart_model.h"
 #include "formats/ladder_text.h"
 #include "ladder/axis_labels.h"
@@ -20,9 +22,9 @@
 
 #include <algorithm>
 
-ladder_chart::ladder_chart(dz::money_settings money, QWidget* parent)
+ladder_chart::ladder_chart(dz::calculator& calc, QWidget* parent)
     : QChartView(new QChart, parent),  // the view owns the chart it is made with
-      money_(std::move(money)),
+      calc_(&calc),
       equity_(new QLineSeries),
       equity_all_pairs_(new QLineSeries),
       balance_line_(new QLineSeries),
@@ -74,10 +76,10 @@ ladder_chart::ladder_chart(dz::money_settings money, QWidget* parent)
     apply_palette();
 }
 
-void ladder_chart::set_rows(const std::vector<dz::ladder_row>& rows, int numpairs, std::optional<double> balance) {
-    rows_ = rows;
-    numpairs_ = numpairs;
-    balance_ = balance;
+void ladder_chart::run_changed() {
+    const std::vector<dz::ladder_row>& rows = calc_->rows();
+    const int numpairs = calc_->has_run() ? calc_->run().inputs.numpairs : 1;
+    balance_ = calc_->balance();
     QList<QPointF> per_pair, all_pairs;
     QList<qreal> lots;
     QStringList levels;
@@ -99,20 +101,20 @@ void ladder_chart::set_rows(const std::vector<dz::ladder_row>& rows, int numpair
     fit_axes();
 }
 
-void ladder_chart::set_money(dz::money_settings money) {
-    money_ = std::move(money);
+void ladder_chart::money_changed() {
     money_fitted_as_.clear();
     lots_fitted_as_.clear();
 }
 
-void ladder_chart::set_balance(std::optional<double> balance) {
-    if (balance == balance_) return;
-    balance_ = balance;
+void ladder_chart::balance_changed() {
+    if (calc_->balance() == balance_) return;
+    balance_ = calc_->balance();
     fit_axes();
 }
 
 void ladder_chart::fit_axes() {
-    const qreal last = rows_.empty() ? 0 : static_cast<qreal>(rows_.size()) - 1;
+    const std::vector<dz::ladder_row>& rows = calc_->rows();
+    const qreal last = rows.empty() ? 0 : static_cast<qreal>(rows.size()) - 1;
     if (balance_) {
         balance_line_->replace({QPointF(-0.5, *balance_), QPointF(last + 0.5, *balance_)});
     } else {
@@ -121,7 +123,7 @@ void ladder_chart::fit_axes() {
     balance_line_->setVisible(balance_.has_value());
     for (QLegendMarker* m : chart()->legend()->markers(balance_line_)) m->setVisible(balance_.has_value());
 
-    const dz::ladder_chart_model model = dz::ladder_chart_of(rows_, numpairs_, balance_, money_);
+    const dz::ladder_chart_model model = calc_->ladder_chart();
     // New labels rebuild an axis: only for a scale that changed.
     const auto fit = [](QCategoryAxis* axis, std::string& fitted_as, const dz::axis_scale& scale,
                         const std::string& title) {
@@ -136,10 +138,12 @@ void ladder_chart::fit_axes() {
 }
 
 QString ladder_chart::level_tip(int level_index) const {
-    if (level_index < 0 || level_index >= static_cast<int>(rows_.size())) return {};
-    const dz::ladder_row& row = rows_[static_cast<std::size_t>(level_index)];
+    const std::vector<dz::ladder_row>& rows = calc_->rows();
+    if (!calc_->has_run() || level_index < 0 || level_index >= static_cast<int>(rows.size())) return {};
+    const dz::ladder_row& row = rows[static_cast<std::size_t>(level_index)];
     QStringList lines;
-    for (const std::string& line : dz::ladder_level_lines(row, numpairs_, money_)) lines << text_of(line);
+    for (const std::string& line : dz::ladder_level_lines(row, calc_->run().inputs.numpairs, calc_->shown_money()))
+        lines << text_of(line);
     return lines.join(QLatin1Char('\n'));
 }
 

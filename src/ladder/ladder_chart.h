@@ -20,17 +20,22 @@ class QBarSeries;
 class QBarSet;
 class QLineSeries;
 class QCategoryAxis;
+namespace dz {
+class calculator;
+}
 
 class ladder_chart : public QChartView {
     Q_OBJECT
 public:
-    explicit ladder_chart(dz::money_settings money, QWidget* parent = nullptr);
+    // The chart draws the ladder `calc` shows, as the calculator lays it out.
+    explicit ladder_chart(dz::calculator& calc, QWidget* parent = nullptr);
 
-    // A new ladder and the balance beside it; the axes are fitted once.
-    void set_rows(const std::vector<dz::ladder_row>& rows, int numpairs, std::optional<double> balance);
-    void set_balance(std::optional<double> balance);
+    // The calculator shows a new run: its ladder and the balance beside it;
+    // the axes are fitted once.
+    void run_changed();
+    void balance_changed();
     // Money in another format: the axes are labelled again at the next fit.
-    void set_money(dz::money_settings money);
+    void money_changed();
 
     // What the tooltip of a level says.
     QString level_tip(int level_index) const;
@@ -43,11 +48,9 @@ private:
     void fit_axes();
     void show_tip(int level_index, bool shown);
 
-    dz::money_settings money_;
-    std::vector<dz::ladder_row> rows_;
-    int numpairs_ = 1;
-    std::optional<double> balance_;
-    std::string money_fitted_as_;  // the title and labels each value axis was last given
+    dz::calculator* calc_;
+    std::optional<double> balance_;  // the balance's line as drawn
+    std::string money_fitted_as_;    // the title and labels each value axis was last given
     std::string lots_fitted_as_;
 
     QLineSeries* equity_;

@@ -3,29 +3,29 @@
 
 #include "ladder/ladder_model.h"
 
+#include "calculator/calculator.h"
 #include "formats/ladder_text.h"
 
-ladder_model::ladder_model(dz::money_settings money, QObject* parent)
-    : QAbstractTableModel(parent), money_(std::move(money)) {}
+ladder_model::ladder_model(dz::calculator& calc, QObject* parent) : QAbstractTableModel(parent), calc_(&calc) {}
 
-void ladder_model::set_rows(std::vector<dz::ladder_row> rows) {
+void ladder_model::run_changed() {
     beginResetModel();
-    rows_ = std::move(rows);
+    shown_ = calc_->rows().size();
     endResetModel();
 }
 
-int ladder_model::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
-}
+int ladder_model::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : static_cast<int>(shown_); }
 
 int ladder_model::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : dz::ladder_columns; }
 
 QVariant ladder_model::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const std::vector<dz::ladder_row>& rows = calc_->rows();
+    if (!index.isValid() || index.row() >= rowCount() || static_cast<std::size_t>(index.row()) >= rows.size())
+        return {};
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole) return {};
     return QString::fromStdString(
-        dz::ladder_cell(rows_[static_cast<std::size_t>(index.row())], index.column(), money_));
+        dz::ladder_cell(rows[static_cast<std::size_t>(index.row())], index.column(), calc_->shown_money()));
 }
 
 QVariant ladder_model::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -10,17 +10,22 @@
 
 #include <QAbstractTableModel>
 
+#include <cstddef>
+
 #include <vector>
+
+namespace dz {
+class calculator;
+}
 
 class ladder_model : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit ladder_model(dz::money_settings money, QObject* parent = nullptr);
+    // The model shows the rows of the run `calc` shows, in its money.
+    explicit ladder_model(dz::calculator& calc, QObject* parent = nullptr);
 
-    void set_rows(std::vector<dz::ladder_row> rows);
-    // Money in another format from the next rows on.
-    void set_money(dz::money_settings money) { money_ = std::move(money); }
-    const std::vector<dz::ladder_row>& rows() const { return rows_; }
+    // The calculator shows another run: its rows replace those shown.
+    void run_changed();
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -28,6 +33,6 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    dz::money_settings money_;
-    std::vector<dz::ladder_row> rows_;
+    dz::calculator* calc_;
+    std::size_t shown_ = 0;  // the rows the views were last told of
 };

@@ -61,8 +61,7 @@ const QString changed_since_run = QStringLiteral(
 
 }  // namespace
 
-ladder_window::ladder_window(dz::money_settings money, QWidget* parent)
-    : QWidget(parent, Qt::Window), money_(std::move(money)), calc_(dz::window_places, money_) {
+ladder_window::ladder_window(dz::calculator& calc, QWidget* parent) : QWidget(parent, Qt::Window), calc_(calc) {
     setObjectName(QStringLiteral("ladder_window"));
     setWindowTitle(QStringLiteral("Dadavu Ziri ladder"));
     // Closing the main window ends the program, whatever this window does.
@@ -79,7 +78,7 @@ ladder_window::ladder_window(dz::money_settings money, QWidget* parent)
     inputs->setWordWrap(true);
     inputs->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    model = new ladder_model(money_, this);
+    model = new ladder_model(calc_, this);
     table = new ladder_table_view(this);
     table->setObjectName(QStringLiteral("ladder_table"));
     table->setModel(model);
@@ -90,7 +89,7 @@ ladder_window::ladder_window(dz::money_settings money, QWidget* parent)
     // Tab leaves the table for the next control; the arrows walk its cells.
     table->setTabKeyNavigation(false);
     table->viewport()->installEventFilter(this);  // the spare width shared out as it changes
-    chart = new ladder_chart(money_, this);
+    chart = new ladder_chart(calc_, this);
     chart->setObjectName(QStringLiteral("ladder_chart"));
     chart->setAccessibleName(QStringLiteral("ladder chart: total equity required and lot by level"));
     chart->setMinimumHeight(220);
@@ -102,7 +101,7 @@ ladder_window::ladder_window(dz::money_settings money, QWidget* parent)
     chart_area->addWidget(chart);
 
     survival_page = new QWidget(this);
-    survival_view = new survival_map_view(money_, survival_page);
+    survival_view = new survival_map_view(calc_, survival_page);
     survival_view->setObjectName(QStringLiteral("survival_map"));
     survival_words = new QLabel(survival_page);
     survival_words->setObjectName(QStringLiteral("survival_words"));
@@ -130,11 +129,11 @@ ladder_window::ladder_window(dz::money_settings money, QWidget* parent)
 
     views = new QTabWidget(this);
     views->setObjectName(QStringLiteral("views"));
-    path_page = new path_view(calc_, money_, this);
+    path_page = new path_view(calc_, this);
     // The balance's last answer is the broker's stop-out, which follows the path's fields.
     connect(path_page, &path_view::changed, this, &ladder_window::show_answers);
     path_page->setObjectName(QStringLiteral("price_path"));
-    odds_page = new odds_view(calc_, money_, path_page, this);
+    odds_page = new odds_view(calc_, path_page, this);
     odds_page->setObjectName(QStringLiteral("odds"));
     // The tabs as the core lists its views.
     const std::map<std::string_view, QWidget*> pages{
@@ -270,7 +269,7 @@ bool ladder_window::place_as_kept(const QMargins& frame) {
     fitted_width_ = settings.value(kept_group + QStringLiteral("/own_width")).toBool() ? width() : -1;
     fitted_height_ = settings.value(kept_group + QStringLiteral("/own_height")).toBool() ? height() : -1;
     // A run shown before the window opens fits it again, from its kept size.
-    if (has_run_) {
+    if (calc_.has_run()) {
         fit_columns(screen()->availableGeometry().width());
         divided_for_rows_ = -1;
         divide_room(true);
@@ -279,27 +278,22 @@ bool ladder_window::place_as_kept(const QMargins& frame) {
     return true;
 }
 
-void ladder_window::show_run(const dz::completed_run& run) {
-    if (pending_money_) apply_money(*pending_money_);
-    has_run_ = true;
-    // Shown in this window's money format, which follows the main window's
-    // from one run to the next.
-    dz::completed_run in_window_money = run;
-    in_window_money.money = money_;
-    calc_.show_run(std::move(in_window_money));
+void ladder_window::show_run() {
+    if (!calc_.has_run()) return;
+    const dz::completed_run& run = calc_.run();
     notice->hide();
     // The report file's input echo, less its heading and its closing empty line.
-    const std::vector<std::string> echo = dz::input_echo(run.state(), money_);
+    const std::vector<std::string> echo = dz::input_echo(run.state(), run.money);
     QStringList shown;
     for (std::size_t i = 1; i + 1 < echo.size(); ++i) shown << text_of(echo[i]);
     inputs->setText(shown.join(QStringLiteral(", ")));
     // A standard lot text that read as No without being "No" is said beneath them.
     if (!run.standardlot_read_as_no.empty()) inputs->setText(inputs->text() + "\n" + text_of(calc_.account_words()));
-    const std::optional<double> amount = answer_balance();
-    chart->set_rows(calc_.rows(), run.inputs.numpairs, amount);
+    answer_balance();
+    chart->run_changed();
     update_survival_map();
     path_page->run_changed();
-    model->set_rows(calc_.rows());
+    model->run_changed();
     // For one pair the all-pairs total is the per-pair one: the table folds
     // it away, where the CSV keeps both.
     table->setColumnHidden(dz::ladder_columns - 1, run.inputs.numpairs <= 1);
@@ -310,7 +304,7 @@ void ladder_window::show_run(const dz::completed_run& run) {
 }
 
 void ladder_window::divide_room(bool may_grow) {
-    if (room_divided_by_user_ || !has_run_) return;
+    if (room_divided_by_user_ || !calc_.has_run()) return;
     // A run of the same depth needs the room it has: nothing to lay out again.
     if (may_grow && model->rowCount() == divided_for_rows_) return;
     divided_for_rows_ = model->rowCount();
@@ -428,43 +422,33 @@ void ladder_window::spread_ladder_columns() {
     if (total <= table->viewport()->width()) spread_columns(table, needed);
 }
 
-void ladder_window::set_money(const dz::money_settings& money) {
+void ladder_window::money_changed() {
     // A run shown keeps the money it was made in: the change applies from
     // the next completed run, and the window says so.
-    if (has_run_) {
-        pending_money_ = money;
+    if (calc_.has_run()) {
         notice->setText(changed_since_run);
         notice->show();
         return;
     }
-    apply_money(money);
-}
-
-void ladder_window::apply_money(const dz::money_settings& money) {
-    pending_money_.reset();
-    money_ = money;
-    calc_.set_typed_format(money);
-    model->set_money(money);
-    chart->set_money(money);
-    survival_view->set_money(money);
-    path_page->set_money(money);
-    odds_page->set_money(money);
+    chart->money_changed();
+    path_page->money_changed();
+    odds_page->money_changed();
 }
 
 void ladder_window::show_unfinished_run(const QString& why) {
-    notice->setText(has_run_
+    notice->setText(calc_.has_run()
                         ? QStringLiteral("The last run did not complete (%1); this is the last completed run.").arg(why)
                         : QStringLiteral("The last run did not complete (%1). ").arg(why) + before_any_run);
     notice->show();
-    if (!has_run_) {
+    if (!calc_.has_run()) {
         chart_placeholder->setText(notice->text());
         update_survival_map();
     }
 }
 
 void ladder_window::balance_edited() {
-    const std::optional<double> amount = answer_balance();
-    chart->set_balance(amount);
+    answer_balance();
+    chart->balance_changed();
     update_survival_map();
     path_page->balance_changed();
 }
@@ -472,7 +456,7 @@ void ladder_window::balance_edited() {
 void ladder_window::update_survival_map() {
     const dz::survival_map* map = calc_.survival();
     if (map == nullptr) {
-        const QString why = has_run_ ? text_of(calc_.survival_why()) : chart_placeholder->text();
+        const QString why = calc_.has_run() ? text_of(calc_.survival_why()) : chart_placeholder->text();
         survival_view->set_map(std::nullopt, std::nullopt, why);
         return;
     }
@@ -536,7 +520,7 @@ void ladder_window::show_answers() {
     answers->setText(calc_.balance_lines().empty() ? before_any_run : text_of_lines(calc_.balance_lines()));
 }
 
-std::string ladder_window::csv() const { return has_run_ ? dz::ladder_csv(model->rows()) : std::string(); }
+std::string ladder_window::csv() const { return calc_.has_run() ? dz::ladder_csv(calc_.rows()) : std::string(); }
 
 std::string ladder_window::shown_csv() const {
     const bool map_shown = views->currentWidget() == survival_page && survival_view->map();
@@ -554,7 +538,7 @@ std::optional<QString> ladder_window::export_csv_to(const QString& path) const {
 }
 
 void ladder_window::export_csv() {
-    if (!has_run_) return;
+    if (!calc_.has_run()) return;
     const bool map_shown = views->currentWidget() == survival_page && survival_view->map();
     const bool path_shown = views->currentWidget() == path_page && path_page->path();
     const bool odds_shown = views->currentWidget() == odds_page && odds_page->odds();

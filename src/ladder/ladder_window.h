@@ -35,13 +35,15 @@ class ladder_table_view;
 class ladder_window : public QWidget, public ladder_window_api {
     Q_OBJECT
 public:
-    explicit ladder_window(dz::money_settings money, QWidget* parent = nullptr);
+    // The window draws what `calc`, the main window's, holds: the run shown,
+    // its money, and the settings its pages give it.
+    explicit ladder_window(dz::calculator& calc, QWidget* parent = nullptr);
     ~ladder_window() override;
 
     QWidget* widget() override { return this; }
-    void show_run(const dz::completed_run& run) override;
+    void show_run() override;
     void show_unfinished_run(const QString& why) override;
-    void set_money(const dz::money_settings& money) override;
+    void money_changed() override;
     void set_settings_handler(settings_handler handler) override { settings_handler_ = std::move(handler); }
     int least_width() const override;
     bool place_as_kept(const QMargins& frame) override;
@@ -97,7 +99,6 @@ private slots:
     void balance_edited();
 
 private:
-    void apply_money(const dz::money_settings& money);
     // Answers the balance field in words; the balance, when the field reads one.
     std::optional<double> answer_balance();
     void show_answers();
@@ -123,11 +124,8 @@ private:
     QList<QLineEdit*> kept_fields() const;
     QList<QComboBox*> kept_lists() const;
 
-    dz::money_settings money_;
     // The run shown, the balance, the pages' fields and what follows from them.
-    dz::calculator calc_;
-    std::optional<dz::money_settings> pending_money_;  // for the next run, set while one is shown
-    bool has_run_ = false;
+    dz::calculator& calc_;
     int fitted_width_ = 0;  // the width this window last gave itself
     int fitted_height_ = 0;
     settings_handler settings_handler_;

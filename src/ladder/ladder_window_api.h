@@ -6,10 +6,6 @@
 // library under it live in a module that the main window loads on first
 // use, so the program's start-up pays for neither.
 
-#include "core/completed_run.h"
-#include "core/instrument.h"
-#include "core/render.h"
-
 #include <QMargins>
 #include <QString>
 
@@ -17,18 +13,20 @@
 #include <optional>
 
 class QWidget;
-
+namespace dz {
+class calculator;
+}
 class ladder_window_api {
 public:
     virtual ~ladder_window_api() = default;
     virtual QWidget* widget() = 0;
-    // The latest completed run: its inputs and figures, and what it traded
-    // (none for the account type's own figures), which prices its path.
-    virtual void show_run(const dz::completed_run& run) = 0;
+    // The calculator shows a new completed run: its inputs and figures, and
+    // what it traded (none for the account type's own figures), which prices its path.
+    virtual void show_run() = 0;
     // The latest run did not complete; the window keeps the last one that did.
     virtual void show_unfinished_run(const QString& why) = 0;
-    // The money format of the runs to come: the account's currency.
-    virtual void set_money(const dz::money_settings& money) = 0;
+    // The money format of the runs to come (the calculator's) has changed.
+    virtual void money_changed() = 0;
     // Called with a booster, a pipstarter and max orders, as they would be
     // typed, when the user asks to run with them.
     using settings_handler =
@@ -43,6 +41,7 @@ public:
     virtual bool place_as_kept(const QMargins& frame) = 0;
 };
 
-// The module's one entry point, looked up by this name.
-using make_ladder_window_fn = ladder_window_api* (*)(const dz::money_settings& money);
+// The module's one entry point, looked up by this name: a window that
+// draws what `calc`, the main window's, holds.
+using make_ladder_window_fn = ladder_window_api* (*)(dz::calculator& calc);
 inline constexpr const char* make_ladder_window_symbol = "dz_make_ladder_window";

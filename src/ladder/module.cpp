@@ -8,6 +8,6 @@
 
 #include <QtGlobal>
 
-extern "C" Q_DECL_EXPORT ladder_window_api* dz_make_ladder_window(const dz::money_settings& money) {
-    return new ladder_window(money);
+extern "C" Q_DECL_EXPORT ladder_window_api* dz_make_ladder_window(dz::calculator& calc) {
+    return new ladder_window(calc);
 }

@@ -3,6 +3,8 @@
 
 #include "ladder/odds_chart.h"
 
+#include "calculator/calculator.h"
+
 #include "formats/odds_chart_model.h"
 #include "ladder/axis_labels.h"
 
@@ -14,9 +16,9 @@
 
 #include <algorithm>
 
-odds_chart::odds_chart(dz::money_settings money, QWidget* parent)
+odds_chart::odds_chart(const dz::calculator& calc, QWidget* parent)
     : QChartView(new QChart, parent),
-      money_(std::move(money)),
+      calc_(&calc),
       bars_(new QStackedBarSeries),
       closes_(new QBarSet(QString())),
       stopped_(new QBarSet(QString())),
@@ -37,10 +39,8 @@ odds_chart::odds_chart(dz::money_settings money, QWidget* parent)
     apply_palette();
 }
 
-void odds_chart::set_money(dz::money_settings money) { money_ = std::move(money); }
-
 void odds_chart::set_odds(const dz::ladder_odds& odds) {
-    const dz::odds_chart_model m = dz::odds_chart_of(odds, money_);
+    const dz::odds_chart_model m = dz::odds_chart_of(odds, calc_->shown_money());
     QStringList names;
     for (const std::string& name : m.categories) names << QString::fromStdString(name);
     closes_->remove(0, closes_->count());

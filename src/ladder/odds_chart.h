@@ -11,6 +11,9 @@
 
 #include <QChartView>
 
+namespace dz {
+class calculator;
+}
 class QBarCategoryAxis;
 class QBarSet;
 class QCategoryAxis;
@@ -19,10 +22,10 @@ class QStackedBarSeries;
 class odds_chart : public QChartView {
     Q_OBJECT
 public:
-    explicit odds_chart(dz::money_settings money, QWidget* parent = nullptr);
+    // Drawn in the money format `calc` shows.
+    explicit odds_chart(const dz::calculator& calc, QWidget* parent = nullptr);
 
     void set_odds(const dz::ladder_odds& odds);
-    void set_money(dz::money_settings money);
 
     // What the chart shows, for the tests: a bar per order and one for the
     // stop-out, in percent.
@@ -36,7 +39,7 @@ protected:
 private:
     void apply_palette();
 
-    dz::money_settings money_;
+    const dz::calculator* calc_;
     QStackedBarSeries* bars_;
     QBarSet* closes_;
     QBarSet* stopped_;

@@ -24,13 +24,13 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-odds_view::odds_view(dz::calculator& calc, const dz::money_settings& money, path_view* path, QWidget* parent)
+odds_view::odds_view(dz::calculator& calc, path_view* path, QWidget* parent)
     : QWidget(parent), calc_(&calc), path_page_(path) {
     fields = new setting_fields("odds", calc, this);
 
     table = figures_table(QStringLiteral("odds_table"), QStringLiteral("odds table"), this);
 
-    chart = new odds_chart(money, this);
+    chart = new odds_chart(calc, this);
     chart->setObjectName(QStringLiteral("odds_chart"));
     chart->setAccessibleName(QStringLiteral("odds chart: where baskets close, order by order"));
     chart->setMinimumSize(280, 240);
@@ -64,10 +64,7 @@ odds_view::odds_view(dz::calculator& calc, const dz::money_settings& money, path
 QLineEdit* odds_view::line(std::string_view id) const { return fields->line(id); }
 QComboBox* odds_view::list(std::string_view id) const { return fields->list(id); }
 
-void odds_view::set_money(const dz::money_settings& money) {
-    chart->set_money(money);
-    update_when_shown();
-}
+void odds_view::money_changed() { update_when_shown(); }
 
 void odds_view::update_when_shown() {
     if (updating_) return;

@@ -35,9 +35,9 @@ class odds_view : public QWidget {
 public:
     // The page draws the odds `calc` works out, and gives it the fields'
     // texts; the path's run, balance and fields are `path`'s page's.
-    odds_view(dz::calculator& calc, const dz::money_settings& money, path_view* path, QWidget* parent = nullptr);
+    odds_view(dz::calculator& calc, path_view* path, QWidget* parent = nullptr);
 
-    void set_money(const dz::money_settings& money);
+    void money_changed();
 
     // The odds shown; none before a run, while a field is refused, or where
     // the path gives none.

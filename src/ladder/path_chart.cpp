@@ -3,6 +3,8 @@
 
 #include "ladder/path_chart.h"
 
+#include "calculator/calculator.h"
+
 #include "analysis/path_chart_model.h"
 #include "ladder/axis_labels.h"
 #include "ladder/page_parts.h"
@@ -16,9 +18,9 @@
 #include <optional>
 #include <vector>
 
-path_chart::path_chart(dz::money_settings money, QWidget* parent)
+path_chart::path_chart(const dz::calculator& calc, QWidget* parent)
     : QChartView(new QChart, parent),
-      money_(std::move(money)),
+      calc_(&calc),
       equity_(new QLineSeries),
       margin_level_(new QLineSeries),
       opens_(new QScatterSeries),
@@ -66,10 +68,8 @@ path_chart::path_chart(dz::money_settings money, QWidget* parent)
     apply_palette();
 }
 
-void path_chart::set_money(dz::money_settings money) { money_ = std::move(money); }
-
 void path_chart::set_path(const dz::price_path& path) {
-    const std::optional<dz::path_chart_model> model = dz::path_chart_of(path, money_);
+    const std::optional<dz::path_chart_model> model = dz::path_chart_of(path, calc_->shown_money());
     if (!model) return;
     const auto points = [](const std::vector<dz::chart_point>& from) {
         QList<QPointF> list;

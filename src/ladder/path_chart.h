@@ -15,6 +15,9 @@
 
 #include <optional>
 
+namespace dz {
+class calculator;
+}
 class QCategoryAxis;
 class QLineSeries;
 class QScatterSeries;
@@ -22,11 +25,11 @@ class QScatterSeries;
 class path_chart : public QChartView {
     Q_OBJECT
 public:
-    explicit path_chart(dz::money_settings money, QWidget* parent = nullptr);
+    // Drawn in the money format `calc` shows.
+    explicit path_chart(const dz::calculator& calc, QWidget* parent = nullptr);
 
     // The path to draw; it must have a balance.
     void set_path(const dz::price_path& path);
-    void set_money(dz::money_settings money);
 
     // What the chart shows, for the tests: the points of each line.
     QList<QPointF> equity_points() const;
@@ -39,7 +42,7 @@ protected:
 private:
     void apply_palette();
 
-    dz::money_settings money_;
+    const dz::calculator* calc_;
     QLineSeries* equity_;
     QLineSeries* margin_level_;
     QScatterSeries* opens_;

@@ -29,14 +29,13 @@ const QString before_any_run = QStringLiteral(
 
 }  // namespace
 
-path_view::path_view(dz::calculator& calc, const dz::money_settings& money, QWidget* parent)
-    : QWidget(parent), calc_(&calc) {
+path_view::path_view(dz::calculator& calc, QWidget* parent) : QWidget(parent), calc_(&calc) {
     // Two rows of fields, so that the window stays narrow on a small screen.
     fields = new setting_fields("path", calc, this);
 
     table = figures_table(QStringLiteral("path_table"), QStringLiteral("price path table"), this);
 
-    chart = new path_chart(money, this);
+    chart = new path_chart(calc, this);
     chart->setObjectName(QStringLiteral("path_chart"));
     chart->setAccessibleName(QStringLiteral("price path chart: equity and margin level against pips"));
     chart->setMinimumHeight(260);  // its axes read whole, with fewer ticks rather than cut labels
@@ -62,7 +61,8 @@ path_view::path_view(dz::calculator& calc, const dz::money_settings& money, QWid
     layout->addWidget(words);
 
     connect(fields, &setting_fields::edited, this, &path_view::update_path);
-    update_path();
+    // A window opened over a run draws the page once it is shown.
+    update_when_shown();
 }
 
 QLineEdit* path_view::line(std::string_view id) const { return fields->line(id); }
@@ -77,10 +77,7 @@ void path_view::run_changed() {
 
 void path_view::balance_changed() { update_when_shown(); }
 
-void path_view::set_money(const dz::money_settings& money) {
-    chart->set_money(money);
-    update_when_shown();
-}
+void path_view::money_changed() { update_when_shown(); }
 
 void path_view::update_when_shown() {
     if (isVisible()) {

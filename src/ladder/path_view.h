@@ -32,14 +32,14 @@ class calculator;
 class path_view : public QWidget {
     Q_OBJECT
 public:
-    // The page draws the path `calc` works out, and gives it the fields'
-    // texts. Its table shows the run's money; its chart starts in `money`.
-    path_view(dz::calculator& calc, const dz::money_settings& money, QWidget* parent = nullptr);
+    // The page draws the path `calc` works out, in the money it shows, and
+    // gives it the fields' texts.
+    explicit path_view(dz::calculator& calc, QWidget* parent = nullptr);
 
     // The calculator shows another completed run, or another balance.
     void run_changed();
     void balance_changed();
-    void set_money(const dz::money_settings& money);
+    void money_changed();
 
     // The path of the run, balance and fields; none before a run or while a
     // field is refused.

@@ -3,6 +3,8 @@
 
 #include "ladder/survival_map_view.h"
 
+#include "calculator/calculator.h"
+
 #include "analysis/survival_palette.h"
 #include "formats/survival_text.h"
 #include "ladder/page_parts.h"
@@ -34,8 +36,7 @@ constexpr qreal legend_width = 150;
 
 }  // namespace
 
-survival_map_view::survival_map_view(dz::money_settings money, QWidget* parent)
-    : QWidget(parent), money_(std::move(money)) {
+survival_map_view::survival_map_view(const dz::calculator& calc, QWidget* parent) : QWidget(parent), calc_(&calc) {
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("survival map"));
     setMouseTracking(false);
@@ -51,7 +52,7 @@ void survival_map_view::set_map(std::optional<dz::survival_map> map, std::option
         const dz::survival_cell& start = map_->best ? map_->cells[*map_->best] : map_->cells.front();
         selected_ = QPoint(start.column, start.row);
     }
-    setAccessibleDescription(map_ ? text_of(dz::survival_best_line(*map_, money_)) : why_empty_);
+    setAccessibleDescription(map_ ? text_of(dz::survival_best_line(*map_, calc_->shown_money())) : why_empty_);
     update();
     emit selection_changed(selected_);
 }
@@ -80,7 +81,7 @@ void survival_map_view::select(QPoint cell) {
 QString survival_map_view::cell_tip(QPoint cell) const {
     const std::optional<std::size_t> index = dz::survival_index(cell.x(), cell.y());
     if (!map_ || !index) return {};
-    return text_of(dz::survival_cell_tip(*map_, odds_ ? &*odds_ : nullptr, *index, money_));
+    return text_of(dz::survival_cell_tip(*map_, odds_ ? &*odds_ : nullptr, *index, calc_->shown_money()));
 }
 
 QRectF survival_map_view::grid_rect() const {
@@ -248,10 +249,12 @@ void survival_map_view::paint_legend(QPainter& p, const QRectF& area) const {
     p.setPen(QPen(pal.color(QPalette::Mid), 1));
     p.drawRect(bar);
     p.setPen(pal.color(QPalette::Text));
-    const auto pips = [&](std::int32_t n) { return text_of(dz::render_digits(dz::render_int(n), "", money_)); };
+    const auto pips = [&](std::int32_t n) {
+        return text_of(dz::render_digits(dz::render_int(n), "", calc_->shown_money()));
+    };
     // By odds the top is the fewest stop-outs, the bottom the most, on a log scale.
     const std::pair<std::string, std::string> ends =
-        odds_ ? dz::survival_odds_scale_ends(*odds_, money_) : std::pair<std::string, std::string>();
+        odds_ ? dz::survival_odds_scale_ends(*odds_, calc_->shown_money()) : std::pair<std::string, std::string>();
     p.drawText(QRectF(bar.right() + gap, bar.top() - fm.height() / 2, area.width(), fm.height()), Qt::AlignLeft,
                odds_ ? text_of(ends.first) : pips(map_->most_pips));
     p.drawText(QRectF(bar.right() + gap, bar.bottom() - fm.height() / 2, area.width(), fm.height()), Qt::AlignLeft,

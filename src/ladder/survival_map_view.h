@@ -17,10 +17,14 @@
 
 #include <optional>
 
+namespace dz {
+class calculator;
+}
 class survival_map_view : public QWidget {
     Q_OBJECT
 public:
-    explicit survival_map_view(dz::money_settings money, QWidget* parent = nullptr);
+    // Its words are in the money format `calc` shows.
+    explicit survival_map_view(const dz::calculator& calc, QWidget* parent = nullptr);
 
     // A new map (none: nothing to show, `why_empty` says why), and the cell of
     // the run it was made for, when that run's settings lie on the map.
@@ -35,7 +39,6 @@ public:
     const std::optional<dz::survival_odds>& odds() const { return odds_; }
     // The best cell of the colouring shown.
     std::optional<std::size_t> best() const;
-    void set_money(dz::money_settings money) { money_ = std::move(money); }
     std::optional<QPointF> run_place() const { return run_place_; }
     // What the view says while it has no map.
     const QString& why_empty() const { return why_empty_; }
@@ -73,7 +76,7 @@ private:
     std::optional<QColor> colour_of(const dz::survival_cell& cell) const;
     void paint_legend(QPainter& p, const QRectF& area) const;
 
-    dz::money_settings money_;
+    const dz::calculator* calc_;
     std::optional<dz::survival_map> map_;
     std::optional<QPointF> run_place_;
     QString why_empty_;

@@ -134,7 +134,7 @@ protected:
     void SetUp() override {
         form = std::make_unique<TForm1>(dir.str());
         form->set_ladder_window_factory(
-            [](const dz::money_settings& money, QString&) { return std::make_unique<ladder_window>(money); });
+            [](dz::calculator& calc, QString&) { return std::make_unique<ladder_window>(calc); });
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }

@@ -31,6 +31,7 @@
 #include "support/child.h"
 #include "support/fake_view.h"
 #include "support/modal_dialog.h"
+#include "support/own_ladder.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -67,9 +68,9 @@ protected:
 
     void SetUp() override {
         form = std::make_unique<TForm1>(dir.str());
-        form->set_ladder_window_factory([this](const dz::money_settings& money, QString&) {
+        form->set_ladder_window_factory([this](dz::calculator& calc, QString&) {
             ++windows_made;
-            return std::make_unique<ladder_window>(money);
+            return std::make_unique<ladder_window>(calc);
         });
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -430,11 +431,11 @@ void set_inputs(dz::calc_state& in, bool largest) {
 }
 
 // A window showing the ladder of the smallest or the largest inputs.
-std::unique_ptr<ladder_window> window_for(bool largest, const dz::money_settings& money) {
-    auto w = std::make_unique<ladder_window>(money);
+dz::test::own_ladder window_for(bool largest, const dz::money_settings& money) {
+    dz::test::own_ladder w(money);
     dz::calc_state in;
     set_inputs(in, largest);
-    w->show_run(dz::completed_run_of(in));
+    w.show_run(dz::completed_run_of(in));
     return w;
 }
 
@@ -517,7 +518,8 @@ TEST(LadderWindow, OnANarrowScreenTheEquityColumnsReadWhole) {
 }
 
 TEST(LadderWindow, ChartAreaSaysCalculateComesFirstUntilARunCompletes) {
-    ladder_window w(dz::test::us_money());
+    const dz::test::own_ladder owned(dz::test::us_money());
+    ladder_window& w = *owned;
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     EXPECT_EQ(w.chart_area->currentWidget(), w.chart_placeholder);
@@ -534,7 +536,7 @@ TEST(LadderWindow, ChartAreaSaysCalculateComesFirstUntilARunCompletes) {
 
     dz::calc_state in;
     set_inputs(in, false);
-    w.show_run(dz::completed_run_of(in));
+    owned.show_run(dz::completed_run_of(in));
     EXPECT_TRUE(w.chart->isVisible());
     EXPECT_FALSE(w.chart_placeholder->isVisible());
     w.show_unfinished_run(QStringLiteral("booster is out of range"));
@@ -738,7 +740,10 @@ protected:
 TEST_F(PricePathPage, FieldsTakeTheDesktopsDecimalsAndGrouping) {
     open_page("");
     const dz::money_settings german{"\u20AC", dz::symbol_after_spaced, ".", ",", 2};
-    ladder()->set_money(german);
+    // The desktop's format changes: typed numbers read in it, and later runs are in it.
+    form->calculator().set_typed_format(german);
+    form->calculator().set_instrument(std::nullopt, german);
+    ladder()->money_changed();
     // The run shown keeps its money; the next one is shown in the new format.
     EXPECT_EQ(ladder()->notice->text().toStdString(),
               "The instrument or the money format has changed since this run: it applies from the next Calculate.");

@@ -12,6 +12,7 @@
 #include "ladder/odds_view.h"
 #include "ladder/path_view.h"
 
+#include "support/own_ladder.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,8 @@ QRect screen_area() { return QApplication::primaryScreen()->availableGeometry();
 TEST(KeptSettings, TheLadderWindowsFieldsListsAndSplittersComeBack) {
     QList<int> table_and_views;
     {
-        ladder_window first(dz::money_settings{});
+        const dz::test::own_ladder owned_first(dz::money_settings{});
+        ladder_window& first = *owned_first;
         first.resize(700, 560);
         first.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&first));
@@ -45,7 +47,8 @@ TEST(KeptSettings, TheLadderWindowsFieldsListsAndSplittersComeBack) {
         emit first.split->splitterMoved(120, 1);  // as a drag of its handle tells
         table_and_views = first.split->sizes();
     }
-    ladder_window next(dz::money_settings{});
+    const dz::test::own_ladder owned_next(dz::money_settings{});
+    ladder_window& next = *owned_next;
     EXPECT_EQ(next.balance->text(), "2,500");
     EXPECT_EQ(next.path_page->line("stop_out_level")->text(), "45");
     EXPECT_EQ(next.path_page->line("spread")->text(), "") << "an emptied field stays empty";
@@ -69,8 +72,9 @@ TEST(KeptSettings, TheLadderWindowsFieldsListsAndSplittersComeBack) {
 // However the focus comes to a field brought back from the last run, the
 // first key typed replaces its text; after that it edits as any field does.
 TEST(KeptSettings, TheFirstKeyTypedIntoAKeptTextReplacesIt) {
-    { ladder_window(dz::money_settings{}).balance->setText("10000"); }
-    ladder_window next(dz::money_settings{});
+    { dz::test::own_ladder(dz::money_settings{})->balance->setText("10000"); }
+    const dz::test::own_ladder owned_next(dz::money_settings{});
+    ladder_window& next = *owned_next;
     next.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
     QApplication::setActiveWindow(&next);
@@ -96,7 +100,8 @@ TEST(KeptSettings, WhatDoesNotFitTheWindowIsLeftOut) {
         settings.setValue("ladder_window/take_profit_kind", "money");
         settings.setValue("ladder_window/ladder_split", QByteArray("not a splitter's state"));
     }
-    ladder_window window(dz::money_settings{});
+    const dz::test::own_ladder owned(dz::money_settings{});
+    ladder_window& window = *owned;
     EXPECT_EQ(window.balance->text(), QString(kept_text_limit, QLatin1Char('9')));
     EXPECT_EQ(window.path_page->list("level_orders")->currentIndex(), 0);
     EXPECT_EQ(window.odds_page->list("take_profit_kind")->currentIndex(), 0);
@@ -135,7 +140,7 @@ TEST(KeptSettings, TheLadderWindowOpensWhereTheUserLeftIt) {
     const dz::test::temp_dir dir;
     const auto open_ladder = [&](TForm1& form) {
         form.set_ladder_window_factory(
-            [](const dz::money_settings& money, QString&) { return std::make_unique<ladder_window>(money); });
+            [](dz::calculator& calc, QString&) { return std::make_unique<ladder_window>(calc); });
         form.show();
         form.show_ladder_window();
         return form.ladder_window()->widget();
