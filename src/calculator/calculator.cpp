@@ -8,6 +8,7 @@
 #include "core/instrument.h"
 #include "core/local_number.h"
 #include "core/parse.h"
+#include "formats/ladder_csv.h"
 #include "formats/ladder_text.h"
 #include "formats/odds_text.h"
 #include "formats/path_text.h"
@@ -421,6 +422,17 @@ const survival_map* calculator::survival() {
 void calculator::colour_by_odds(bool by_odds) {
     if (by_odds != by_odds_) map_odds_ready_ = false;
     by_odds_ = by_odds;
+}
+
+view_export calculator::export_of(std::string_view view) {
+    if (!run_) return {};
+    if (view == "survival") {
+        if (const survival_map* map = survival())
+            return {survival_csv(*map, coloured_by_odds()), "DadavuZiri-survival.csv"};
+    }
+    if (view == "path" && path()) return {path_csv(*path()), "DadavuZiri-path.csv"};
+    if (view == "odds" && odds() && path()) return {odds_csv(*path(), *odds()), "DadavuZiri-odds.csv"};
+    return {ladder_csv(rows()), "DadavuZiri-ladder.csv"};
 }
 
 const survival_odds* calculator::coloured_by_odds() {

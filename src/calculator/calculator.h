@@ -46,6 +46,12 @@ inline constexpr view_places page_places{"above", "Price path tab", "Odds tab"};
 // words; these name its options where a word would.
 inline constexpr view_places command_line_places{"with --balance", "--path options", "--odds options"};
 
+// What Export CSV writes from a view: its CSV, and the file's name.
+struct view_export {
+    std::string csv;
+    std::string file_name;
+};
+
 // A view's words, and why it has nothing to draw where it has not.
 struct view_words {
     std::vector<std::string> lines;
@@ -163,6 +169,12 @@ public:
     // The odds of the path as odds_of() answers them, with why there are
     // none; none before the path, a stop-out and the settings are there.
     const std::optional<dz::odds_answer>& odds_outcome();
+
+    // What Export CSV writes while the view `view` is shown: the map's CSV
+    // (as --survival --format=csv writes it), the path's (--path) or the
+    // odds' (--odds) while that view has them, the ladder's otherwise;
+    // nothing before a run.
+    view_export export_of(std::string_view view);
 
     // The survival map for the balance; none before a run or without one.
     const survival_map* survival();

@@ -522,16 +522,12 @@ void ladder_window::show_answers() {
 
 std::string ladder_window::csv() const { return calc_.has_run() ? dz::ladder_csv(calc_.rows()) : std::string(); }
 
-std::string ladder_window::shown_csv() const {
-    const bool map_shown = views->currentWidget() == survival_page && survival_view->map();
-    if (map_shown) {
-        const std::optional<dz::survival_odds>& odds = survival_view->odds();
-        return dz::survival_csv(*survival_view->map(), odds ? &*odds : nullptr);
-    }
-    if (views->currentWidget() == path_page && path_page->path()) return path_page->csv();
-    if (views->currentWidget() == odds_page && odds_page->odds()) return odds_page->csv();
-    return csv();
+// The tabs stand in the order the core lists its views.
+std::string_view ladder_window::shown_view() const {
+    return dz::views()[static_cast<std::size_t>(views->currentIndex())].id;
 }
+
+std::string ladder_window::shown_csv() const { return calc_.export_of(shown_view()).csv; }
 
 std::optional<QString> ladder_window::export_csv_to(const QString& path) const {
     return save_text_file(path, QByteArray::fromStdString(shown_csv()));
@@ -539,13 +535,7 @@ std::optional<QString> ladder_window::export_csv_to(const QString& path) const {
 
 void ladder_window::export_csv() {
     if (!calc_.has_run()) return;
-    const bool map_shown = views->currentWidget() == survival_page && survival_view->map();
-    const bool path_shown = views->currentWidget() == path_page && path_page->path();
-    const bool odds_shown = views->currentWidget() == odds_page && odds_page->odds();
-    const QString name = map_shown    ? QStringLiteral("DadavuZiri-survival.csv")
-                         : path_shown ? QStringLiteral("DadavuZiri-path.csv")
-                         : odds_shown ? QStringLiteral("DadavuZiri-odds.csv")
-                                      : QStringLiteral("DadavuZiri-ladder.csv");
+    const QString name = text_of(calc_.export_of(shown_view()).file_name);
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export CSV"), QDir::home().filePath(name),
                                                       QStringLiteral("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty()) return;

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <string_view>
 
 class QComboBox;
 class QLabel;
@@ -56,6 +57,8 @@ public:
     std::string shown_csv() const;
     // Writes csv() to `path` whole or not at all; the failure's text otherwise.
     std::optional<QString> export_csv_to(const QString& path) const;
+    // The id of the view whose tab is shown: "chart", "survival", ...
+    std::string_view shown_view() const;
     // Sizes the table's columns to their contents and header and widens the
     // window for them, within a screen `screen_width` pixels wide.
     void fit_columns(int screen_width);

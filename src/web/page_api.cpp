@@ -507,6 +507,7 @@ const char* dz_calculate(const char* fileoutput, const char* standardlot, const 
                 {"refusal", refusal},
                 {"announce", string(announce)},
                 {"reportFile", p.calc.last_state().fileoutput ? string(file) : null()},
+                {"reportFileName", string(dz::report_file_name)},
                 {"pathHasPrices", boolean(p.calc.has_run() && dz::quote_of(p.calc.run().traded).has_value())}}));
 }
 
@@ -522,6 +523,11 @@ const char* dz_view(const char* id, int column, int row) {
     if (view == "odds") return hand_out(odds_document(calc));
     if (view == "survival") return hand_out(survival_document(calc));
     if (view == "survival_cell") return hand_out(survival_cell_document(calc, column, row));
+    if (constexpr std::string_view exported = "export/"; view.starts_with(exported)) {
+        const dz::view_export out = calc.export_of(view.substr(exported.size()));
+        using namespace dz::json;
+        return hand_out(object({{"csv", string(out.csv)}, {"name", string(out.file_name)}}));
+    }
     return hand_out("null");
 }
 }

@@ -54,7 +54,8 @@ const char* dz_yes_no_note(const char* text);
 // "name", "reason": "out of range" or "not a valid number", "words": the
 // report's line}, "announce": the line a screen reader reads out (the
 // refusal, or the last total equity required), "reportFile": the file's
-// bytes in base64 when the run wrote one, else null, "pathHasPrices":
+// bytes in base64 when the run wrote one, else null, "reportFileName": its
+// name, "pathHasPrices":
 // whether the latest completed run traded a pair with a price, so that its
 // path has prices and a side}.
 const char* dz_calculate(const char* fileoutput, const char* standardlot, const char* numpairs, const char* startlot,
@@ -91,7 +92,10 @@ const char* dz_set(const char* id, const char* text);
 //   "bestLine", "top", "bottom"}, "csv"}, "why": why there is no map, or
 //   why it is not coloured by odds when asked to be, else ""};
 // - "survival_cell": the cell at `column`, `row` of that map, selected:
-//   {"words", "cell", "tip"}; null for a cell not on the map.
+//   {"words", "cell", "tip"}; null for a cell not on the map;
+// - "export/VIEW": what Export CSV writes while VIEW is shown, {"csv",
+//   "name": the file's}: the map's, the path's or the odds' where the view
+//   has them, else the ladder's ("" before any run).
 // Null for another id.
 const char* dz_view(const char* id, int column, int row);
 }

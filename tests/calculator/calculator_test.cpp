@@ -4,8 +4,11 @@
 #include "calculator/calculator.h"
 
 #include "analysis/affordability.h"
+#include "formats/ladder_csv.h"
 #include "formats/ladder_text.h"
+#include "formats/odds_text.h"
 #include "formats/path_text.h"
+#include "formats/survival_text.h"
 
 #include <algorithm>
 #include <optional>
@@ -342,6 +345,42 @@ TEST(Calculator, TheMapIsTheBalancesAndSaysWhyThereIsNone) {
     EXPECT_EQ(calc.survival_cell_words(-1, 0), "");
     calc.set_balance("4000");
     EXPECT_EQ(calc.survival()->balance, 4000);
+}
+
+// Export CSV writes what the view shown has, and the ladder's where it has
+// nothing; the file's name says which.
+TEST(Calculator, ExportWritesTheViewShownOrTheLadder) {
+    calculator empty(window_places, money_settings{});
+    EXPECT_TRUE(empty.export_of("path").csv.empty()) << "nothing before a run";
+    calculator calc = shown();
+    const std::string ladder = ladder_csv(calc.rows());
+    const struct {
+        const char* view;
+        const char* balance;
+        const char* name;
+    } cases[] = {
+        {"chart", "2755.20", "DadavuZiri-ladder.csv"},
+        {"survival", "", "DadavuZiri-ladder.csv"},
+        {"survival", "2755.20", "DadavuZiri-survival.csv"},
+        {"path", "", "DadavuZiri-path.csv"},
+        {"odds", "", "DadavuZiri-ladder.csv"},
+        {"odds", "2755.20", "DadavuZiri-odds.csv"},
+        {"no such view", "2755.20", "DadavuZiri-ladder.csv"},
+    };
+    calc.set_path_fields(path_fields("50"));
+    calc.set_odds_fields(odds_fields());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.view) + " with balance '" + c.balance + "'");
+        calc.set_balance(c.balance);
+        const view_export out = calc.export_of(c.view);
+        EXPECT_EQ(out.file_name, c.name);
+        const std::string expected = out.file_name == "DadavuZiri-path.csv"   ? path_csv(*calc.path())
+                                     : out.file_name == "DadavuZiri-odds.csv" ? odds_csv(*calc.path(), *calc.odds())
+                                     : out.file_name == "DadavuZiri-survival.csv"
+                                         ? survival_csv(*calc.survival(), nullptr)
+                                         : ladder;
+        EXPECT_EQ(out.csv, expected);
+    }
 }
 
 }  // namespace

@@ -114,6 +114,7 @@ interface Calculated {
   refusal: Refusal | null;
   announce: string;
   reportFile: string | null; // base64
+  reportFileName: string;
   pathHasPrices: boolean;
 }
 
@@ -443,6 +444,16 @@ export class Calculator {
   // The note beneath a Yes/No field with this text; "" for "Yes" or "No".
   yesNoNote(text: string): string {
     return this.withStrings([text], ([t]) => this.answer<{ note: string }>(this.module._dz_yes_no_note(t)).note);
+  }
+
+  // The name of the report file a run with file output writes.
+  reportFileName(): string {
+    return this.calculated?.reportFileName ?? "";
+  }
+
+  // What Export CSV writes while `view` is shown: its CSV and the file's name.
+  exportOf(view: string): { csv: string; name: string } {
+    return this.view<{ csv: string; name: string }>(`export/${view}`);
   }
 
   // The bytes of the report file the latest run wrote, if it wrote one.

@@ -197,7 +197,7 @@ function calculateClick(core: Calculator): void {
   const lines = core.notes();
   show(lines);
   const file = core.reportFile();
-  if (file !== null) download(file, "DadavuZiri.txt");
+  if (file !== null) download(file, core.reportFileName());
   announce(core.announcement());
   markRefused(outcome === "refused" ? core.refusedControl() : "");
   showYesNoNotes(core);

@@ -36,13 +36,10 @@ window.dzSetUpViews = (core: Calculator, useSettings: UseSettings): Views => {
     if (view === "path") pathView.update();
   };
   const tabs = new ViewTabs(follow);
-  // Export CSV: the map's or the path's while it is shown and has one, as in the window.
+  // Export CSV: what the core exports of the view shown, as in the window.
   const shownCsv = (): { text: string; name: string } => {
-    if (tabs.view() === "survival" && survivalView.hasMap())
-      return { text: core.survivalCsv(), name: "DadavuZiri-survival.csv" };
-    if (tabs.view() === "path" && pathView.hasPath()) return { text: core.pathCsv(), name: "DadavuZiri-path.csv" };
-    if (tabs.view() === "odds" && oddsView.hasOdds()) return { text: core.oddsCsv(), name: "DadavuZiri-odds.csv" };
-    return { text: core.ladderCsv(), name: "DadavuZiri-ladder.csv" };
+    const { csv, name } = core.exportOf(tabs.view());
+    return { text: csv, name };
   };
   const ladderView = new LadderView(
     core,
