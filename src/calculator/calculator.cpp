@@ -424,6 +424,52 @@ void calculator::colour_by_odds(bool by_odds) {
     by_odds_ = by_odds;
 }
 
+namespace {
+
+// The columns' titles, units and tips, and a row of cells per line.
+template <typename Column, typename Cell>
+view_table table_of_columns(const std::vector<Column>& columns, std::size_t rows, Cell cell,
+                            const char* (*title)(Column), const char* (*unit)(Column), const char* (*tip)(Column)) {
+    view_table table;
+    for (const Column c : columns) {
+        table.titles.emplace_back(title(c));
+        table.units.emplace_back(unit(c));
+        table.tips.emplace_back(tip(c));
+    }
+    table.rows.resize(rows);
+    for (std::size_t r = 0; r < rows; ++r)
+        for (const Column c : columns) table.rows[r].push_back(cell(r, c));
+    return table;
+}
+
+}  // namespace
+
+std::optional<view_table> calculator::table_of(std::string_view view) {
+    if (!run_) return std::nullopt;
+    const money_settings& run_money = run_->money;
+    if (view == "path" && path()) {
+        const price_path& shown = *path();
+        view_table table = table_of_columns(
+            shown_path_columns(shown), shown.orders.size(),
+            [&](std::size_t r, path_column c) { return path_cell(shown, shown.orders[r], c, run_money); },
+            &path_column_title, &path_column_unit, &path_column_tip);
+        for (const path_order& o : shown.orders) {
+            table.statuses.emplace_back(order_status_word(o.status));
+            table.notes.push_back(path_row_note(shown, o, run_money));
+        }
+        return table;
+    }
+    if (view == "odds" && path() && odds()) {
+        const price_path& shown = *path();
+        const ladder_odds& found = *odds();
+        return table_of_columns(
+            shown_odds_columns(shown), found.orders.size(),
+            [&](std::size_t r, odds_column c) { return odds_cell(shown, found.orders[r], c, run_money); },
+            &odds_column_title, &odds_column_unit, &odds_column_tip);
+    }
+    return std::nullopt;
+}
+
 view_export calculator::export_of(std::string_view view) {
     if (!run_) return {};
     if (view == "survival") {

@@ -20,6 +20,7 @@
 #include "analysis/survival_map.h"
 #include "analysis/survival_odds.h"
 #include "calculator/settings.h"
+#include "calculator/view_table.h"
 #include "core/completed_run.h"
 #include "core/memory_report_file.h"
 #include "core/render.h"
@@ -169,6 +170,10 @@ public:
     // The odds of the path as odds_of() answers them, with why there are
     // none; none before the path, a stop-out and the settings are there.
     const std::optional<dz::odds_answer>& odds_outcome();
+
+    // The table of a view ("path", "odds") as the front ends draw it, in
+    // the shown run's money; none where the view has nothing to show.
+    std::optional<view_table> table_of(std::string_view view);
 
     // What Export CSV writes while the view `view` is shown: the map's CSV
     // (as --survival --format=csv writes it), the path's (--path) or the

@@ -14,8 +14,6 @@
 #include "ladder/table_columns.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSplitter>
@@ -113,31 +111,14 @@ void odds_view::update_odds() {
         refuse(text_of_lines(said.lines));
         return;
     }
-    show_table(*calc_->path(), *shown);
+    show_table();
     chart->set_odds(*shown);
     chart_area->setCurrentWidget(chart);
     words->setText(text_of_lines(said.lines));
 }
 
-void odds_view::show_table(const dz::price_path& path, const dz::ladder_odds& odds) {
-    const std::vector<dz::odds_column> columns = dz::shown_odds_columns(path);
-    table->setColumnCount(static_cast<int>(columns.size()));
-    table->setRowCount(static_cast<int>(odds.orders.size()));
-    QStringList titles;
-    QStringList tips;
-    for (const dz::odds_column c : columns) {
-        titles << column_heading(dz::odds_column_title(c), dz::odds_column_unit(c));
-        tips << QString::fromUtf8(dz::odds_column_tip(c));
-    }
-    show_headings(table, titles, tips);
-    const dz::money_settings& money = calc_->run().money;
-    for (std::size_t r = 0; r < odds.orders.size(); ++r) {
-        for (std::size_t c = 0; c < columns.size(); ++c) {
-            auto* item = new QTableWidgetItem(text_of(dz::odds_cell(path, odds.orders[r], columns[c], money)));
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            table->setItem(static_cast<int>(r), static_cast<int>(c), item);
-        }
-    }
+void odds_view::show_table() {
+    show_view_table(table, *calc_->table_of("odds"));
     table->resizeColumnsToContents();
     // Every column shown whole; the chart takes the rest of the width.
     int width = 2 * table->frameWidth() + table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);

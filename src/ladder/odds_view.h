@@ -61,7 +61,7 @@ protected:
 private:
     void update_odds();
     void update_when_shown();
-    void show_table(const dz::price_path& path, const dz::ladder_odds& odds);
+    void show_table();
     void refuse(const QString& why);
 
     dz::calculator* calc_;

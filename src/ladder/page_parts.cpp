@@ -3,6 +3,9 @@
 
 #include "ladder/page_parts.h"
 
+#include "calculator/view_table.h"
+
+#include <QBrush>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +56,31 @@ void show_headings(QTableWidget* table, const QStringList& headings, const QStri
 QString column_heading(const char* title, const char* unit) {
     const QString heading = QString::fromUtf8(title);
     return *unit == '\0' ? heading : heading + QStringLiteral("\n(") + QString::fromUtf8(unit) + QLatin1Char(')');
+}
+
+void show_view_table(QTableWidget* table, const dz::view_table& shown) {
+    table->setColumnCount(static_cast<int>(shown.titles.size()));
+    table->setRowCount(static_cast<int>(shown.rows.size()));
+    QStringList titles;
+    QStringList tips;
+    for (std::size_t c = 0; c < shown.titles.size(); ++c) {
+        titles << column_heading(shown.titles[c].c_str(), c < shown.units.size() ? shown.units[c].c_str() : "");
+        tips << (c < shown.tips.size() ? text_of(shown.tips[c]) : QString());
+    }
+    show_headings(table, titles, tips);
+    const QBrush greyed = table->palette().brush(QPalette::Disabled, QPalette::Text);
+    for (std::size_t r = 0; r < shown.rows.size(); ++r) {
+        const bool marked = r < shown.statuses.size() && shown.statuses[r] != "open";
+        for (std::size_t c = 0; c < shown.rows[r].size(); ++c) {
+            auto* item = new QTableWidgetItem(text_of(shown.rows[r][c]));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (marked) {
+                item->setForeground(greyed);
+                item->setToolTip(text_of(shown.notes[r]));
+            }
+            table->setItem(static_cast<int>(r), static_cast<int>(c), item);
+        }
+    }
 }
 
 QLabel* words_label(const QString& name, QWidget* parent) {

@@ -13,6 +13,10 @@
 #include <string_view>
 #include <vector>
 
+namespace dz {
+struct view_table;
+}
+
 class QLabel;
 class QLineEdit;
 class QTableWidget;
@@ -40,6 +44,11 @@ void show_headings(QTableWidget* table, const QStringList& headings, const QStri
 
 // A table's column title, with its unit beneath where it has one.
 QString column_heading(const char* title, const char* unit);
+
+// A view's table as the core lays it out, into a figures table: the
+// titles with their units and tips, the cells right-aligned, and a row
+// marked other than "open" greyed, its words as its tip.
+void show_view_table(QTableWidget* table, const dz::view_table& shown);
 
 // A wrapped label for a page's words, which a user can select and copy.
 QLabel* words_label(const QString& name, QWidget* parent);

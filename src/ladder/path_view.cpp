@@ -11,10 +11,7 @@
 #include "ladder/setting_fields.h"
 #include "ladder/table_columns.h"
 
-#include <QBrush>
 #include <QComboBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSplitter>
@@ -121,7 +118,7 @@ void path_view::draw_path() {
     const dz::view_words& said = calc_->path_words();
     words->setText(text_of_lines(said.lines));
     if (shown) {
-        show_table(*shown);
+        show_table();
     } else {
         table->setRowCount(0);
     }
@@ -134,32 +131,7 @@ void path_view::draw_path() {
     chart_area->setCurrentWidget(chart);
 }
 
-void path_view::show_table(const dz::price_path& path) {
-    const std::vector<dz::path_column> columns = dz::shown_path_columns(path);
-    table->setColumnCount(static_cast<int>(columns.size()));
-    table->setRowCount(static_cast<int>(path.orders.size()));
-    QStringList titles;
-    QStringList tips;
-    for (const dz::path_column c : columns) {
-        titles << column_heading(dz::path_column_title(c), dz::path_column_unit(c));
-        tips << QString::fromUtf8(dz::path_column_tip(c));
-    }
-    show_headings(table, titles, tips);
-    // An order that does not open is greyed, with the reason as its tip.
-    const QBrush greyed = table->palette().brush(QPalette::Disabled, QPalette::Text);
-    const dz::money_settings& money = calc_->run().money;
-    for (std::size_t r = 0; r < path.orders.size(); ++r) {
-        const dz::path_order& order = path.orders[r];
-        const QString note = text_of(dz::path_row_note(path, order, money));
-        for (std::size_t c = 0; c < columns.size(); ++c) {
-            auto* item = new QTableWidgetItem(text_of(dz::path_cell(path, order, columns[c], money)));
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (order.status != dz::order_status::open) {
-                item->setForeground(greyed);
-                item->setToolTip(note);
-            }
-            table->setItem(static_cast<int>(r), static_cast<int>(c), item);
-        }
-    }
+void path_view::show_table() {
+    show_view_table(table, *calc_->table_of("path"));
     fit_figure_columns(table);
 }

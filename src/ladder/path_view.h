@@ -74,7 +74,7 @@ private:
     void update_path();
     void draw_path();
     void update_when_shown();
-    void show_table(const dz::price_path& path);
+    void show_table();
 
     dz::calculator* calc_;
     bool stale_ = false;

@@ -150,6 +150,15 @@ std::string json_table(const std::vector<Column>& columns, std::size_t rows, Cel
                              {"rows", dz::json::array(lines)}});
 }
 
+// A view's table as the core lays it out: titles, units, tips and rows.
+std::string table_json(const dz::view_table& t) {
+    using namespace dz::json;
+    return object({{"titles", strings(t.titles)},
+                   {"units", strings(t.units)},
+                   {"tips", strings(t.tips)},
+                   {"rows", array(each(t.rows, [](const std::vector<std::string>& row) { return strings(row); }))}});
+}
+
 // Later runs trade `traded`, with money in its account's currency.
 void trade(page& p, std::optional<dz::instrument> traded) {
     const dz::money_settings money =
@@ -185,15 +194,11 @@ std::string path_document(dz::calculator& calc) {
                        {"chart", null()}});
     const dz::price_path& path = *shown;
     const dz::money_settings& money = calc.run().money;
-    const std::vector<std::string> marks = each(path.orders, [&](const dz::path_order& o) {
-        return object(
-            {{"status", string(dz::order_status_word(o.status))}, {"note", string(dz::path_row_note(path, o, money))}});
-    });
-    const std::vector<dz::path_column> columns = dz::shown_path_columns(path);
-    const std::string table = json_table(
-        columns, path.orders.size(),
-        [&](std::size_t r, dz::path_column c) { return dz::path_cell(path, path.orders[r], c, money); },
-        &dz::path_column_title, &dz::path_column_tip, &dz::path_column_unit);
+    const dz::view_table shown_table = *calc.table_of("path");
+    std::vector<std::string> marks;
+    for (std::size_t i = 0; i < shown_table.statuses.size(); ++i)
+        marks.push_back(object({{"status", string(shown_table.statuses[i])}, {"note", string(shown_table.notes[i])}}));
+    const std::string table = table_json(shown_table);
     std::string stop_out = null();
     if (path.stop_out) {
         const std::string row = dz::path_stop_out_row(path, money);
@@ -290,10 +295,7 @@ std::string odds_document(dz::calculator& calc) {
                        {"chart", null()},
                        {"csv", string("")}});
     const dz::money_settings& money = calc.run().money;
-    const std::string table = json_table(
-        dz::shown_odds_columns(*path), odds->orders.size(),
-        [&](std::size_t r, dz::odds_column c) { return dz::odds_cell(*path, odds->orders[r], c, money); },
-        &dz::odds_column_title, &dz::odds_column_tip, &dz::odds_column_unit);
+    const std::string table = table_json(*calc.table_of("odds"));
     return object({{"read", boolean(true)},
                    {"words", words_json(calc.odds_words())},
                    {"table", table},

@@ -383,5 +383,33 @@ TEST(Calculator, ExportWritesTheViewShownOrTheLadder) {
     }
 }
 
+// A view's table is its model's columns and rows in the run's money, each
+// order of the path marked with its status; none where the view has nothing.
+TEST(Calculator, TablesAreTheViewsColumnsAndRows) {
+    calculator calc = shown({{"maxorders", "12"}});
+    calc.set_path_fields(path_fields("50"));
+    calc.set_odds_fields(odds_fields());
+    EXPECT_FALSE(calc.table_of("odds").has_value()) << "no odds without a balance";
+    calc.set_balance("900");  // too little for all 12 orders
+    const std::optional<view_table> path = calc.table_of("path");
+    ASSERT_TRUE(path.has_value());
+    const std::vector<path_column> columns = shown_path_columns(*calc.path());
+    ASSERT_EQ(path->titles.size(), columns.size());
+    EXPECT_EQ(path->units.size(), columns.size());
+    EXPECT_EQ(path->titles.back(), path_column_title(columns.back()));
+    ASSERT_EQ(path->rows.size(), calc.path()->orders.size());
+    ASSERT_EQ(path->statuses.size(), path->rows.size());
+    const auto refused =
+        std::find_if(path->statuses.begin(), path->statuses.end(), [](const std::string& s) { return s != "open"; });
+    ASSERT_NE(refused, path->statuses.end()) << "the balance refuses the deepest orders";
+    EXPECT_FALSE(path->notes[static_cast<std::size_t>(refused - path->statuses.begin())].empty());
+    EXPECT_EQ(path->rows[0][0], path_cell(*calc.path(), calc.path()->orders[0], columns[0], calc.run().money));
+    const std::optional<view_table> odds = calc.table_of("odds");
+    ASSERT_TRUE(odds.has_value());
+    EXPECT_EQ(odds->rows.size(), calc.odds()->orders.size());
+    EXPECT_TRUE(odds->statuses.empty()) << "the odds mark no row";
+    EXPECT_FALSE(calc.table_of("no such view").has_value());
+}
+
 }  // namespace
 }  // namespace dz
