@@ -255,6 +255,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 require(c["stopOutPips"].is_null() && !hatched, "never stopped out: no stop-out, at the scale's top");
         }
         require(map["byOdds"].is_null() != by_odds, "the odds' colouring exactly when asked for");
+        const json& legend = map["legend"];
+        require(!legend["scaleWords"].get<std::string>().empty() && !legend["emptyWords"].get<std::string>().empty() &&
+                    !legend["limit"].get<std::string>().empty(),
+                "the legend in words");
     }
     const int column = bytes.size() >= 2 ? static_cast<signed char>(bytes[bytes.size() - 2]) : 0;
     const int row = bytes.empty() ? 0 : static_cast<signed char>(bytes.back());
@@ -266,6 +270,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     cell["cell"].get<std::string>().starts_with("booster "),
                 "a cell's words and tip name its booster");
         require(cell["words"][0].get<std::string>().starts_with("Best: "), "the map's words name its best first");
+        const json& at = map["cells"][static_cast<std::size_t>(column * map["rows"].get<int>() + row)];
+        require(cell["use"].is_null() == !at["opensAnOrder"].get<bool>(),
+                "a cell's settings exactly where an order opens");
+        if (!cell["use"].is_null())
+            require(cell["use"]["maxorders"] == map["maxorders"], "the cell's run keeps the map's max orders");
     }
 
     double highest = 0;

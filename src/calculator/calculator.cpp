@@ -470,6 +470,39 @@ std::optional<view_table> calculator::table_of(std::string_view view) {
     return std::nullopt;
 }
 
+survival_legend calculator::survival_legend_now() {
+    survival_legend legend;
+    const survival_map* map = survival();
+    if (map == nullptr) return legend;
+    const survival_odds* by_odds = coloured_by_odds();
+    const money_settings& run_money = run_->money;
+    if (by_odds != nullptr) {
+        legend.has_scale = by_odds->least.has_value();
+        legend.title = "stop-outs per basket";
+        std::tie(legend.top, legend.bottom) = survival_odds_scale_ends(*by_odds, run_money);
+        legend.scale_words = "stop-outs per basket: " + legend.bottom + " (dark) to " + legend.top + " (light)";
+        legend.empty_words = "none: no cell has a stop-out to count";
+        legend.no_stop_out = "no stop-out comes";
+    } else {
+        legend.has_scale = map->most_pips > 0;
+        legend.title = "pips to the stop-out";
+        legend.top = render_digits(render_int(map->most_pips), "", run_money);
+        legend.bottom = render_digits(render_int(0), "", run_money);
+        legend.scale_words = "pips to the broker's stop-out: " + legend.bottom + " to " + legend.top;
+        legend.empty_words = "none: no booster and pipstarter open even 1 order";
+    }
+    legend.run = "this run's settings";  // ringed wherever they fall, between the grid's lines too
+    return legend;
+}
+
+std::optional<form_settings> calculator::survival_use(int column, int row) {
+    const survival_map* map = survival();
+    if (map == nullptr || !survival_index(column, row) || !map->at(column, row).opens_an_order()) return std::nullopt;
+    // The map's paths have the run's max orders: so has the run it makes.
+    return form_settings{survival_booster_text(column), std::to_string(survival_pipstarter(row)),
+                         std::to_string(map->orders)};
+}
+
 view_export calculator::export_of(std::string_view view) {
     if (!run_) return {};
     if (view == "survival") {

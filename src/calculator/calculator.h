@@ -47,10 +47,38 @@ inline constexpr view_places page_places{"above", "Price path tab", "Odds tab"};
 // words; these name its options where a word would.
 inline constexpr view_places command_line_places{"with --balance", "--path options", "--odds options"};
 
+// What the ladder's views say while a run is shown after the instrument or
+// the money format changed: the run keeps the money it was made in.
+inline constexpr std::string_view changed_since_run =
+    "The instrument or the money format has changed since this run: it applies from the next Calculate.";
+
 // What Export CSV writes from a view: its CSV, and the file's name.
 struct view_export {
     std::string csv;
     std::string file_name;
+};
+
+// The survival map's legend for the colouring shown, in the words every
+// front end shows: the scale (where a cell carries something to scale) with
+// its title and its ends, and each mark's words ("" for a mark not drawn).
+struct survival_legend {
+    bool has_scale = false;
+    std::string title;        // "pips to the stop-out", "stop-outs per basket"
+    std::string top, bottom;  // the scale's ends, light and dark
+    std::string scale_words;  // the scale in one line: "pips to the broker's stop-out: 0 to 6,346"
+    std::string empty_words;  // what stands for the scale without one
+    std::string limit = "never stopped out";
+    std::string none = "not even 1 order opens";
+    std::string no_stop_out;  // by the odds only
+    std::string best = "best settings";
+    std::string run;  // the ring where the run's settings lie on the map
+};
+
+// What "Use these settings" types into the form for a cell of the map.
+struct form_settings {
+    std::string booster;
+    std::string pipstarter;
+    std::string maxorders;
 };
 
 // A view's words, and why it has nothing to draw where it has not.
@@ -197,6 +225,12 @@ public:
     // cell, the best by odds, (`with_why`:) why there are no odds, then the
     // selected cell unless it is the best of the colouring shown.
     std::vector<std::string> survival_words(int column, int row, bool with_why);
+    // The map's legend for the colouring shown; with no map, none of it.
+    survival_legend survival_legend_now();
+    // What Use these settings runs with at the cell: its booster and
+    // pipstarter with the run's max orders, the map's paths' own; none for a
+    // cell off the map or whose path opens no order.
+    std::optional<form_settings> survival_use(int column, int row);
     // A cell's words, for a tooltip or a screen reader.
     std::string survival_cell_words(int column, int row);
     std::string survival_cell_tip(int column, int row);

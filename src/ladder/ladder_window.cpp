@@ -56,9 +56,6 @@ namespace {
 const QString before_any_run =
     QStringLiteral("Press Calculate in the main window first: this window shows the ladder of the last completed run.");
 
-const QString changed_since_run = QStringLiteral(
-    "The instrument or the money format has changed since this run: it applies from the next Calculate.");
-
 }  // namespace
 
 ladder_window::ladder_window(dz::calculator& calc, QWidget* parent) : QWidget(parent, Qt::Window), calc_(calc) {
@@ -426,7 +423,7 @@ void ladder_window::money_changed() {
     // A run shown keeps the money it was made in: the change applies from
     // the next completed run, and the window says so.
     if (calc_.has_run()) {
-        notice->setText(changed_since_run);
+        notice->setText(text_of(dz::changed_since_run));
         notice->show();
         return;
     }
@@ -487,7 +484,7 @@ void ladder_window::describe_selected_cell() {
     const std::optional<dz::survival_map>& map = survival_view->map();
     // A cell whose path opens no order offers no run.
     use_settings->setEnabled(map.has_value() &&
-                             map->at(survival_view->selected().x(), survival_view->selected().y()).opens_an_order());
+                             calc_.survival_use(survival_view->selected().x(), survival_view->selected().y()));
     if (!map) {
         survival_words->clear();
         return;
@@ -501,11 +498,8 @@ void ladder_window::describe_selected_cell() {
 void ladder_window::use_selected_settings() {
     if (!survival_view->map() || !settings_handler_) return;
     const QPoint selected = survival_view->selected();
-    const dz::survival_map& map = *survival_view->map();
-    if (!map.at(selected.x(), selected.y()).opens_an_order()) return;
-    // The map's paths have the run's max orders: so has the run it makes.
-    settings_handler_(text_of(dz::survival_booster_text(selected.x())),
-                      QString::number(dz::survival_pipstarter(selected.y())), QString::number(map.orders));
+    if (const std::optional<dz::form_settings> use = calc_.survival_use(selected.x(), selected.y()))
+        settings_handler_(text_of(use->booster), text_of(use->pipstarter), text_of(use->maxorders));
 }
 
 std::optional<double> ladder_window::answer_balance() {

@@ -36,7 +36,7 @@ constexpr qreal legend_width = 150;
 
 }  // namespace
 
-survival_map_view::survival_map_view(const dz::calculator& calc, QWidget* parent) : QWidget(parent), calc_(&calc) {
+survival_map_view::survival_map_view(dz::calculator& calc, QWidget* parent) : QWidget(parent), calc_(&calc) {
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("survival map"));
     setMouseTracking(false);
@@ -212,9 +212,10 @@ void survival_map_view::paintEvent(QPaintEvent*) {
 void survival_map_view::paint_legend(QPainter& p, const QRectF& area) const {
     const QPalette pal = palette();
     const QFontMetricsF fm(font());
+    // The legend's words are the core's, for the colouring shown.
+    const dz::survival_legend legend = calc_->survival_legend_now();
     p.setPen(pal.color(QPalette::Text));
-    p.drawText(QRectF(area.left(), area.top(), area.width(), fm.height()), Qt::AlignLeft,
-               odds_ ? QStringLiteral("stop-outs per basket") : QStringLiteral("pips to the stop-out"));
+    p.drawText(QRectF(area.left(), area.top(), area.width(), fm.height()), Qt::AlignLeft, text_of(legend.title));
     qreal y = area.top() + fm.height() + gap;
     const auto swatch_row = [&](const QString& text, auto draw_swatch) {
         const QRectF swatch(area.left(), y, 16, 16);
@@ -231,11 +232,9 @@ void survival_map_view::paint_legend(QPainter& p, const QRectF& area) const {
         p.setPen(QPen(pal.color(QPalette::Mid), 1));
         p.drawRect(s);
     };
-    if (!legend_has_scale()) {
+    if (!legend.has_scale) {
         // No cell carries an order: a scale from 0 to 0 would say nothing.
-        swatch_row(odds_ ? QStringLiteral("none: no cell has a stop-out to count")
-                         : QStringLiteral("none: no booster and pipstarter open even 1 order"),
-                   not_even_one);
+        swatch_row(text_of(legend.empty_words), not_even_one);
         return;
     }
     const qreal bar_top = y;
@@ -249,38 +248,33 @@ void survival_map_view::paint_legend(QPainter& p, const QRectF& area) const {
     p.setPen(QPen(pal.color(QPalette::Mid), 1));
     p.drawRect(bar);
     p.setPen(pal.color(QPalette::Text));
-    const auto pips = [&](std::int32_t n) {
-        return text_of(dz::render_digits(dz::render_int(n), "", calc_->shown_money()));
-    };
     // By odds the top is the fewest stop-outs, the bottom the most, on a log scale.
-    const std::pair<std::string, std::string> ends =
-        odds_ ? dz::survival_odds_scale_ends(*odds_, calc_->shown_money()) : std::pair<std::string, std::string>();
     p.drawText(QRectF(bar.right() + gap, bar.top() - fm.height() / 2, area.width(), fm.height()), Qt::AlignLeft,
-               odds_ ? text_of(ends.first) : pips(map_->most_pips));
+               text_of(legend.top));
     p.drawText(QRectF(bar.right() + gap, bar.bottom() - fm.height() / 2, area.width(), fm.height()), Qt::AlignLeft,
-               odds_ ? text_of(ends.second) : pips(0));
+               text_of(legend.bottom));
 
     // The marks, each with a swatch.
     y = bar.bottom() + fm.height() + gap;
-    swatch_row(QStringLiteral("never stopped out"), [&](const QRectF& s) {
+    swatch_row(text_of(legend.limit), [&](const QRectF& s) {
         p.fillRect(s, qcolour(dz::survival_palette.back()));
         p.setPen(ink_on(qcolour(dz::survival_palette.back())));
         p.drawText(s, Qt::AlignCenter, QStringLiteral("+"));
     });
-    swatch_row(QStringLiteral("not even 1 order opens"), not_even_one);
-    if (odds_) {
-        swatch_row(QStringLiteral("no stop-out comes"), [&](const QRectF& s) {
+    swatch_row(text_of(legend.none), not_even_one);
+    if (!legend.no_stop_out.empty()) {
+        swatch_row(text_of(legend.no_stop_out), [&](const QRectF& s) {
             p.fillRect(s, QBrush(pal.color(QPalette::Mid), Qt::Dense6Pattern));
             p.setPen(QPen(pal.color(QPalette::Mid), 1));
             p.drawRect(s);
         });
     }
-    swatch_row(QStringLiteral("best settings"), [&](const QRectF& s) {
+    swatch_row(text_of(legend.best), [&](const QRectF& s) {
         p.setPen(QPen(pal.color(QPalette::Text), 2.5));
         p.drawRect(s);
     });
     if (run_place_) {
-        swatch_row(QStringLiteral("this run's settings"), [&](const QRectF& s) {
+        swatch_row(text_of(legend.run), [&](const QRectF& s) {
             p.setPen(QPen(pal.color(QPalette::Text), 1.5));
             p.drawEllipse(s.center(), 5, 5);
         });

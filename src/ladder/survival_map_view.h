@@ -24,7 +24,7 @@ class survival_map_view : public QWidget {
     Q_OBJECT
 public:
     // Its words are in the money format `calc` shows.
-    explicit survival_map_view(const dz::calculator& calc, QWidget* parent = nullptr);
+    explicit survival_map_view(dz::calculator& calc, QWidget* parent = nullptr);
 
     // A new map (none: nothing to show, `why_empty` says why), and the cell of
     // the run it was made for, when that run's settings lie on the map.
@@ -48,7 +48,6 @@ public:
     QPoint selected() const { return selected_; }
     // Whether the legend shows a colour scale: only when some cell carries
     // at least one order, so that its ends differ.
-    bool legend_has_scale() const { return odds_ ? odds_->least.has_value() : map_ && map_->most_pips > 0; }
     void select(QPoint cell);
     // What a cell's tooltip says.
     QString cell_tip(QPoint cell) const;
@@ -76,7 +75,7 @@ private:
     std::optional<QColor> colour_of(const dz::survival_cell& cell) const;
     void paint_legend(QPainter& p, const QRectF& area) const;
 
-    const dz::calculator* calc_;
+    dz::calculator* calc_;
     std::optional<dz::survival_map> map_;
     std::optional<QPointF> run_place_;
     QString why_empty_;

@@ -159,6 +159,21 @@ std::string table_json(const dz::view_table& t) {
                    {"rows", array(each(t.rows, [](const std::vector<std::string>& row) { return strings(row); }))}});
 }
 
+std::string legend_json(const dz::survival_legend& l) {
+    using namespace dz::json;
+    return object({{"hasScale", boolean(l.has_scale)},
+                   {"title", string(l.title)},
+                   {"top", string(l.top)},
+                   {"bottom", string(l.bottom)},
+                   {"scaleWords", string(l.scale_words)},
+                   {"emptyWords", string(l.empty_words)},
+                   {"limit", string(l.limit)},
+                   {"none", string(l.none)},
+                   {"noStopOut", string(l.no_stop_out)},
+                   {"best", string(l.best)},
+                   {"run", string(l.run)}});
+}
+
 // Later runs trade `traded`, with money in its account's currency.
 void trade(page& p, std::optional<dz::instrument> traded) {
     const dz::money_settings money =
@@ -368,6 +383,7 @@ std::string survival_document(dz::calculator& calc) {
                                     {"ink", string(dz::dark_ink_on(dz::survival_palette.back()) ? "#000" : "#fff")}})},
                   {"cells", array(cells)},
                   {"byOdds", odds},
+                  {"legend", legend_json(calc.survival_legend_now())},
                   {"csv", string(dz::survival_csv(map, coloured_by))}})},
          {"why", string(calc.survival_why())}});
 }
@@ -375,9 +391,14 @@ std::string survival_document(dz::calculator& calc) {
 std::string survival_cell_document(dz::calculator& calc, int column, int row) {
     if (calc.survival() == nullptr || !dz::survival_index(column, row)) return "null";
     using namespace dz::json;
+    const std::optional<dz::form_settings> use = calc.survival_use(column, row);
     return object({{"words", strings(calc.survival_words(column, row, false))},
                    {"cell", string(calc.survival_cell_words(column, row))},
-                   {"tip", string(calc.survival_cell_tip(column, row))}});
+                   {"tip", string(calc.survival_cell_tip(column, row))},
+                   {"use", use ? object({{"booster", string(use->booster)},
+                                         {"pipstarter", string(use->pipstarter)},
+                                         {"maxorders", string(use->maxorders)}})
+                               : null()}});
 }
 
 }  // namespace
@@ -423,6 +444,7 @@ const char* dz_create() {
                 {"notes", strings(p.calc.notes())},
                 {"help", array(help)},
                 {"views", array(views)},
+                {"words", object({{"changedSinceRun", string(dz::changed_since_run)}})},
                 {"settings", array(settings)},
                 {"offers", object({{"pairs", strings({std::begin(dz::offered_pairs), std::end(dz::offered_pairs)})},
                                    {"currencies", strings({std::begin(dz::offered_account_currencies),

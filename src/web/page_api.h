@@ -16,7 +16,8 @@ extern "C" {
 // "label", "text" it opens with, "maxLength" (0 for a Yes/No choice)},
 // "notes": the report area's lines (the banner), "help": [[term, meaning],
 // …], "offers": {"pairs", "currencies"} the instrument form offers,
-// "views": the tabs in order, each {"id", "title", "intro"}, "settings":
+// "views": the tabs in order, each {"id", "title", "intro"}, "words": the
+// views' words by name {"changedSinceRun"}, "settings":
 // the core's table, each {"id", "element", "view", "label", "name",
 // "initial", "placeholder", "tip", "choices": [{"text", "label"}],
 // "decimalKeys", "needsPrices", "kept"}}. No completed run is left for the

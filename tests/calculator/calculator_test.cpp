@@ -411,5 +411,27 @@ TEST(Calculator, TablesAreTheViewsColumnsAndRows) {
     EXPECT_FALSE(calc.table_of("no such view").has_value());
 }
 
+// Use these settings runs a cell's booster and pipstarter with the run's
+// max orders, and no cell off the map or whose path opens no order; the
+// legend's scale is there where a cell has something to scale.
+TEST(Calculator, TheMapsCellsRunWithTheRunsMaxOrders) {
+    calculator calc = shown({{"maxorders", "7"}});
+    calc.set_path_fields(path_fields("50"));
+    EXPECT_FALSE(calc.survival_use(0, 0)) << "no map without a balance";
+    EXPECT_FALSE(calc.survival_legend_now().has_scale);
+    calc.set_balance("10000");
+    const std::optional<form_settings> use = calc.survival_use(3, 4);
+    ASSERT_TRUE(use.has_value());
+    EXPECT_EQ(use->booster, survival_booster_text(3));
+    EXPECT_EQ(use->pipstarter, std::to_string(survival_pipstarter(4)));
+    EXPECT_EQ(use->maxorders, "7");
+    EXPECT_FALSE(calc.survival_use(survival_boosters, 0)) << "off the map";
+    EXPECT_TRUE(calc.survival_legend_now().has_scale);
+    EXPECT_EQ(calc.survival_legend_now().title, "pips to the stop-out");
+    calc.set_balance("1");  // not even 1 order opens anywhere
+    EXPECT_FALSE(calc.survival_use(3, 4));
+    EXPECT_FALSE(calc.survival_legend_now().has_scale);
+}
+
 }  // namespace
 }  // namespace dz

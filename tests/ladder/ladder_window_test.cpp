@@ -1069,9 +1069,9 @@ TEST_F(OddsPage, ColoursTheSurvivalMapByTheOdds) {
 TEST_F(SurvivalMap, LegendHasNoScaleWhenNoCellCarriesAnOrder) {
     open_map_with_balance("1");
     ASSERT_TRUE(ladder()->survival_view->map());
-    EXPECT_FALSE(ladder()->survival_view->legend_has_scale());
+    EXPECT_FALSE(form->calculator().survival_legend_now().has_scale);
     ladder()->balance->setText("10000");
-    EXPECT_TRUE(ladder()->survival_view->legend_has_scale());
+    EXPECT_TRUE(form->calculator().survival_legend_now().has_scale);
 }
 
 }  // namespace

@@ -105,6 +105,7 @@ interface Opened {
   help: [string, string][];
   offers: { pairs: string[]; currencies: string[] };
   views: ViewEntry[];
+  words: Record<string, string>;
   settings: Setting[];
 }
 
@@ -224,6 +225,28 @@ export interface SurvivalOdds {
   bottom: string;
 }
 
+// The map's legend for the colouring shown, in the core's words.
+export interface SurvivalLegend {
+  hasScale: boolean;
+  title: string;
+  top: string;
+  bottom: string;
+  scaleWords: string;
+  emptyWords: string;
+  limit: string;
+  none: string;
+  noStopOut: string;
+  best: string;
+  run: string;
+}
+
+// What Use these settings types into the form for a cell.
+export interface FormSettings {
+  booster: string;
+  pipstarter: string;
+  maxorders: string;
+}
+
 export interface SurvivalMap {
   columns: number;
   rows: number;
@@ -237,6 +260,7 @@ export interface SurvivalMap {
   limit: { fill: string; ink: string }; // the legend's swatch of a cell at the map's limit
   cells: SurvivalCell[]; // booster then pipstarter ascending
   byOdds: SurvivalOdds | null;
+  legend: SurvivalLegend;
   csv: string;
 }
 
@@ -420,6 +444,11 @@ export class Calculator {
     return this.opened?.views ?? [];
   }
 
+  // The views' words by name ("changedSinceRun").
+  words(): Record<string, string> {
+    return this.opened?.words ?? {};
+  }
+
   // The settings beyond the form's fields, as the core's table has them.
   settings(): Setting[] {
     return this.opened?.settings ?? [];
@@ -588,8 +617,15 @@ export class Calculator {
   }
 
   // The map's words with a cell selected, that cell's own words and its tooltip.
-  survivalCell(column: number, row: number): { words: string[]; cell: string; tip: string } | null {
-    return this.view<{ words: string[]; cell: string; tip: string } | null>("survival_cell", column, row);
+  survivalCell(
+    column: number,
+    row: number,
+  ): { words: string[]; cell: string; tip: string; use: FormSettings | null } | null {
+    return this.view<{ words: string[]; cell: string; tip: string; use: FormSettings | null } | null>(
+      "survival_cell",
+      column,
+      row,
+    );
   }
 
   survivalCsv(): string {

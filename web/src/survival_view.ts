@@ -20,7 +20,6 @@ const canvas = document.getElementById("survival-map") as HTMLCanvasElement;
 const words = document.getElementById("survival-words") as HTMLElement;
 const useButton = document.getElementById("use-settings") as HTMLButtonElement;
 const legendScale = document.getElementById("survival-scale") as HTMLElement;
-const legendTop = document.getElementById("survival-most") as HTMLElement;
 const legendPips = document.getElementById("survival-scale-pips") as HTMLElement;
 const legendOdds = document.getElementById("survival-scale-odds") as HTMLElement;
 const colourBy = document.getElementById("survival-colour") as HTMLSelectElement;
@@ -96,14 +95,16 @@ export class SurvivalView {
     if (!keep) this.selected = this.bestCell() ?? [0, 0];
     this.draw();
     this.describe();
-    legendTop.textContent = this.map.mostPips;
+    // The legend in the core's words, its scale only where a cell has something to scale.
+    const legend = this.map.legend;
     legendPips.hidden = this.odds !== null;
     legendOdds.hidden = this.odds === null;
-    if (this.odds)
-      legendOdds.textContent = `stop-outs per basket: ${this.odds.bottom} (dark) to ${this.odds.top} (light)`;
-    legendScale.hidden = this.odds
-      ? this.map.cells.every((c) => c.shade === null)
-      : !this.map.cells.some((c) => c.shade !== null && c.shade > 0);
+    (this.odds ? legendOdds : legendPips).textContent = legend.scaleWords;
+    legendScale.hidden = !legend.hasScale;
+    for (const mark of document.querySelectorAll<HTMLElement>("#survival [data-legend]")) {
+      const key = mark.dataset.legend as "limit" | "none" | "best" | "run";
+      mark.textContent = legend[key];
+    }
   }
 
   // The best cell of the colouring shown.
@@ -118,8 +119,9 @@ export class SurvivalView {
   private describe(): void {
     if (!this.map) return;
     const [column, row] = this.selected;
-    words.textContent = this.core.survivalCell(column, row)?.words.join("\n") ?? "";
-    useButton.disabled = !(this.cell(column, row)?.opensAnOrder ?? false);
+    const selected = this.core.survivalCell(column, row);
+    words.textContent = selected?.words.join("\n") ?? "";
+    useButton.disabled = !selected?.use;
   }
 
   private key(event: KeyboardEvent): void {
@@ -157,12 +159,12 @@ export class SurvivalView {
     this.describe();
   }
 
+  // The cell's settings as the core gives them; none for a cell that opens no order.
   private use(): void {
     if (!this.map) return;
     const [column, row] = this.selected;
-    // The map's paths have the run's max orders: so has the run it makes.
-    if (!this.cell(column, row)?.opensAnOrder) return;
-    this.useSettings(this.map.boosters[column], this.map.pipstarters[row], this.map.maxorders);
+    const settings = this.core.survivalCell(column, row)?.use;
+    if (settings) this.useSettings(settings.booster, settings.pipstarter, settings.maxorders);
   }
 
   // The grid's place on the canvas, in CSS pixels.
