@@ -18,6 +18,11 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -107,6 +112,68 @@ TEST(PageApi, WhatTheCoreDoesNotKnowChangesNothing) {
     // A window opened afresh forgets every setting.
     answer(dz_create());
     EXPECT_TRUE(answer(dz_view("ladder", 0, 0)).is_null());
+}
+
+// The page's script reads the boundary's answers through the interfaces of
+// web/src/core.ts, written by hand: every member they name is a key the
+// boundary writes, and every key it writes is named there, so that the
+// two cannot drift apart unseen.
+std::set<std::string> keys_of_interfaces(const std::string& script) {
+    // The documents' interfaces: not emscripten's module, nor the script's own shapes.
+    const std::set<std::string> not_documents = {"CoreModule", "InstrumentTexts", "TableWithUnits"};
+    std::set<std::string> keys;
+    const std::regex interface_start(R"((?:export )?interface (\w+) \{)");
+    const std::regex member(R"((\w+)\??:)");
+    for (auto it = std::sregex_iterator(script.begin(), script.end(), interface_start); it != std::sregex_iterator();
+         ++it) {
+        if (not_documents.contains((*it)[1].str())) continue;
+        const std::size_t start = static_cast<std::size_t>(it->position() + it->length());
+        const std::string body = script.substr(start, script.find("\n}", start) - start);
+        std::string code;  // without the comments, which may hold a colon
+        std::istringstream lines(body);
+        for (std::string line; std::getline(lines, line);) code += line.substr(0, line.find("//")) + "\n";
+        for (auto m = std::sregex_iterator(code.begin(), code.end(), member); m != std::sregex_iterator(); ++m)
+            keys.insert((*m)[1].str());
+    }
+    return keys;
+}
+
+void collect_keys(const json& value, std::set<std::string>& keys) {
+    if (value.is_object()) {
+        for (const auto& [key, item] : value.items()) {
+            keys.insert(key);
+            collect_keys(item, keys);
+        }
+    } else if (value.is_array()) {
+        for (const json& item : value) collect_keys(item, keys);
+    }
+}
+
+TEST(PageApi, TheScriptsTypesNameWhatTheBoundaryWrites) {
+    std::set<std::string> written;
+    const auto take = [&](const char* answer_text) { collect_keys(answer(answer_text), written); };
+    take(dz_create());
+    take(dz_set_money("$", 0, ",", ".", 2, "USD", 0));
+    take(dz_instrument_form("EURGBP", "USD", "0.85", "", "1.27", "", "", "Yes"));
+    take(dz_instrument("form", "Yes"));
+    take(dz_yes_no_note("yes"));
+    take(dz_calculate("Yes", "Yes", "2", "0.01", "1.5", "10", "10", "500", "10"));
+    take(dz_calculate("No", "Yes", "1", "0.01", "abc", "10", "10", "500", "10"));  // a refusal
+    take(dz_calculate("No", "Yes", "1", "0.01", "1.5", "10", "10", "500", "10"));
+    for (const auto& [id, text] :
+         {std::pair{"balance", "2755.20"}, {"stop_out_level", "50"}, {"take_profit", "10"}, {"volatility", "60"}})
+        take(dz_set(id, text));
+    for (const char* view : {"ladder", "path", "odds", "survival", "export/path"}) take(dz_view(view, 0, 0));
+    take(dz_view("survival_cell", 3, 4));
+    answer(dz_set("colour_by", "odds"));
+    take(dz_view("survival", 0, 0));
+
+    std::ifstream file(DZ_CORE_TS);
+    ASSERT_TRUE(file) << DZ_CORE_TS;
+    const std::set<std::string> typed = keys_of_interfaces(std::string(std::istreambuf_iterator<char>(file), {}));
+    ASSERT_GT(typed.size(), 50U) << "the interfaces were read";
+    for (const std::string& key : typed) EXPECT_TRUE(written.contains(key)) << key << " is typed but never written";
+    for (const std::string& key : written) EXPECT_TRUE(typed.contains(key)) << key << " is written but not typed";
 }
 
 }  // namespace

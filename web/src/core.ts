@@ -105,8 +105,44 @@ interface Opened {
   help: [string, string][];
   offers: { pairs: string[]; currencies: string[] };
   views: ViewEntry[];
-  words: Record<string, string>;
+  words: ViewsWords;
   settings: Setting[];
+}
+
+// The views' words by name.
+export interface ViewsWords {
+  changedSinceRun: string;
+}
+
+// The small answers, each one document as the boundary writes it.
+interface MoneySample {
+  sample: string;
+}
+interface SettingSet {
+  set: boolean;
+}
+interface YesNoNote {
+  note: string;
+}
+interface ViewExport {
+  csv: string;
+  name: string;
+}
+interface InstrumentTaken {
+  taken: boolean;
+  line: string;
+}
+interface SurvivalDocument {
+  map: SurvivalMap | null;
+  why: string;
+}
+// A cell of the map selected: the map's words with it, its own, its tooltip
+// and what Use these settings runs with (null where no order opens).
+export interface SurvivalCellDocument {
+  words: string[];
+  cell: string;
+  tip: string;
+  use: FormSettings | null;
 }
 
 interface Calculated {
@@ -368,7 +404,7 @@ export class Calculator {
       ([symbol, thousands, decimal, code]) =>
         this.module._dz_set_money(symbol, money.layout, thousands, decimal, money.decimals, code, money.codeLayout),
     );
-    this.sample = this.answer<{ sample: string }>(answer).sample;
+    this.sample = this.answer<MoneySample>(answer).sample;
   }
 
   // The instrument form for these texts, with figures for the account type
@@ -445,8 +481,8 @@ export class Calculator {
   }
 
   // The views' words by name ("changedSinceRun").
-  words(): Record<string, string> {
-    return this.opened?.words ?? {};
+  words(): ViewsWords {
+    return this.opened?.words ?? { changedSinceRun: "" };
   }
 
   // The settings beyond the form's fields, as the core's table has them.
@@ -457,9 +493,7 @@ export class Calculator {
   // A setting's text as typed or chosen, by its id; false for an id the
   // core does not know. What follows it is read afresh.
   set(id: string, text: string): boolean {
-    const known = this.withStrings([id, text], ([i, t]) =>
-      this.answer<{ set: boolean }>(this.module._dz_set(i, t)),
-    ).set;
+    const known = this.withStrings([id, text], ([i, t]) => this.answer<SettingSet>(this.module._dz_set(i, t))).set;
     // The balance's answers name the path's stop-out: they follow every setting.
     this.ladderDocument = null;
     return known;
@@ -472,7 +506,7 @@ export class Calculator {
 
   // The note beneath a Yes/No field with this text; "" for "Yes" or "No".
   yesNoNote(text: string): string {
-    return this.withStrings([text], ([t]) => this.answer<{ note: string }>(this.module._dz_yes_no_note(t)).note);
+    return this.withStrings([text], ([t]) => this.answer<YesNoNote>(this.module._dz_yes_no_note(t)).note);
   }
 
   // The name of the report file a run with file output writes.
@@ -482,7 +516,7 @@ export class Calculator {
 
   // What Export CSV writes while `view` is shown: its CSV and the file's name.
   exportOf(view: string): { csv: string; name: string } {
-    return this.view<{ csv: string; name: string }>(`export/${view}`);
+    return this.view<ViewExport>(`export/${view}`);
   }
 
   // The bytes of the report file the latest run wrote, if it wrote one.
@@ -605,7 +639,7 @@ export class Calculator {
   // The survival map for the balance read last, coloured as set last: by
   // the pips survived or by the odds of the path and odds; null without a balance.
   survival(): SurvivalMap | null {
-    const answer = this.view<{ map: SurvivalMap | null; why: string }>("survival");
+    const answer = this.view<SurvivalDocument>("survival");
     this.survivalDocument = answer.map;
     this.survivalWhyText = answer.why;
     return this.survivalDocument;
@@ -617,15 +651,8 @@ export class Calculator {
   }
 
   // The map's words with a cell selected, that cell's own words and its tooltip.
-  survivalCell(
-    column: number,
-    row: number,
-  ): { words: string[]; cell: string; tip: string; use: FormSettings | null } | null {
-    return this.view<{ words: string[]; cell: string; tip: string; use: FormSettings | null } | null>(
-      "survival_cell",
-      column,
-      row,
-    );
+  survivalCell(column: number, row: number): SurvivalCellDocument | null {
+    return this.view<SurvivalCellDocument | null>("survival_cell", column, row);
   }
 
   survivalCsv(): string {
@@ -644,7 +671,7 @@ export class Calculator {
 
   private instrument(choice: string, standardlot: string): { taken: boolean; line: string } {
     return this.withStrings([choice, standardlot], ([c, s]) =>
-      this.answer<{ taken: boolean; line: string }>(this.module._dz_instrument(c, s)),
+      this.answer<InstrumentTaken>(this.module._dz_instrument(c, s)),
     );
   }
 

@@ -147,7 +147,7 @@ function buildViews(core: Calculator): void {
     const intro = document.querySelector(`[data-intro="${view.id}"]`);
     if (intro) intro.textContent = view.intro;
   }
-  const words = core.words();
+  const words: Record<string, string> = { ...core.words() };
   for (const element of document.querySelectorAll<HTMLElement>("[data-words]"))
     element.textContent = words[element.dataset.words ?? ""] ?? "";
 }
