@@ -454,38 +454,27 @@ void ladder_window::update_survival_map() {
     const dz::survival_map* map = calc_.survival();
     if (map == nullptr) {
         const QString why = calc_.has_run() ? text_of(calc_.survival_why()) : chart_placeholder->text();
-        survival_view->set_map(std::nullopt, std::nullopt, why);
+        survival_view->map_changed(std::nullopt, why);
         return;
     }
     const dz::survival_place place = dz::survival_place_of(calc_.run().inputs);
-    survival_view->set_map(*map, QPointF(place.column, place.row), QString());
+    survival_view->map_changed(QPointF(place.column, place.row), QString());
     update_map_odds();
 }
 
 void ladder_window::update_map_odds() {
-    const bool by_odds = colour_by->currentIndex() == 1;
-    calc_.colour_by_odds(by_odds);
-    if (survival_view->map() && by_odds) {
-        // The path's page drawn first, when it waited: the words may quote it.
-        path_page->current_path();
-        if (const dz::survival_odds* odds = calc_.coloured_by_odds()) {
-            survival_view->set_odds(*odds);
-            return;
-        }
-    }
-    if (survival_view->odds()) {
-        survival_view->set_odds(std::nullopt);
-    } else {
-        describe_selected_cell();
-    }
+    calc_.colour_by_odds(colour_by->currentIndex() == 1);
+    // The path's page drawn first, when it waited: the words may quote it.
+    if (survival_view->map() != nullptr && calc_.colouring_by_odds()) path_page->current_path();
+    if (!survival_view->colouring_changed()) describe_selected_cell();
 }
 
 void ladder_window::describe_selected_cell() {
-    const std::optional<dz::survival_map>& map = survival_view->map();
+    const dz::survival_map* map = survival_view->map();
     // A cell whose path opens no order offers no run.
-    use_settings->setEnabled(map.has_value() &&
+    use_settings->setEnabled(map != nullptr &&
                              calc_.survival_use(survival_view->selected().x(), survival_view->selected().y()));
-    if (!map) {
+    if (map == nullptr) {
         survival_words->clear();
         return;
     }

@@ -42,31 +42,43 @@ survival_map_view::survival_map_view(dz::calculator& calc, QWidget* parent) : QW
     setMouseTracking(false);
 }
 
-void survival_map_view::set_map(std::optional<dz::survival_map> map, std::optional<QPointF> run_place,
-                                const QString& why_empty) {
-    map_ = std::move(map);
-    odds_.reset();
+const dz::survival_map* survival_map_view::map() const { return calc_->survival(); }
+
+const dz::survival_odds* survival_map_view::odds() const {
+    return map() != nullptr ? calc_->coloured_by_odds() : nullptr;
+}
+
+void survival_map_view::map_changed(std::optional<QPointF> run_place, const QString& why_empty) {
+    const dz::survival_map* shown = map();
+    drawn_by_odds_ = false;
     run_place_ = run_place;
     why_empty_ = why_empty;
-    if (map_) {
-        const dz::survival_cell& start = map_->best ? map_->cells[*map_->best] : map_->cells.front();
+    if (shown != nullptr) {
+        const dz::survival_cell& start = shown->best ? shown->cells[*shown->best] : shown->cells.front();
         selected_ = QPoint(start.column, start.row);
     }
-    setAccessibleDescription(map_ ? text_of(dz::survival_best_line(*map_, calc_->shown_money())) : why_empty_);
+    setAccessibleDescription(shown != nullptr ? text_of(dz::survival_best_line(*shown, calc_->shown_money()))
+                                              : why_empty_);
     update();
     emit selection_changed(selected_);
 }
 
-void survival_map_view::set_odds(std::optional<dz::survival_odds> odds) {
-    odds_ = map_ ? std::move(odds) : std::nullopt;
-    if (const std::optional<std::size_t> b = best()) selected_ = QPoint(map_->cells[*b].column, map_->cells[*b].row);
+bool survival_map_view::colouring_changed() {
+    const bool by_odds = odds() != nullptr;
+    // By the odds the best may move with every setting; by the pips only with another map.
+    if (!by_odds && !drawn_by_odds_) return false;
+    drawn_by_odds_ = by_odds;
+    if (const std::optional<std::size_t> b = best()) selected_ = QPoint(map()->cells[*b].column, map()->cells[*b].row);
     update();
     emit selection_changed(selected_);
+    return true;
 }
 
 std::optional<std::size_t> survival_map_view::best() const {
-    if (!map_) return std::nullopt;
-    return odds_ ? odds_->best : map_->best;
+    const dz::survival_map* shown = map();
+    if (shown == nullptr) return std::nullopt;
+    const dz::survival_odds* by_odds = odds();
+    return by_odds != nullptr ? by_odds->best : shown->best;
 }
 
 void survival_map_view::select(QPoint cell) {
@@ -79,9 +91,10 @@ void survival_map_view::select(QPoint cell) {
 }
 
 QString survival_map_view::cell_tip(QPoint cell) const {
+    const dz::survival_map* const shown = map();
     const std::optional<std::size_t> index = dz::survival_index(cell.x(), cell.y());
-    if (!map_ || !index) return {};
-    return text_of(dz::survival_cell_tip(*map_, odds_ ? &*odds_ : nullptr, *index, calc_->shown_money()));
+    if (!shown || !index) return {};
+    return text_of(dz::survival_cell_tip(*shown, odds(), *index, calc_->shown_money()));
 }
 
 QRectF survival_map_view::grid_rect() const {
@@ -112,8 +125,9 @@ std::optional<QPoint> survival_map_view::cell_at(QPointF position) const {
 }
 
 std::optional<QColor> survival_map_view::colour_of(const dz::survival_cell& cell) const {
+    const dz::survival_map* const shown = map();
     const std::optional<double> shade =
-        dz::survival_shade(*map_, odds_ ? &*odds_ : nullptr, dz::survival_index(cell.column, cell.row).value());
+        dz::survival_shade(*shown, odds(), dz::survival_index(cell.column, cell.row).value());
     return shade ? std::optional<QColor>(qcolour(dz::survival_colour(*shade))) : std::nullopt;
 }
 
@@ -121,11 +135,12 @@ QSize survival_map_view::sizeHint() const { return {760, 420}; }
 QSize survival_map_view::minimumSizeHint() const { return {520, 260}; }
 
 void survival_map_view::paintEvent(QPaintEvent*) {
+    const dz::survival_map* const shown = map();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QPalette pal = palette();
     p.fillRect(rect(), pal.color(QPalette::Base));
-    if (!map_) {
+    if (!shown) {
         p.setPen(pal.color(QPalette::Text));
         p.drawText(rect().adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap, why_empty_);
         return;
@@ -158,7 +173,7 @@ void survival_map_view::paintEvent(QPaintEvent*) {
     QFont mark_font = font();
     mark_font.setBold(true);
     p.setFont(mark_font);
-    for (const dz::survival_cell& c : map_->cells) {
+    for (const dz::survival_cell& c : shown->cells) {
         const QRectF r = cell_rect(QPoint(c.column, c.row));
         const std::optional<QColor> colour = colour_of(c);
         if (!colour) {
@@ -182,7 +197,7 @@ void survival_map_view::paintEvent(QPaintEvent*) {
         const QPoint nearest(static_cast<int>(std::lround(run_place_->x())),
                              static_cast<int>(std::lround(run_place_->y())));
         const QRectF r = cell_rect(nearest);
-        const dz::survival_cell& c = map_->at(nearest.x(), nearest.y());
+        const dz::survival_cell& c = shown->at(nearest.x(), nearest.y());
         const std::optional<QColor> fill = colour_of(c);
         const QColor ink = fill ? ink_on(*fill) : pal.color(QPalette::Text);
         const qreal radius = std::min(r.width(), r.height()) * 0.3;
@@ -193,7 +208,7 @@ void survival_map_view::paintEvent(QPaintEvent*) {
     }
     if (const std::optional<std::size_t> best_cell = best()) {
         // The best: a thick outline in the text colour over a thin one of the base.
-        const dz::survival_cell& b = map_->cells[*best_cell];
+        const dz::survival_cell& b = shown->cells[*best_cell];
         const QRectF r = cell_rect(QPoint(b.column, b.row));
         p.setPen(QPen(pal.color(QPalette::Base), 5));
         p.drawRect(r);
@@ -282,6 +297,7 @@ void survival_map_view::paint_legend(QPainter& p, const QRectF& area) const {
 }
 
 void survival_map_view::keyPressEvent(QKeyEvent* event) {
+    const dz::survival_map* const shown = map();
     QPoint next = selected_;
     switch (event->key()) {
         case Qt::Key_Left:
@@ -297,28 +313,31 @@ void survival_map_view::keyPressEvent(QKeyEvent* event) {
             next.ry() += 1;
             break;
         case Qt::Key_Home:
-            if (const std::optional<std::size_t> b = best()) next = QPoint(map_->cells[*b].column, map_->cells[*b].row);
+            if (const std::optional<std::size_t> b = best())
+                next = QPoint(shown->cells[*b].column, shown->cells[*b].row);
             break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (map_) emit cell_chosen(selected_);
+            if (shown) emit cell_chosen(selected_);
             event->accept();
             return;
         default:
             QWidget::keyPressEvent(event);
             return;
     }
-    if (map_) select(next);
+    if (shown) select(next);
     event->accept();
 }
 
 void survival_map_view::mousePressEvent(QMouseEvent* event) {
-    if (const std::optional<QPoint> cell = cell_at(event->position()); cell && map_) select(*cell);
+    const dz::survival_map* const shown = map();
+    if (const std::optional<QPoint> cell = cell_at(event->position()); cell && shown) select(*cell);
     QWidget::mousePressEvent(event);
 }
 
 void survival_map_view::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (const std::optional<QPoint> cell = cell_at(event->position()); cell && map_) {
+    const dz::survival_map* const shown = map();
+    if (const std::optional<QPoint> cell = cell_at(event->position()); cell && shown) {
         select(*cell);
         emit cell_chosen(*cell);
     }

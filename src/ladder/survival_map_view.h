@@ -26,17 +26,19 @@ public:
     // Its words are in the money format `calc` shows.
     explicit survival_map_view(dz::calculator& calc, QWidget* parent = nullptr);
 
-    // A new map (none: nothing to show, `why_empty` says why), and the cell of
-    // the run it was made for, when that run's settings lie on the map.
-    // `run_place`: where the run's own booster and pipstarter fall, in
-    // columns and rows, between the grid's lines too.
-    void set_map(std::optional<dz::survival_map> map, std::optional<QPointF> run_place, const QString& why_empty);
-    const std::optional<dz::survival_map>& map() const { return map_; }
-    // The map's odds, to colour it by the chance of a stop-out (fewer
-    // better) rather than by the pips survived; none: by the pips. Set
-    // after the map it was made for.
-    void set_odds(std::optional<dz::survival_odds> odds);
-    const std::optional<dz::survival_odds>& odds() const { return odds_; }
+    // The calculator has a new map (none: nothing to show, `why_empty` says
+    // why): the best cell is selected. `run_place`: where the run's own
+    // booster and pipstarter fall, in columns and rows, between the grid's
+    // lines too.
+    void map_changed(std::optional<QPointF> run_place, const QString& why_empty);
+    // The map the calculator has; none before a run or without a balance.
+    const dz::survival_map* map() const;
+    // The map's odds, when the calculator colours it by the chance of a
+    // stop-out (fewer better) rather than by the pips survived.
+    const dz::survival_odds* odds() const;
+    // The calculator's colouring may have changed: where the map now shows
+    // another one, its best cell is selected and true answered.
+    bool colouring_changed();
     // The best cell of the colouring shown.
     std::optional<std::size_t> best() const;
     std::optional<QPointF> run_place() const { return run_place_; }
@@ -76,9 +78,8 @@ private:
     void paint_legend(QPainter& p, const QRectF& area) const;
 
     dz::calculator* calc_;
-    std::optional<dz::survival_map> map_;
     std::optional<QPointF> run_place_;
     QString why_empty_;
     QPoint selected_;
-    std::optional<dz::survival_odds> odds_;
+    bool drawn_by_odds_ = false;  // the colouring the view last selected for
 };

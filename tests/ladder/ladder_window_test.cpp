@@ -583,13 +583,13 @@ TEST_F(SurvivalMap, FollowsTheBalanceAndTheRun) {
     press_ctrl_l(form->calculate);
     ASSERT_NE(ladder(), nullptr);
     survival_map_view* view = ladder()->survival_view;
-    EXPECT_FALSE(view->map().has_value());
+    EXPECT_EQ(view->map(), nullptr);
     EXPECT_TRUE(view->why_empty().startsWith("Type a balance beneath")) << view->why_empty().toStdString();
     EXPECT_FALSE(ladder()->use_settings->isEnabled());
 
     for (const double amount : {10000.0, 4321.0}) {
         ladder()->balance->setText(QString::number(amount));
-        ASSERT_TRUE(view->map().has_value());
+        ASSERT_NE(view->map(), nullptr);
         const dz::survival_map expected = core_map(amount);
         ASSERT_EQ(view->map()->cells.size(), expected.cells.size());
         for (std::size_t i = 0; i < expected.cells.size(); ++i) {
@@ -601,7 +601,7 @@ TEST_F(SurvivalMap, FollowsTheBalanceAndTheRun) {
             << ladder()->survival_words->text().toStdString();
     }
     ladder()->balance->setText("12,5");
-    EXPECT_FALSE(view->map().has_value());
+    EXPECT_EQ(view->map(), nullptr);
     EXPECT_TRUE(view->why_empty().startsWith("balance is not a valid number. ")) << view->why_empty().toStdString();
 
     // A new run marks its booster and pipstarter where they fall, on the
