@@ -40,6 +40,8 @@ std::string orders(std::int32_t n) { return render_int(n) + (n == 1 ? " order" :
 
 }  // namespace
 
+bool ladder_column_shown(int column, int numpairs) { return column != ladder_columns - 1 || numpairs > 1; }
+
 const char* ladder_column_title(int column) {
     static const char* const none = "";
     if (column < 0 || column >= ladder_columns) return none;

@@ -19,6 +19,10 @@ inline constexpr int ladder_columns = 9;
 const char* ladder_column_title(int column);
 // What a column's figures are, in a sentence: a header's tooltip.
 const char* ladder_column_tip(int column);
+// Whether a view shows the column for a ladder of `numpairs` pairs: for one
+// pair the all-pairs total is the per-pair one, and the view folds it away
+// (the CSV and the report's table keep both).
+bool ladder_column_shown(int column, int numpairs);
 // A level's figures, a line each ("lot: 0.70"), the all-pairs total only
 // where there are several pairs: the chart's tooltip on that level.
 std::vector<std::string> ladder_level_lines(const ladder_row& row, int numpairs, const money_settings& money);

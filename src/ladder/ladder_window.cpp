@@ -291,9 +291,8 @@ void ladder_window::show_run() {
     update_survival_map();
     path_page->run_changed();
     model->run_changed();
-    // For one pair the all-pairs total is the per-pair one: the table folds
-    // it away, where the CSV keeps both.
-    table->setColumnHidden(dz::ladder_columns - 1, run.inputs.numpairs <= 1);
+    for (int c = 0; c < dz::ladder_columns; ++c)
+        table->setColumnHidden(c, !dz::ladder_column_shown(c, run.inputs.numpairs));
     chart_area->setCurrentWidget(chart);
     fit_columns(screen()->availableGeometry().width());
     divide_room(true);

@@ -271,7 +271,10 @@ std::string ladder_document(dz::calculator& calc) {
                        {"equityAllPairsText", string(dz::ladder_cell(row, 8, money))}});
     });
     const dz::ladder_chart_model chart = calc.ladder_chart();
+    const std::vector<std::string> shown =
+        each(columns, [&](int c) { return boolean(dz::ladder_column_shown(c, calc.run().inputs.numpairs)); });
     return object({{"table", table},
+                   {"shown", array(shown)},
                    {"account", string(calc.account_words())},
                    {"csv", string(dz::ladder_csv(rows))},
                    {"points", array(points)},

@@ -72,7 +72,8 @@ const char* dz_set(const char* id, const char* text);
 // What a view of the latest completed run shows now, for the settings set
 // last, by the view's id:
 // - "ladder": null before any completed run, else {"table": {"titles",
-//   "tips", "rows"} as the report shows them, "account", "csv": as
+//   "tips", "rows"} as the report shows them, "shown": per column whether
+//   the view shows it, "account", "csv": as
 //   dadavuziri-cli --format csv writes it, "points": a point per level
 //   {"level", "lot", "equity", "equityAllPairs", "lotText", "equityText",
 //   "equityAllPairsText"}, "chart": {"allPairs", "names", "balance",

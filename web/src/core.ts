@@ -166,6 +166,7 @@ export interface Table {
 
 interface Ladder {
   table: Table;
+  shown: boolean[]; // per column, whether the view shows it (the CSV keeps them all)
   account: string; // the account type the run's figures are for, and how its field was read
   csv: string;
   points: LadderPoint[];
@@ -537,6 +538,11 @@ export class Calculator {
   ladderTable(): string[][] {
     const table = this.ladder()?.table;
     return table ? [table.titles, ...table.rows] : [];
+  }
+
+  // Per column of the ladder, whether the view shows it.
+  ladderColumnsShown(): boolean[] {
+    return this.ladder()?.shown ?? [];
   }
 
   // The ladder's column tooltips.

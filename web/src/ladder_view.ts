@@ -22,7 +22,13 @@ const exportButton = document.getElementById("export-csv") as HTMLButtonElement;
 // the core's words on what its column is when pointed at. A column's unit
 // is drawn beneath its title by the style sheet, so that the title's text
 // stays the core's own.
-export function showTable(table: HTMLTableElement, rows: string[][], units: string[] = [], tips: string[] = []): void {
+export function showTable(
+  table: HTMLTableElement,
+  rows: string[][],
+  units: string[] = [],
+  tips: string[] = [],
+  shown: boolean[] = [],
+): void {
   if (rows.length === 0) {
     table.replaceChildren();
     return;
@@ -36,12 +42,17 @@ export function showTable(table: HTMLTableElement, rows: string[][], units: stri
     cell.textContent = title;
     if (units[i]) cell.dataset.unit = units[i];
     if (tips[i]) cell.title = tips[i];
+    cell.hidden = shown[i] === false;
     titleRow.append(cell);
   }
   const body = document.createElement("tbody");
   for (const level of levels) {
     const row = body.insertRow();
-    for (const text of level) row.insertCell().textContent = text;
+    for (const [i, text] of level.entries()) {
+      const cell = row.insertCell();
+      cell.textContent = text;
+      cell.hidden = shown[i] === false;
+    }
   }
   table.replaceChildren(head, body);
 }
@@ -73,7 +84,7 @@ export class LadderView {
     section.hidden = false;
     notice.textContent = "";
     notice.hidden = true;
-    showTable(table, this.core.ladderTable(), [], this.core.ladderTips());
+    showTable(table, this.core.ladderTable(), [], this.core.ladderTips(), this.core.ladderColumnsShown());
     account.textContent = this.core.ladderAccount();
     this.answer();
   }

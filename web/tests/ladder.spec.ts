@@ -130,15 +130,20 @@ test("axe-core finds no violation in the ladder view", async ({ page }) => {
 // The chart's all-pairs line stands exactly where the report has its
 // all-pairs figures: not for one pair whose rounded total differs from the
 // unrounded sum (the defaults at leverage 3), and for two pairs.
-test("the chart draws the all-pairs line only for several pairs", async ({ page }) => {
+test("the chart and the table show the all-pairs total only for several pairs", async ({ page }) => {
   await openPage(page);
   const legend = () =>
     page.locator("#ladder-chart .u-legend .u-series th").evaluateAll((cells) => cells.map((c) => c.textContent ?? ""));
+  const allPairsColumn = page.locator("#ladder-table th").last();
   await calculate(page, { accountleverage: "3" });
   await expect.poll(legend).toContain("total equity required, per pair");
   expect(await legend()).not.toContain("total equity required, all pairs");
+  // As in the window: for one pair the all-pairs total is the per-pair one.
+  await expect(allPairsColumn).toBeHidden();
+  await expect(page.locator("#ladder-table tbody tr").first().locator("td").last()).toBeHidden();
   await calculate(page, { accountleverage: "3", numpairs: "2" });
   await expect.poll(legend).toContain("total equity required, all pairs");
+  await expect(allPairsColumn).toBeVisible();
 });
 
 test("the tables' headers say what their columns are, in the window's words", async ({ page }) => {
