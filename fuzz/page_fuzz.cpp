@@ -68,9 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const json taken = answer(dz_instrument("form", texts[1].c_str()));
     require(taken["taken"].get<bool>() == usable, "a usable form is taken");
 
-    const json run =
-        answer(dz_calculate(texts[0].c_str(), texts[1].c_str(), texts[2].c_str(), texts[3].c_str(), texts[4].c_str(),
-                            texts[5].c_str(), texts[6].c_str(), texts[7].c_str(), texts[8].c_str()));
+    for (std::size_t i = 0; i < std::size(controls); ++i)
+        require(answer(dz_set(controls[i], texts[i].c_str()))["set"].get<bool>(), "every field of the form is set");
+    const json run = answer(dz_calculate());
     const bool completed = run["completed"].get<bool>();
     const json& notes = run["notes"];
     require(notes[0].get<std::string>().starts_with("Dadavu Ziri"), "the banner first");

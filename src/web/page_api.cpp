@@ -65,6 +65,7 @@ struct page {
     // The runs, the run shown, the balance, the views' fields and what follows from them.
     dz::calculator calc{dz::page_places, desktop_money, &report_file};
     dz::instrument_form form;  // the instrument form as read last
+    dz::form_texts typed;      // the nine fields' texts for the next Calculate
     std::string handed_out;    // the latest answer handed to the script
 };
 
@@ -410,8 +411,10 @@ extern "C" {
 
 const char* dz_create() {
     page& p = the_page();
-    // A window opened afresh has no run to show.
+    // A window opened afresh has no run to show, and its fields' opening texts.
     p.calc.open();
+    p.typed.clear();
+    for (const dz::form_field& f : dz::form_fields) p.typed.emplace(f.control, f.default_text);
     using namespace dz::json;
     const std::vector<std::string> help = each(dz::help_entries(), [](const dz::help_entry& e) {
         return strings({e.term, e.meaning});
@@ -501,20 +504,9 @@ const char* dz_yes_no_note(const char* text) {
     return hand_out(dz::json::object({{"note", dz::json::string(dz::yes_no_note(text))}}));
 }
 
-const char* dz_calculate(const char* fileoutput, const char* standardlot, const char* numpairs, const char* startlot,
-                         const char* booster, const char* pipstarter, const char* maxorders,
-                         const char* accountleverage, const char* safetynet) {
+const char* dz_calculate() {
     page& p = the_page();
-    const std::pair<const char*, const char*> texts[] = {
-        {"fileoutput", fileoutput}, {"standardlot", standardlot},
-        {"numpairs", numpairs},     {"startlot", startlot},
-        {"booster", booster},       {"pipstarter", pipstarter},
-        {"maxorders", maxorders},   {"accountleverage", accountleverage},
-        {"safetynet", safetynet},
-    };
-    dz::form_texts typed;
-    for (const auto& [control, text] : texts) typed.emplace(control, text);
-    const dz::run_outcome outcome = p.calc.calculate(typed);
+    const dz::run_outcome outcome = p.calc.calculate(p.typed);
     using namespace dz::json;
     const std::string file = p.calc.last_state().fileoutput ? base64(p.report_file.contents()) : std::string();
     std::string refusal = null();
@@ -539,7 +531,12 @@ const char* dz_calculate(const char* fileoutput, const char* standardlot, const 
 }
 
 const char* dz_set(const char* id, const char* text) {
-    return hand_out(dz::json::object({{"set", dz::json::boolean(the_page().calc.set(id, text))}}));
+    page& p = the_page();
+    const std::string_view name = id;
+    const bool of_form = std::any_of(std::begin(dz::form_fields), std::end(dz::form_fields),
+                                     [&](const dz::form_field& f) { return f.control == name; });
+    if (of_form) p.typed.insert_or_assign(std::string(name), std::string(text));
+    return hand_out(dz::json::object({{"set", dz::json::boolean(of_form || p.calc.set(id, text))}}));
 }
 
 const char* dz_view(const char* id, int column, int row) {

@@ -50,7 +50,8 @@ const char* dz_instrument(const char* choice, const char* standardlot);
 // The note beneath a Yes/No field with this text: {"note": "" for "Yes" or "No"}.
 const char* dz_yes_no_note(const char* text);
 
-// One press of Calculate with the nine fields' texts: {"completed",
+// One press of Calculate with the nine fields' texts as set last (their
+// opening texts until dz_set sets them, by their controls' names): {"completed",
 // "notes": the report area's lines, "refusal": null, or {"control",
 // "name", "reason": "out of range" or "not a valid number", "words": the
 // report's line}, "announce": the line a screen reader reads out (the
@@ -59,14 +60,13 @@ const char* dz_yes_no_note(const char* text);
 // name, "pathHasPrices":
 // whether the latest completed run traded a pair with a price, so that its
 // path has prices and a side}.
-const char* dz_calculate(const char* fileoutput, const char* standardlot, const char* numpairs, const char* startlot,
-                         const char* booster, const char* pipstarter, const char* maxorders,
-                         const char* accountleverage, const char* safetynet);
+const char* dz_calculate();
 
-// A setting of the core's table, by its id, as typed or chosen: the
-// balance, the survival map's colouring, a field of the price path or of
-// the odds (see "settings" in dz_create). {"set": false for an id the
-// table does not have}.
+// A field of the form by its control's name ("booster"), for the next
+// Calculate, or a setting of the core's table by its id, as typed or
+// chosen: the balance, the survival map's colouring, a field of the price
+// path or of the odds (see "form" and "settings" in dz_create). {"set":
+// false for a name neither has}.
 const char* dz_set(const char* id, const char* text);
 
 // What a view of the latest completed run shows now, for the settings set

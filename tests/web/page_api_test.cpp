@@ -38,8 +38,9 @@ json opened_and_run() {
     std::vector<std::string> t(opened["form"].size());
     std::transform(opened["form"].begin(), opened["form"].end(), t.begin(),
                    [](const json& field) { return field["text"].get<std::string>(); });
-    const json run = answer(dz_calculate(t[0].c_str(), t[1].c_str(), t[2].c_str(), t[3].c_str(), t[4].c_str(),
-                                         t[5].c_str(), t[6].c_str(), t[7].c_str(), t[8].c_str()));
+    for (std::size_t i = 0; i < t.size(); ++i)
+        answer(dz_set(opened["form"][i]["control"].get<std::string>().c_str(), t[i].c_str()));
+    const json run = answer(dz_calculate());
     EXPECT_TRUE(run["completed"].get<bool>());
     return opened;
 }
@@ -157,9 +158,15 @@ TEST(PageApi, TheScriptsTypesNameWhatTheBoundaryWrites) {
     take(dz_instrument_form("EURGBP", "USD", "0.85", "", "1.27", "", "", "Yes"));
     take(dz_instrument("form", "Yes"));
     take(dz_yes_no_note("yes"));
-    take(dz_calculate("Yes", "Yes", "2", "0.01", "1.5", "10", "10", "500", "10"));
-    take(dz_calculate("No", "Yes", "1", "0.01", "abc", "10", "10", "500", "10"));  // a refusal
-    take(dz_calculate("No", "Yes", "1", "0.01", "1.5", "10", "10", "500", "10"));
+    // A run with its report file, a refused one, and one to draw the views of.
+    for (const auto& [control, text] : {std::pair{"fileoutput", "Yes"}, {"numpairs", "2"}})
+        answer(dz_set(control, text));
+    take(dz_calculate());
+    answer(dz_set("booster", "abc"));
+    take(dz_calculate());
+    for (const auto& [control, text] : {std::pair{"fileoutput", "No"}, {"booster", "1.5"}})
+        answer(dz_set(control, text));
+    take(dz_calculate());
     for (const auto& [id, text] :
          {std::pair{"balance", "2755.20"}, {"stop_out_level", "50"}, {"take_profit", "10"}, {"volatility", "60"}})
         take(dz_set(id, text));

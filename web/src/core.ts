@@ -31,7 +31,7 @@ interface CoreModule {
   ): number;
   _dz_instrument(choice: number, standardlot: number): number;
   _dz_yes_no_note(text: number): number;
-  _dz_calculate(...texts: number[]): number;
+  _dz_calculate(): number;
   _dz_set(id: number, text: number): number;
   _dz_view(id: number, column: number, row: number): number;
   _malloc(size: number): number;
@@ -443,8 +443,9 @@ export class Calculator {
   }
 
   calculate(): RunOutcome {
-    const texts = controls.map((control) => this.texts.get(control) ?? "");
-    this.calculated = this.withStrings(texts, (p) => this.answer<Calculated>(this.module._dz_calculate(...p)));
+    // The form's fields by their controls' names, then one press of Calculate.
+    for (const control of controls) this.set(control, this.texts.get(control) ?? "");
+    this.calculated = this.answer<Calculated>(this.module._dz_calculate());
     // The views of a completed run are read afresh; a refused run leaves them.
     if (this.calculated.completed) this.ladderDocument = null;
     return this.calculated.completed ? "completed" : "refused";
