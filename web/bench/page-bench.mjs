@@ -60,10 +60,8 @@ try {
   const escaped = banner.replace(/&/g, "&amp;").replace(/</g, "&lt;");
   const floor = html
     .replace(/<script[\s\S]*?<\/script>/g, "")
-    .replace(
-      'spellcheck="false" autocomplete="off"></textarea>',
-      `spellcheck="false" autocomplete="off">${escaped}</textarea>`,
-    );
+    // The report area, whatever its attributes, holding the banner.
+    .replace(/(<textarea id="notes"[^>]*>)<\/textarea>/, (_all, open) => `${open}${escaped}</textarea>`);
   writeFileSync(join(dir, "floor.html"), floor);
   writeFileSync(join(dir, "DadavuZiri.html"), html);
 
