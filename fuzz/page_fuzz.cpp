@@ -245,14 +245,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!map.is_null()) {
         require(map["cells"].size() == map["columns"].get<std::size_t>() * map["rows"].get<std::size_t>(),
                 "a cell per booster and pipstarter");
+        const bool coloured_by_odds = by_odds && map["byOdds"]["available"].get<bool>();
         for (const auto& c : map["cells"]) {
             const bool hatched = c["shade"].is_null();
             require(c["fill"].is_null() == hatched && c["ink"].is_null() == hatched, "colours exactly where shaded");
             if (!hatched)
                 require(c["shade"].get<double>() >= 0 && c["shade"].get<double>() <= 1, "a shade on the scale");
             if (!by_odds) require(hatched == !c["opensAnOrder"].get<bool>(), "hatched where no order opens");
+            // Never stopped out: at the top of the scale by the pips; by the
+            // odds there is no stop-out to count, and the cell is hatched.
             if (c["neverStoppedOut"].get<bool>())
-                require(c["stopOutPips"].is_null() && !hatched, "never stopped out: no stop-out, at the scale's top");
+                require(c["stopOutPips"].is_null() && hatched == coloured_by_odds,
+                        "never stopped out: no stop-out, at the pips' scale's top, without odds");
         }
         require(map["byOdds"].is_null() != by_odds, "the odds' colouring exactly when asked for");
         const json& legend = map["legend"];
