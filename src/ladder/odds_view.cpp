@@ -5,7 +5,6 @@
 
 #include "calculator/calculator.h"
 
-#include "formats/odds_text.h"
 #include "ladder/grip_splitter.h"
 #include "ladder/odds_chart.h"
 #include "ladder/page_parts.h"
@@ -79,12 +78,6 @@ void odds_view::showEvent(QShowEvent* event) {
 }
 
 const std::optional<dz::ladder_odds>& odds_view::odds() const { return calc_->odds(); }
-
-std::string odds_view::csv() const {
-    const std::optional<dz::price_path>& path = path_page_->path();
-    const std::optional<dz::ladder_odds>& shown = odds();
-    return shown && path ? dz::odds_csv(*path, *shown) : std::string();
-}
 
 void odds_view::refuse(const QString& why) {
     table->setRowCount(0);

@@ -42,8 +42,6 @@ public:
     // The odds shown; none before a run, while a field is refused, or where
     // the path gives none.
     const std::optional<dz::ladder_odds>& odds() const;
-    // The shown odds as dadavuziri-cli --odds --format=csv writes them.
-    std::string csv() const;
 
     // The page's fields, as the core's table of settings has them.
     setting_fields* fields;

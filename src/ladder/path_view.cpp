@@ -4,7 +4,6 @@
 #include "ladder/path_view.h"
 
 #include "calculator/calculator.h"
-#include "formats/path_text.h"
 #include "ladder/grip_splitter.h"
 #include "ladder/page_parts.h"
 #include "ladder/path_chart.h"
@@ -95,11 +94,6 @@ const std::optional<dz::price_path>& path_view::current_path() {
 void path_view::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (stale_) update_path();
-}
-
-std::string path_view::csv() const {
-    const std::optional<dz::price_path>& shown = path();
-    return shown ? dz::path_csv(*shown) : std::string();
 }
 
 void path_view::update_path() {

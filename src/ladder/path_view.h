@@ -46,8 +46,6 @@ public:
     const std::optional<dz::price_path>& path() const;
     // The same, with the page drawn for it now if it waited for being shown.
     const std::optional<dz::price_path>& current_path();
-    // The shown path as dadavuziri-cli --path --format=csv writes it.
-    std::string csv() const;
 
     // The page's fields, as the core's table of settings has them.
     setting_fields* fields;

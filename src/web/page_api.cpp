@@ -45,7 +45,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 namespace {
@@ -124,32 +123,6 @@ std::string json_points(const std::vector<dz::chart_point>& points) {
 }
 
 std::string json_cell(int column, int row) { return dz::json::array({std::to_string(column), std::to_string(row)}); }
-
-// A table as the views draw it: column titles, their tooltips, (their
-// units,) and a row of cells per line.
-template <typename Column, typename Cell>
-std::string json_table(const std::vector<Column>& columns, std::size_t rows, Cell cell,
-                       std::type_identity_t<const char* (*)(Column)> title,
-                       std::type_identity_t<const char* (*)(Column)> tip,
-                       std::type_identity_t<const char* (*)(Column)> unit) {
-    std::vector<std::string> titles, tips, units, lines;
-    for (const Column c : columns) {
-        titles.emplace_back(title(c));
-        tips.emplace_back(tip(c));
-        if (unit != nullptr) units.emplace_back(unit(c));
-    }
-    for (std::size_t r = 0; r < rows; ++r) {
-        lines.push_back(dz::json::strings(each(columns, [&](Column c) { return cell(r, c); })));
-    }
-    if (unit == nullptr)
-        return dz::json::object({{"titles", dz::json::strings(titles)},
-                                 {"tips", dz::json::strings(tips)},
-                                 {"rows", dz::json::array(lines)}});
-    return dz::json::object({{"titles", dz::json::strings(titles)},
-                             {"units", dz::json::strings(units)},
-                             {"tips", dz::json::strings(tips)},
-                             {"rows", dz::json::array(lines)}});
-}
 
 // A view's table as the core lays it out: titles, units, tips and rows.
 std::string table_json(const dz::view_table& t) {
@@ -259,9 +232,13 @@ std::string ladder_document(dz::calculator& calc) {
     using namespace dz::json;
     std::vector<int> columns(static_cast<std::size_t>(dz::ladder_columns));
     std::iota(columns.begin(), columns.end(), 0);
-    const std::string table = json_table(
-        columns, rows.size(), [&](std::size_t r, int c) { return dz::ladder_cell(rows[r], c, money); },
-        &dz::ladder_column_title, &dz::ladder_column_tip, nullptr);
+    const std::vector<std::string> lines = each(rows, [&](const dz::ladder_row& row) {
+        return strings(each(columns, [&](int c) { return dz::ladder_cell(row, c, money); }));
+    });
+    const std::string table =
+        object({{"titles", strings(each(columns, [](int c) { return std::string(dz::ladder_column_title(c)); }))},
+                {"tips", strings(each(columns, [](int c) { return std::string(dz::ladder_column_tip(c)); }))},
+                {"rows", array(lines)}});
     const std::vector<std::string> points = each(rows, [&](const dz::ladder_row& row) {
         return object({{"level", std::to_string(row.level)},
                        {"lot", number(row.lot)},

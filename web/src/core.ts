@@ -374,7 +374,6 @@ export class Calculator {
   private ladderDocument: Ladder | null = null;
   private pathDocument: PathDocument | null = null;
   private oddsDocument: OddsDocument | null = null;
-  private survivalDocument: SurvivalMap | null = null;
   private survivalWhyText = "";
   private texts = new Map<string, string>();
 
@@ -391,7 +390,6 @@ export class Calculator {
     this.ladderDocument = null;
     this.pathDocument = null;
     this.oddsDocument = null;
-    this.survivalDocument = null;
   }
 
   // A field's text for the next run.
@@ -551,11 +549,6 @@ export class Calculator {
     return this.ladder()?.table.tips ?? [];
   }
 
-  // The ladder as dadavuziri-cli --format csv writes it.
-  ladderCsv(): string {
-    return this.ladder()?.csv ?? "";
-  }
-
   ladderPoints(): LadderPoint[] {
     return this.ladder()?.points ?? [];
   }
@@ -570,7 +563,6 @@ export class Calculator {
   // when it is one. balanceAnswers() says what it carries, or why it is not one.
   setBalance(text: string): boolean {
     this.set("balance", text);
-    this.survivalDocument = null;
     return this.ladder()?.balance.read ?? false;
   }
 
@@ -611,10 +603,6 @@ export class Calculator {
     return withUnits(this.pathDocument?.table ?? null);
   }
 
-  pathCsv(): string {
-    return this.pathDocument?.csv ?? "";
-  }
-
   pathWords(): ViewWords {
     return this.pathDocument?.words ?? { lines: [], whyEmpty: "" };
   }
@@ -635,10 +623,6 @@ export class Calculator {
     return withUnits(this.oddsDocument?.table ?? null);
   }
 
-  oddsCsv(): string {
-    return this.oddsDocument?.csv ?? "";
-  }
-
   oddsWords(): ViewWords {
     return this.oddsDocument?.words ?? { lines: [], whyEmpty: "" };
   }
@@ -647,9 +631,8 @@ export class Calculator {
   // the pips survived or by the odds of the path and odds; null without a balance.
   survival(): SurvivalMap | null {
     const answer = this.view<SurvivalDocument>("survival");
-    this.survivalDocument = answer.map;
     this.survivalWhyText = answer.why;
-    return this.survivalDocument;
+    return answer.map;
   }
 
   // Why there is no map, or why it is not coloured by odds when asked to be.
@@ -660,10 +643,6 @@ export class Calculator {
   // The map's words with a cell selected, that cell's own words and its tooltip.
   survivalCell(column: number, row: number): SurvivalCellDocument | null {
     return this.view<SurvivalCellDocument | null>("survival_cell", column, row);
-  }
-
-  survivalCsv(): string {
-    return this.survivalDocument?.csv ?? "";
   }
 
   // The ladder of the latest completed run, for the balance set last.

@@ -32,6 +32,15 @@ export class OddsChartView {
       (series: number[]) =>
       (_u: uPlot, _v: number | null, _s: number, idx: number | null): string =>
         idx !== null && series[idx] > 0 ? (chart.texts[idx] ?? "") : "";
+    // A series of bars in one colour, each reading its share when pointed at.
+    const bar = (label: string, colour: string, values: number[]): uPlot.Series => ({
+      label,
+      fill: colour,
+      stroke: colour,
+      paths: bars,
+      points: { show: false },
+      value: share(values),
+    });
     const options: uPlot.Options = {
       width: this.width(),
       height,
@@ -59,22 +68,8 @@ export class OddsChartView {
       ],
       series: [
         { label: chart.title, value: (_u, value) => (value === null ? "" : (chart.categories[value] ?? "")) },
-        {
-          label: chart.names[0],
-          fill: "#1f6fd1",
-          stroke: "#1f6fd1",
-          paths: bars,
-          points: { show: false },
-          value: share(chart.closes),
-        },
-        {
-          label: chart.names[1],
-          fill: "#d03030",
-          stroke: "#d03030",
-          paths: bars,
-          points: { show: false },
-          value: share(chart.stopped),
-        },
+        bar(chart.names[0], "#1f6fd1", chart.closes),
+        bar(chart.names[1], "#d03030", chart.stopped),
       ],
     };
     this.plot = new uPlot(options, [xs, chart.closes, chart.stopped], this.host);

@@ -18,7 +18,6 @@ const table = document.getElementById("odds-table") as HTMLTableElement;
 const words = document.getElementById("odds-words") as HTMLElement;
 
 export class OddsView {
-  private shown = false;
   private readonly chart = new OddsChartView(document.getElementById("odds-chart") as HTMLElement);
 
   constructor(
@@ -28,18 +27,13 @@ export class OddsView {
     for (const { field } of fieldsOf(core, "odds")) field.addEventListener("input", () => this.update());
   }
 
-  // Whether there are odds to export.
-  hasOdds(): boolean {
-    return this.shown;
-  }
-
   update(): void {
     this.path.update();
     handFields(this.core, "odds");
-    this.shown = this.core.readOdds();
+    const shown = this.core.readOdds();
     const { cells, units, tips } = this.core.oddsTable();
-    showTable(table, this.shown ? cells : [], units, tips);
-    this.chart.show(this.shown ? this.core.oddsChart() : null);
+    showTable(table, shown ? cells : [], units, tips);
+    this.chart.show(shown ? this.core.oddsChart() : null);
     words.textContent = this.core.oddsWords().lines.join("\n");
   }
 }

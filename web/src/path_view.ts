@@ -15,7 +15,6 @@ const table = document.getElementById("path-table") as HTMLTableElement;
 const words = document.getElementById("path-words") as HTMLElement;
 
 export class PathView {
-  private read = false;
   private readonly chart = new PathChartView(document.getElementById("path-chart") as HTMLElement);
 
   // `fieldsChanged` is called after a field's edit: the balance's answers
@@ -31,11 +30,6 @@ export class PathView {
       });
   }
 
-  // Whether the fields are read, so that there is a path to export.
-  hasPath(): boolean {
-    return this.read;
-  }
-
   // Hands the fields to the core, without drawing: what else follows them
   // (the balance's answers, the map) reads them there. True when they are read.
   handFields(): boolean {
@@ -45,7 +39,6 @@ export class PathView {
 
   update(): void {
     const read = this.handFields();
-    this.read = read;
     const { cells: rows, units, tips } = this.core.pathTable();
     showTable(table, read ? rows : [], units, tips);
     // An order that does not open is marked with its status, greyed, and

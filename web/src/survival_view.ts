@@ -67,11 +67,6 @@ export class SurvivalView {
     return colourBy.value === "odds";
   }
 
-  // Whether there is a map to export: there is one for a balance.
-  hasMap(): boolean {
-    return this.map !== null;
-  }
-
   // The map for the balance now read, or none without one.
   update(): void {
     const keep = this.map !== null;
