@@ -4,6 +4,7 @@
 #include "calculator/calculator.h"
 
 #include "analysis/affordability.h"
+#include "analysis/survival_palette.h"
 #include "core/fields.h"
 #include "core/instrument.h"
 #include "core/local_number.h"
@@ -476,15 +477,20 @@ survival_legend calculator::survival_legend_now() {
     if (map == nullptr) return legend;
     const survival_odds* by_odds = coloured_by_odds();
     const money_settings& run_money = run_->money;
+    // A scale where some cell is coloured on it above its foot: a map whose
+    // every cell rides out the price, at the top, has one; one where no cell
+    // opens an order, or every cell is at 0, does not.
+    for (std::size_t i = 0; i < map->cells.size() && !legend.has_scale; ++i) {
+        const std::optional<double> shade = survival_shade(*map, by_odds, i);
+        legend.has_scale = shade && (by_odds != nullptr || *shade > 0);
+    }
     if (by_odds != nullptr) {
-        legend.has_scale = by_odds->least.has_value();
         legend.title = "stop-outs per basket";
         std::tie(legend.top, legend.bottom) = survival_odds_scale_ends(*by_odds, run_money);
         legend.scale_words = "stop-outs per basket: " + legend.bottom + " (dark) to " + legend.top + " (light)";
         legend.empty_words = "none: no cell has a stop-out to count";
         legend.no_stop_out = "no stop-out comes";
     } else {
-        legend.has_scale = map->most_pips > 0;
         legend.title = "pips to the stop-out";
         legend.top = render_digits(render_int(map->most_pips), "", run_money);
         legend.bottom = render_digits(render_int(0), "", run_money);

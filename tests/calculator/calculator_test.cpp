@@ -433,5 +433,34 @@ TEST(Calculator, TheMapsCellsRunWithTheRunsMaxOrders) {
     EXPECT_FALSE(calc.survival_legend_now().has_scale);
 }
 
+// A map whose every cell rides out the price, the pair reaching 0 first,
+// is coloured at the top of its scale: the legend shows the scale, not the
+// words of a map where no order opens.
+TEST(Calculator, ALegendOfAMapNeverStoppedOutHasItsScale) {
+    instrument_texts texts;
+    texts.pair = "EURUSD";
+    texts.account_currency = "USD";
+    texts.price = "1.1";
+    std::optional<instrument_refusal> refusal;
+    const std::optional<instrument> eurusd = read_instrument(texts, "USD", refusal);
+    ASSERT_TRUE(eurusd.has_value());
+    calculator calc(window_places, money_settings{});
+    calc.show_run(completed_run_of(test::completed_run({{"numpairs", "20"},
+                                                        {"startlot", "100"},
+                                                        {"booster", "2"},
+                                                        {"pipstarter", "200"},
+                                                        {"maxorders", "20"},
+                                                        {"accountleverage", "1"},
+                                                        {"safetynet", "1000"}},
+                                                       eurusd),
+                                   eurusd));
+    calc.set_path_fields(path_fields("50"));
+    calc.set_balance("1000000000000");
+    ASSERT_NE(calc.survival(), nullptr);
+    ASSERT_TRUE(std::all_of(calc.survival()->cells.begin(), calc.survival()->cells.end(),
+                            [](const survival_cell& c) { return c.never_stopped_out(); }));
+    EXPECT_TRUE(calc.survival_legend_now().has_scale);
+}
+
 }  // namespace
 }  // namespace dz
