@@ -56,8 +56,8 @@ void run_defaults(benchmark::State& state) {
 }
 BENCHMARK(run_defaults);
 
-// The same run trading EURJPY in a USD account: one line more, and the two
-// figures of the instrument in place of the account type's.
+// The same run trading EURJPY in a USD account: two lines more (the
+// instrument and its figures), in the account's currency.
 void run_defaults_with_instrument(benchmark::State& state) {
     dz::instrument_texts texts;
     texts.pair = "EURJPY";
@@ -65,7 +65,7 @@ void run_defaults_with_instrument(benchmark::State& state) {
     texts.account_currency = "USD";
     texts.rate = "USDJPY=151.20";
     std::optional<dz::instrument_refusal> refusal;
-    run_with(state, dz::test::fake_view().texts, 13, dz::read_instrument(texts, "", refusal));
+    run_with(state, dz::test::fake_view().texts, 14, dz::read_instrument(texts, "", refusal));
 }
 BENCHMARK(run_defaults_with_instrument);
 
