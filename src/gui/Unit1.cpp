@@ -28,6 +28,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -297,12 +298,29 @@ void TForm1::showEvent(QShowEvent* event) {
     fileoutput->setFocus(Qt::TabFocusReason);
     fileoutput->lineEdit()->selectAll();
     // Frame margins are known only once the window manager has framed the window.
+    frame_timer_.setSingleShot(true);
+    frame_timer_.setInterval(50);
+    connect(&frame_timer_, &QTimer::timeout, this, &TForm1::fit_frame);
     QMetaObject::invokeMethod(this, "fit_frame", Qt::QueuedConnection);
 }
 
 void TForm1::fit_frame() {
     const QSize margins = frameGeometry().size() - geometry().size();
-    if (!margins.isEmpty()) resize(designed_frame_size - margins);
+    if (margins.isEmpty()) {
+        // The window manager frames a window a moment after it is mapped:
+        // ask again for a while; without one, there is no frame to fit.
+        if (frame_checks_left_-- > 0) frame_timer_.start();
+        return;
+    }
+    resize(designed_frame_size - margins);
+    // Its place is the designed one where the whole window fits there; on a
+    // smaller screen it moves up and left just enough to be seen whole.
+    const QRect available = screen()->availableGeometry();
+    const QRect outer(frameGeometry().topLeft(), designed_frame_size);
+    const int dx = std::min(0, available.right() - outer.right());
+    const int dy = std::min(0, available.bottom() - outer.bottom());
+    if (dx != 0 || dy != 0)
+        move(std::max(available.left(), outer.left() + dx), std::max(available.top(), outer.top() + dy));
 }
 
 std::string TForm1::control_text(std::string_view control) const {

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -109,6 +110,8 @@ private:
     std::optional<dz::calculator> calc_;
     void show_notes();
     bool shown_once_ = false;
+    int frame_checks_left_ = 40;  // a window manager frames the window soon after it is shown
+    QTimer frame_timer_;
 
     ladder_window_factory ladder_factory_;
     std::unique_ptr<ladder_window_api> ladder_;

@@ -50,12 +50,17 @@
 
 #include <map>
 #include <string_view>
+#include <utility>
 
 namespace {
 
 const QString before_any_run =
     QStringLiteral("Press Calculate in the main window first: this window shows the ladder of the last completed run.");
 
+}  // namespace
+
+namespace {
+const QString kept_group = QStringLiteral("ladder_window");
 }  // namespace
 
 ladder_window::ladder_window(dz::calculator& calc, QWidget* parent) : QWidget(parent, Qt::Window), calc_(calc) {
@@ -100,10 +105,7 @@ ladder_window::ladder_window(dz::calculator& calc, QWidget* parent) : QWidget(pa
     survival_page = new QWidget(this);
     survival_view = new survival_map_view(calc_, survival_page);
     survival_view->setObjectName(QStringLiteral("survival_map"));
-    survival_words = new QLabel(survival_page);
-    survival_words->setObjectName(QStringLiteral("survival_words"));
-    survival_words->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    survival_words->setWordWrap(true);
+    survival_words = words_label(QStringLiteral("survival_words"), survival_page);
     use_settings = new QPushButton(QStringLiteral("&Use these settings"), survival_page);
     use_settings->setObjectName(QStringLiteral("use_settings"));
     use_settings->setAutoDefault(false);
@@ -130,6 +132,7 @@ ladder_window::ladder_window(dz::calculator& calc, QWidget* parent) : QWidget(pa
     // The balance's last answer is the broker's stop-out, which follows the path's fields.
     connect(path_page, &path_view::changed, this, &ladder_window::show_answers);
     path_page->setObjectName(QStringLiteral("price_path"));
+    connect(path_page, &path_view::short_of_width, this, &ladder_window::widen_by);
     odds_page = new odds_view(calc_, path_page, this);
     odds_page->setObjectName(QStringLiteral("odds"));
     // The tabs as the core lists its views.
@@ -138,7 +141,8 @@ ladder_window::ladder_window(dz::calculator& calc, QWidget* parent) : QWidget(pa
     for (const dz::view_entry& view : dz::views()) views->addTab(pages.at(view.id), text_of(view.title));
     views->setDocumentMode(true);
     // Alt+M (or a click on the tab) puts the keys on the map, for the arrows and Enter.
-    connect(views, &QTabWidget::currentChanged, this, [this] {
+    connect(views, &QTabWidget::currentChanged, this, [this](int shown) {
+        take_width_of_shown_tab(shown);
         if (views->currentWidget() != survival_page) return;
         survival_view->setFocus(Qt::TabFocusReason);
         // The pages' settings may have changed while the map was hidden.
@@ -173,10 +177,8 @@ ladder_window::ladder_window(dz::calculator& calc, QWidget* parent) : QWidget(pa
     connect(export_button, &QPushButton::clicked, this, &ladder_window::export_csv);
     export_button->setToolTip(QStringLiteral("Ctrl+E"));
 
-    answers = new QLabel(this);
-    answers->setObjectName(QStringLiteral("answers"));
-    answers->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    answers->setMinimumHeight(answers->fontMetrics().lineSpacing() * 3);
+    // Its lines grow with a pair and a balance: they wrap rather than widen the window.
+    answers = words_label(QStringLiteral("answers"), this);
     answers->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* balance_row = new QHBoxLayout;
@@ -196,6 +198,7 @@ ladder_window::ladder_window(dz::calculator& calc, QWidget* parent) : QWidget(pa
     upper->setMinimumHeight(160);
     upper->setWidget(split);
     layout->addWidget(upper, 1);
+    take_width_of_shown_tab(views->currentIndex());
     layout->addLayout(balance_row);
     layout->addWidget(answers);
 
@@ -211,10 +214,6 @@ ladder_window::ladder_window(dz::calculator& calc, QWidget* parent) : QWidget(pa
 }
 
 ladder_window::~ladder_window() { keep_state(); }
-
-namespace {
-const QString kept_group = QStringLiteral("ladder_window");
-}  // namespace
 
 // Every field and list of the settings' table the pages hold.
 QList<QLineEdit*> ladder_window::kept_fields() const {
@@ -299,6 +298,25 @@ void ladder_window::show_run() {
     export_button->setEnabled(true);
 }
 
+void ladder_window::take_width_of_shown_tab(int shown) {
+    // A tab widget is as wide as its widest page; the hidden pages ask for
+    // no width, so that a wide page widens nothing while another is shown.
+    // (Their heights still count: the table keeps its share from tab to tab.)
+    for (int i = 0; i < views->count(); ++i)
+        views->widget(i)->setSizePolicy(i == shown ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                                        QSizePolicy::Preferred);
+    // Each tab scrolls on its own: one opens where it was last left, not
+    // where the tab before it was.
+    QScrollBar* scroll = upper->verticalScrollBar();
+    if (shown_tab_ >= 0) scroll_of_tab_[shown_tab_] = scroll->value();
+    shown_tab_ = shown;
+    views->updateGeometry();
+    // Once the scroll area has laid out the new page's height.
+    QMetaObject::invokeMethod(this, "restore_tab_scroll", Qt::QueuedConnection);
+}
+
+void ladder_window::restore_tab_scroll() { upper->verticalScrollBar()->setValue(scroll_of_tab_.value(shown_tab_, 0)); }
+
 void ladder_window::divide_room(bool may_grow) {
     if (room_divided_by_user_ || !calc_.has_run()) return;
     // A run of the same depth needs the room it has: nothing to lay out again.
@@ -349,6 +367,9 @@ void ladder_window::keep_on_screen() {
 
 void ladder_window::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // Placed beside the main window, perhaps narrower: still a size of its own.
+    if (!shown_ && fitted_width_ > 0) fitted_width_ = width();
+    if (!shown_ && fitted_height_ > 0) fitted_height_ = height();
     shown_ = true;
     divide_room(false);
 }
@@ -405,6 +426,18 @@ void ladder_window::fit_columns(int screen_width) {
         short_by -= give;
     }
     spread_ladder_columns();
+}
+
+void ladder_window::widen_by(int pixels) {
+    // As for the ladder's columns: wider where the screen has room, and
+    // never wider than what the user made it.
+    if (width() != fitted_width_) return;
+    const int frame = outer_geometry().width() - width();
+    const int room = screen()->availableGeometry().width() - frame;
+    if (width() >= room) return;
+    resize(std::min(width() + pixels, room), height());
+    fitted_width_ = width();
+    keep_on_screen();
 }
 
 void ladder_window::spread_ladder_columns() {

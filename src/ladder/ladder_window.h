@@ -11,6 +11,7 @@
 #include "calculator/calculator.h"
 #include "core/render.h"
 
+#include <QHash>
 #include <QWidget>
 
 #include <optional>
@@ -100,6 +101,7 @@ protected:
 
 private slots:
     void balance_edited();
+    void restore_tab_scroll();  // once the scroll area has laid out the tab shown
 
 private:
     // Answers the balance field in words; the balance, when the field reads one.
@@ -115,7 +117,12 @@ private:
     // leaving the views the height they need; after a run the window may
     // grow taller for it where the screen has room.
     void divide_room(bool may_grow);
+    // The tab `shown` alone sizes the views, and gets its own scroll position back.
+    void take_width_of_shown_tab(int shown);
+    int shown_tab_ = -1;
+    QHash<int, int> scroll_of_tab_;
     void spread_ladder_columns();  // the spare width shared out among the columns
+    void widen_by(int pixels);     // for a page's table, within the screen
     // What this window leaves for the next run of the program, and takes
     // back from the last one: its fields, its splitters, its place.
     void keep_state() const;

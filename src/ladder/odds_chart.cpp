@@ -12,6 +12,8 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QLegend>
 #include <QStackedBarSeries>
 
 #include <algorithm>
@@ -53,6 +55,16 @@ void odds_chart::set_odds(const dz::ladder_odds& odds) {
     orders_axis_->append(names);
     orders_axis_->setTitleText(QString::fromStdString(m.categories_title));
     label_ticks(share_axis_, m.shares, m.shares_title);
+    updateGeometry();
+}
+
+int odds_chart::least_width() const {
+    // The legend's markers stand in one row, elided where the chart is
+    // narrower than they are: the chart is at least as wide as they are.
+    const QFontMetrics fm(chart()->legend()->font());
+    int markers = 0;
+    for (const QBarSet* set : {closes_, stopped_}) markers += fm.horizontalAdvance(set->label()) + 2 * fm.height() + 12;
+    return std::max(minimumWidth(), markers + 40);
 }
 
 QList<qreal> odds_chart::closes_bars() const {

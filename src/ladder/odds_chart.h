@@ -26,6 +26,8 @@ public:
     explicit odds_chart(const dz::calculator& calc, QWidget* parent = nullptr);
 
     void set_odds(const dz::ladder_odds& odds);
+    // The width at which the legend reads whole.
+    int least_width() const;
 
     // What the chart shows, for the tests: a bar per order and one for the
     // stop-out, in percent.

@@ -13,6 +13,7 @@
 #include "ladder/table_columns.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSplitter>
@@ -30,7 +31,7 @@ odds_view::odds_view(dz::calculator& calc, path_view* path, QWidget* parent)
     chart = new odds_chart(calc, this);
     chart->setObjectName(QStringLiteral("odds_chart"));
     chart->setAccessibleName(QStringLiteral("odds chart: where baskets close, order by order"));
-    chart->setMinimumSize(280, 240);
+    chart->setMinimumSize(240, 240);
     chart_placeholder = chart_placeholder_label(QStringLiteral("odds_chart_placeholder"), QString(), this);
     chart_area = new QStackedWidget(this);
     chart_area->addWidget(chart_placeholder);
@@ -40,7 +41,7 @@ odds_view::odds_view(dz::calculator& calc, path_view* path, QWidget* parent)
 
     // The table and the chart side by side: a few orders need few rows, and
     // the chart keeps the height its axes' labels need to be read.
-    auto* split = new grip_splitter(Qt::Horizontal, this);
+    split = new grip_splitter(Qt::Horizontal, this);
     split->setObjectName(QStringLiteral("odds_split"));
     split->addWidget(table);
     split->addWidget(chart_area);
@@ -116,6 +117,29 @@ void odds_view::show_table() {
     // Every column shown whole; the chart takes the rest of the width.
     int width = 2 * table->frameWidth() + table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
     for (int c = 0; c < table->columnCount(); ++c) width += table->columnWidth(c);
-    table->setMinimumWidth(width);
+    table_width_ = width;
+    table->setMinimumWidth(0);
     fit_figure_columns(table);
+    arrange();
+}
+
+void odds_view::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    arrange();
+}
+
+void odds_view::arrange() {
+    // Side by side where the table's columns and the chart with its legend
+    // fit the page's width; the chart beneath the table where they do not,
+    // so that the page never asks the window to be wider.
+    const QMargins margins = layout()->contentsMargins();
+    const int room = width() - margins.left() - margins.right();
+    const bool beside = table_width_ + split->handleWidth() + chart->least_width() <= room;
+    const Qt::Orientation wanted = beside ? Qt::Horizontal : Qt::Vertical;
+    if (split->orientation() == wanted) return;
+    split->setOrientation(wanted);
+    // Beneath: the table shows its rows, the chart keeps its least height.
+    const int rows = table->horizontalHeader()->height() +
+                     table->rowCount() * table->verticalHeader()->defaultSectionSize() + 2 * table->frameWidth();
+    split->setSizes(beside ? QList<int>{table_width_, room - table_width_} : QList<int>{rows, chart->minimumHeight()});
 }

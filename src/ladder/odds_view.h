@@ -23,6 +23,7 @@ class setting_fields;
 class QLabel;
 class QLineEdit;
 class QStackedWidget;
+class QSplitter;
 class QTableWidget;
 class odds_chart;
 class path_view;
@@ -55,12 +56,16 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void update_odds();
     void update_when_shown();
     void show_table();
     void refuse(const QString& why);
+    void arrange();  // the table and the chart side by side, or one above the other
+    QSplitter* split;
+    int table_width_ = 0;  // every column shown whole
 
     dz::calculator* calc_;
     path_view* path_page_;

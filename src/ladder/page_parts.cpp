@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QResizeEvent>
 #include <QTableWidget>
 
 QString text_of(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
@@ -83,8 +84,37 @@ void show_view_table(QTableWidget* table, const dz::view_table& shown) {
     }
 }
 
+namespace {
+
+// A wrapped label asks for the height its lines take at its width: a
+// layout short of room then squeezes what can shrink (a chart, a map)
+// rather than drawing the words over it or cutting their last lines.
+class wrapped_words : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize minimumSizeHint() const override {
+        const QSize least = QLabel::minimumSizeHint();
+        // Hidden, its width says nothing of the width it will be shown at.
+        if (!isVisible() || text().isEmpty()) return least;
+        return {least.width(), std::max(least.height(), heightForWidth(width()))};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        const int before = event->oldSize().width();
+        QLabel::resizeEvent(event);
+        if (before != width()) updateGeometry();
+    }
+    void showEvent(QShowEvent* event) override {
+        QLabel::showEvent(event);
+        updateGeometry();
+    }
+};
+
+}  // namespace
+
 QLabel* words_label(const QString& name, QWidget* parent) {
-    auto* label = new QLabel(parent);
+    auto* label = new wrapped_words(parent);
     label->setObjectName(name);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);

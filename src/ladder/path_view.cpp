@@ -94,6 +94,7 @@ const std::optional<dz::price_path>& path_view::current_path() {
 void path_view::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (stale_) update_path();
+    QMetaObject::invokeMethod(this, "ask_for_width", Qt::QueuedConnection);
 }
 
 void path_view::update_path() {
@@ -128,4 +129,13 @@ void path_view::draw_path() {
 void path_view::show_table() {
     show_view_table(table, *calc_->table_of("path"));
     fit_figure_columns(table);
+    // Its columns read whole where the screen has room for them: measured
+    // once the page is laid out and its figures sized.
+    QMetaObject::invokeMethod(this, "ask_for_width", Qt::QueuedConnection);
+}
+
+void path_view::ask_for_width() {
+    if (!isVisible() || table->rowCount() == 0) return;
+    const int short_by = figure_columns_width(table) - table->width();
+    if (short_by > 0) emit short_of_width(short_by);
 }

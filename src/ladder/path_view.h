@@ -61,9 +61,14 @@ signals:
     // The run, the balance, the money format or a field changed: the path
     // is new, or will be once worked out.
     void changed();
+    // The table's columns need `pixels` more width than the page has.
+    void short_of_width(int pixels);
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private slots:
+    void ask_for_width();  // short_of_width, once shown and laid out
 
 private:
     // The page drawn again for the run, the balance and the fields; hidden,

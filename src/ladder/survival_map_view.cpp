@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -33,6 +35,7 @@ QColor ink_on(const QColor& fill) {
 
 constexpr qreal gap = 6;
 constexpr qreal legend_width = 150;
+constexpr qreal least_scale = 32;  // the colour scale's least height
 
 }  // namespace
 
@@ -59,6 +62,7 @@ void survival_map_view::map_changed(std::optional<QPointF> run_place, const QStr
     }
     setAccessibleDescription(shown != nullptr ? text_of(dz::survival_best_line(*shown, calc_->shown_money()))
                                               : why_empty_);
+    updateGeometry();  // the legend's marks, and the height they need, follow the map
     update();
     emit selection_changed(selected_);
 }
@@ -132,7 +136,16 @@ std::optional<QColor> survival_map_view::colour_of(const dz::survival_cell& cell
 }
 
 QSize survival_map_view::sizeHint() const { return {760, 420}; }
-QSize survival_map_view::minimumSizeHint() const { return {520, 260}; }
+QSize survival_map_view::minimumSizeHint() const {
+    // Short enough for a small screen: the cells shrink, but the legend's
+    // scale and every mark beneath it stay whole.
+    const QFontMetricsF fm(font());
+    const qreal top = fm.height() + gap + fm.height() + gap;
+    const qreal legend = fm.height() + gap + least_scale + fm.height() + gap + legend_marks_height(legend_width - gap);
+    // Every other row is labelled: the rows are at least half a line high.
+    const qreal rows = fm.height() * dz::survival_pipstarters / 2.0;
+    return {520, static_cast<int>(std::ceil(top + std::max(legend, rows) + gap))};
+}
 
 void survival_map_view::paintEvent(QPaintEvent*) {
     const dz::survival_map* const shown = map();
@@ -224,6 +237,29 @@ void survival_map_view::paintEvent(QPaintEvent*) {
     paint_legend(p, QRectF(grid.right() + 2 * gap, grid.top(), legend_width - gap, grid.height()));
 }
 
+namespace {
+
+// A row of the legend beneath its scale: a swatch and its words.
+struct legend_mark {
+    QString words;
+    std::function<void(QPainter&, const QRectF&)> swatch;
+};
+
+qreal mark_height(const QFontMetricsF& fm, qreal width, const QString& words) {
+    return std::max(16.0, fm.boundingRect(QRectF(0, 0, width - 16 - gap, 200), Qt::TextWordWrap, words).height()) + gap;
+}
+
+}  // namespace
+
+qreal survival_map_view::legend_marks_height(qreal width) const {
+    const QFontMetricsF fm(font());
+    const dz::survival_legend legend = calc_->survival_legend_now();
+    qreal height = 0;
+    for (const std::string* words : {&legend.limit, &legend.none, &legend.no_stop_out, &legend.best, &legend.run})
+        if (!words->empty()) height += mark_height(fm, width, text_of(*words));
+    return height;
+}
+
 void survival_map_view::paint_legend(QPainter& p, const QRectF& area) const {
     const QPalette pal = palette();
     const QFontMetricsF fm(font());
@@ -232,29 +268,56 @@ void survival_map_view::paint_legend(QPainter& p, const QRectF& area) const {
     p.setPen(pal.color(QPalette::Text));
     p.drawText(QRectF(area.left(), area.top(), area.width(), fm.height()), Qt::AlignLeft, text_of(legend.title));
     qreal y = area.top() + fm.height() + gap;
-    const auto swatch_row = [&](const QString& text, auto draw_swatch) {
+    const auto swatch_row = [&](const legend_mark& mark) {
         const QRectF swatch(area.left(), y, 16, 16);
-        draw_swatch(swatch);
+        mark.swatch(p, swatch);
         p.setPen(pal.color(QPalette::Text));
         p.drawText(QRectF(swatch.right() + gap, y, area.width() - 16 - gap, 3 * fm.height()),
-                   Qt::AlignLeft | Qt::TextWordWrap, text);
-        y += std::max(16.0,
-                      fm.boundingRect(QRectF(0, 0, area.width() - 16 - gap, 200), Qt::TextWordWrap, text).height()) +
-             gap;
+                   Qt::AlignLeft | Qt::TextWordWrap, mark.words);
+        y += mark_height(fm, area.width(), mark.words);
     };
-    const auto not_even_one = [&](const QRectF& s) {
-        p.fillRect(s, QBrush(pal.color(QPalette::Mid), Qt::BDiagPattern));
-        p.setPen(QPen(pal.color(QPalette::Mid), 1));
-        p.drawRect(s);
+    const auto not_even_one = [pal](QPainter& painter, const QRectF& s) {
+        painter.fillRect(s, QBrush(pal.color(QPalette::Mid), Qt::BDiagPattern));
+        painter.setPen(QPen(pal.color(QPalette::Mid), 1));
+        painter.drawRect(s);
     };
     if (!legend.has_scale) {
         // No cell carries an order: a scale from 0 to 0 would say nothing.
-        swatch_row(text_of(legend.empty_words), not_even_one);
+        swatch_row({text_of(legend.empty_words), not_even_one});
         return;
     }
-    const qreal bar_top = y;
-    const qreal bar_height = std::max(40.0, area.height() * 0.55);
-    const QRectF bar(area.left(), bar_top, 16, bar_height);
+    std::vector<legend_mark> marks;
+    marks.push_back({text_of(legend.limit), [](QPainter& painter, const QRectF& s) {
+                         const QColor top = qcolour(dz::survival_palette.back());
+                         painter.fillRect(s, top);
+                         painter.setPen(ink_on(top));
+                         painter.drawText(s, Qt::AlignCenter, QStringLiteral("+"));
+                     }});
+    marks.push_back({text_of(legend.none), not_even_one});
+    if (!legend.no_stop_out.empty()) {
+        marks.push_back({text_of(legend.no_stop_out), [pal](QPainter& painter, const QRectF& s) {
+                             painter.fillRect(s, QBrush(pal.color(QPalette::Mid), Qt::Dense6Pattern));
+                             painter.setPen(QPen(pal.color(QPalette::Mid), 1));
+                             painter.drawRect(s);
+                         }});
+    }
+    marks.push_back({text_of(legend.best), [pal](QPainter& painter, const QRectF& s) {
+                         painter.setPen(QPen(pal.color(QPalette::Text), 2.5));
+                         painter.drawRect(s);
+                     }});
+    if (run_place_) {
+        marks.push_back({text_of(legend.run), [pal](QPainter& painter, const QRectF& s) {
+                             painter.setPen(QPen(pal.color(QPalette::Text), 1.5));
+                             painter.drawEllipse(s.center(), 5, 5);
+                         }});
+    }
+    // The scale takes what the marks beneath it leave: on a short map it
+    // shrinks before any mark is cut.
+    qreal marks_height = 0;
+    for (const legend_mark& mark : marks) marks_height += mark_height(fm, area.width(), mark.words);
+    const qreal room = area.bottom() - y - fm.height() - gap - marks_height;
+    const qreal bar_height = std::max(least_scale, std::min(area.height() * 0.55, room));
+    const QRectF bar(area.left(), y, 16, bar_height);
     QLinearGradient gradient(bar.bottomLeft(), bar.topLeft());
     for (std::size_t i = 0; i < dz::survival_palette.size(); ++i)
         gradient.setColorAt(static_cast<double>(i) / (dz::survival_palette.size() - 1),
@@ -271,29 +334,7 @@ void survival_map_view::paint_legend(QPainter& p, const QRectF& area) const {
 
     // The marks, each with a swatch.
     y = bar.bottom() + fm.height() + gap;
-    swatch_row(text_of(legend.limit), [&](const QRectF& s) {
-        p.fillRect(s, qcolour(dz::survival_palette.back()));
-        p.setPen(ink_on(qcolour(dz::survival_palette.back())));
-        p.drawText(s, Qt::AlignCenter, QStringLiteral("+"));
-    });
-    swatch_row(text_of(legend.none), not_even_one);
-    if (!legend.no_stop_out.empty()) {
-        swatch_row(text_of(legend.no_stop_out), [&](const QRectF& s) {
-            p.fillRect(s, QBrush(pal.color(QPalette::Mid), Qt::Dense6Pattern));
-            p.setPen(QPen(pal.color(QPalette::Mid), 1));
-            p.drawRect(s);
-        });
-    }
-    swatch_row(text_of(legend.best), [&](const QRectF& s) {
-        p.setPen(QPen(pal.color(QPalette::Text), 2.5));
-        p.drawRect(s);
-    });
-    if (run_place_) {
-        swatch_row(text_of(legend.run), [&](const QRectF& s) {
-            p.setPen(QPen(pal.color(QPalette::Text), 1.5));
-            p.drawEllipse(s.center(), 5, 5);
-        });
-    }
+    for (const legend_mark& mark : marks) swatch_row(mark);
 }
 
 void survival_map_view::keyPressEvent(QKeyEvent* event) {

@@ -59,6 +59,8 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The height of the legend's marks beneath its scale, in a legend `width` wide.
+    qreal legend_marks_height(qreal width) const;
 
 signals:
     void selection_changed(QPoint cell);

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QObject>
+#include <QStyle>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -81,4 +82,14 @@ void fit_figure_columns(QTableWidget* table) {
         needed.push_back(widest);
     }
     spread_columns(table, needed);
+}
+
+int figure_columns_width(QTableWidget* table) {
+    const column_memory* memory = column_memory::of(table);
+    int width = 2 * table->frameWidth() + table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
+    for (int c = 0; c < table->columnCount(); ++c) {
+        const QTableWidgetItem* title = table->horizontalHeaderItem(c);
+        width += memory->widest.value(title ? title->text() : QString(), table->columnWidth(c));
+    }
+    return width;
 }

@@ -21,3 +21,7 @@ void spread_columns(QTableView* table, const std::vector<int>& needed);
 // narrower than it was for the same title, so that widths stay steady while
 // the figures change.
 void fit_figure_columns(QTableWidget* table);
+
+// The width at which every column of a table fit_figure_columns sized reads
+// whole, with its frame and room for a vertical scroll bar.
+int figure_columns_width(QTableWidget* table);

@@ -47,7 +47,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -1075,3 +1077,50 @@ TEST_F(SurvivalMap, LegendHasNoScaleWhenNoCellCarriesAnOrder) {
 }
 
 }  // namespace
+
+// The Odds page is the widest: shown, it arranges itself in the width the
+// window has; left, it leaves no width behind for the other tabs.
+TEST_F(OddsPage, NoTabWidensTheWindowOrTheOthers) {
+    form->numpairs->setText("3");
+    open_odds("2755.20");
+    ladder_window* w = ladder();
+    w->resize(600, 900);
+    QApplication::processEvents();
+    w->views->setCurrentWidget(w->chart_area);
+    QApplication::processEvents();
+    const int chart_least = w->views->minimumSizeHint().width();
+    w->views->setCurrentWidget(odds());
+    QApplication::processEvents();
+    EXPECT_EQ(w->width(), 600);
+    EXPECT_LE(w->upper->widget()->width(), w->upper->viewport()->width()) << "nothing to scroll sideways to";
+    auto* split = odds()->findChild<QSplitter*>(QStringLiteral("odds_split"));
+    ASSERT_NE(split, nullptr);
+    EXPECT_EQ(split->orientation(), Qt::Vertical) << "too narrow for the table and the chart side by side";
+    w->views->setCurrentWidget(w->chart_area);
+    QApplication::processEvents();
+    EXPECT_EQ(w->views->minimumSizeHint().width(), chart_least);
+    EXPECT_LE(w->upper->widget()->width(), w->upper->viewport()->width());
+    EXPECT_EQ(w->width(), 600);
+    // Wide enough, the table and the chart stand side by side.
+    w->views->setCurrentWidget(odds());
+    w->resize(1400, 900);
+    QApplication::processEvents();
+    EXPECT_EQ(split->orientation(), Qt::Horizontal);
+}
+
+// Each tab keeps its own place in the scrolled area.
+TEST_F(OddsPage, EachTabOpensWhereItWasLeft) {
+    open_odds("2755.20");
+    ladder_window* w = ladder();
+    w->resize(800, 420);
+    QApplication::processEvents();
+    QScrollBar* scroll = w->upper->verticalScrollBar();
+    ASSERT_GT(scroll->maximum(), 50) << "the window is short enough to scroll";
+    scroll->setValue(50);
+    w->views->setCurrentWidget(page());
+    QApplication::processEvents();
+    EXPECT_EQ(scroll->value(), 0) << "the path's page opens at its top the first time";
+    w->views->setCurrentWidget(odds());
+    QApplication::processEvents();
+    EXPECT_EQ(scroll->value(), 50);
+}
