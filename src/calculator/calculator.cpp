@@ -83,9 +83,24 @@ void calculator::open() {
 run_outcome calculator::calculate(const form_texts& texts) {
     form_->texts = texts;
     form_->written = false;
+    saved_echo_.clear();
     const run_outcome outcome = session_->calculateClick();
-    if (outcome == run_outcome::completed) show_run(completed_run_of(*session_));
+    if (outcome == run_outcome::completed) {
+        saved_echo_ = session_->file_echo();
+        show_run(completed_run_of(*session_));
+    }
     return outcome;
+}
+
+std::string calculator::saved_report() const {
+    std::vector<std::string> lines = form_->notes;
+    // A completed run's inputs where the report file has them: after the banner.
+    const auto banner = static_cast<std::ptrdiff_t>(banner_lines.size());
+    if (!saved_echo_.empty() && lines.size() >= banner_lines.size())
+        lines.insert(lines.begin() + banner, saved_echo_.begin(), saved_echo_.end());
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
 }
 
 const std::vector<std::string>& calculator::notes() const { return form_->notes; }

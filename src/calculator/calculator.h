@@ -119,6 +119,10 @@ public:
     run_outcome calculate(const form_texts& texts);
     // The report area's lines.
     const std::vector<std::string>& notes() const;
+    // What Save report as writes: the report area's lines, each ended by a
+    // line feed, with a completed run's inputs echoed after the banner as
+    // the report file has them, so that a saved report names its settings.
+    std::string saved_report() const;
     // Whether the latest run wrote to the report area: one whose report
     // file failed as it opened leaves the area as it was.
     bool run_wrote_notes() const;
@@ -265,6 +269,7 @@ private:
     class form_view;
     std::unique_ptr<form_view> form_;
     std::unique_ptr<memory_report_file> own_file_;
+    std::vector<std::string> saved_echo_;  // the latest run's inputs, when it completed
     std::unique_ptr<calc_run> session_;
     std::optional<completed_run> run_;
     std::optional<std::vector<ladder_row>> rows_;

@@ -107,13 +107,17 @@ bool calc_run::read_inputs() {
 
 // The accepted inputs, for the file only: the notes never show them.
 void calc_run::write_input_echo() {
+    for (const std::string& line : file_echo()) state_.report_file.write_line(line);
+}
+
+std::vector<std::string> calc_run::file_echo() {
     std::vector<std::string> lines = input_echo(state_, money_);
     // The file has no width to keep to: the instrument in one line there.
     if (instrument_) {
         const std::array<std::string, 2>& named = instrument_lines_for(state_.standardlot);
         lines.insert(lines.end() - 1, named[0] + " " + named[1]);
     }
-    for (const std::string& line : lines) state_.report_file.write_line(line);
+    return lines;
 }
 
 std::vector<std::string> input_echo(const calc_state& s, const money_settings& money) {

@@ -83,6 +83,9 @@ public:
     // The standardlot text of the latest run where it read as No without
     // being "No" ("yes", "y"); empty otherwise.
     const std::string& standardlot_read_as_no() const { return standardlot_note_; }
+    // The accepted inputs as the report file echoes them after the banner,
+    // the instrument in one line, and the empty line that closes them.
+    std::vector<std::string> file_echo();
     // The money format of the runs: the account's currency.
     const money_settings& money() const { return money_; }
 

@@ -460,7 +460,7 @@ void TForm1::save_report_as() {
                                                       QDir::home().filePath(QStringLiteral("DadavuZiri-report.txt")),
                                                       QStringLiteral("Text files (*.txt);;All files (*)"));
     if (path.isEmpty()) return;
-    if (const std::optional<QString> failure = save_text_file(path, report_text()))
+    if (const std::optional<QString> failure = save_text_file(path, QByteArray::fromStdString(calc_->saved_report())))
         QMessageBox::warning(this, QStringLiteral("Save report as"), *failure);
 }
 

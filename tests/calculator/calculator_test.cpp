@@ -462,5 +462,39 @@ TEST(Calculator, ALegendOfAMapNeverStoppedOutHasItsScale) {
     EXPECT_TRUE(calc.survival_legend_now().has_scale);
 }
 
+// A saved report names its settings: the report area's lines with the
+// inputs the report file echoes, in the file's order; a refused run, whose
+// file echoes nothing, saves its lines as shown.
+TEST(Calculator, ASavedReportHasTheReportFilesInputsAndLines) {
+    instrument_texts pair;
+    pair.pair = "EURUSD";
+    pair.account_currency = "USD";
+    pair.price = "1.1";
+    std::optional<instrument_refusal> refusal;
+    calculator calc(window_places, money_settings{});
+    calc.set_instrument(read_instrument(pair, "USD", refusal), money_settings{});
+    form_texts texts;
+    for (const form_field& field : form_fields) texts.emplace(field.control, field.default_text);
+    texts["fileoutput"] = "Yes";
+    texts["numpairs"] = "3";
+    ASSERT_EQ(calc.calculate(texts), run_outcome::completed);
+    const std::vector<std::string>& file = calc.kept_report_file().lines();
+    std::string expected;
+    for (const std::string& line : file) expected += line + "\n";
+    // The area adds where the file went, after what the file has.
+    const std::vector<std::string>& notes = calc.notes();
+    ASSERT_GE(notes.size(), 2U);
+    expected += notes[notes.size() - 2] + "\n" + notes.back() + "\n";
+    EXPECT_EQ(calc.saved_report(), expected);
+    EXPECT_NE(expected.find("\nbooster 1.7\n"), std::string::npos);
+    EXPECT_NE(expected.find("\nEURUSD 1.1, USD account: pip value"), std::string::npos);
+
+    texts["booster"] = "3";
+    ASSERT_EQ(calc.calculate(texts), run_outcome::field_refused);
+    std::string shown;
+    for (const std::string& line : calc.notes()) shown += line + "\n";
+    EXPECT_EQ(calc.saved_report(), shown);
+}
+
 }  // namespace
 }  // namespace dz
