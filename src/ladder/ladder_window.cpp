@@ -184,7 +184,13 @@ ladder_window::ladder_window(dz::calculator& calc, QWidget* parent) : QWidget(pa
     auto* balance_row = new QHBoxLayout;
     balance_row->addWidget(balance_label);
     balance_row->addWidget(balance, 1);
-    balance_row->addStretch(2);
+    // Where the last export went, beside the button that made it.
+    exported = new QLabel(this);
+    exported->setObjectName(QStringLiteral("exported"));
+    exported->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    exported->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    balance_row->addStretch(1);
+    balance_row->addWidget(exported, 1);
     balance_row->addWidget(export_button);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(notice);
@@ -554,6 +560,9 @@ void ladder_window::export_csv() {
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export CSV"), QDir::home().filePath(name),
                                                       QStringLiteral("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty()) return;
-    if (const std::optional<QString> failure = export_csv_to(path))
+    if (const std::optional<QString> failure = export_csv_to(path)) {
         QMessageBox::warning(this, QStringLiteral("Export CSV"), *failure);
+        return;
+    }
+    exported->setText(QStringLiteral("saved as %1").arg(QDir::toNativeSeparators(path)));
 }

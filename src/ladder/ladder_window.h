@@ -87,6 +87,7 @@ public:
     QLineEdit* balance;
     QLabel* answers = nullptr;
     QPushButton* export_button;
+    QLabel* exported;  // where Export CSV last saved
 
 public slots:
     void export_csv();

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
 #include <QWidget>
@@ -15,9 +16,12 @@ namespace {
 
 QString key_of(const QString& group, const QObject& field) { return group + QLatin1Char('/') + field.objectName(); }
 
-// The first key typed into a field brought back from the last run replaces
-// its text, however the field got the focus (a click leaves none selected),
-// as a field the user typed into last keeps editing.
+// The first printable key typed into a field brought back from the last
+// run replaces its text, however the field got the focus (a click leaves
+// none selected), as a field the user typed into last keeps editing.
+// Backspace and Delete edit the text brought back, a character at a time,
+// even where the Tab that gave the focus selected it all; any other key
+// (an arrow, Home, a shortcut) leaves the field as a field.
 class select_on_first_focus : public QObject {
 public:
     explicit select_on_first_focus(QLineEdit* field) : QObject(field), field_(field) {
@@ -26,11 +30,17 @@ public:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == field_ && event->type() == QEvent::FocusIn) {
-            // After the click that gave the focus has placed the cursor.
-            QMetaObject::invokeMethod(field_, "selectAll", Qt::QueuedConnection);
-            deleteLater();
+        if (watched != field_ || event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const bool command = (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+        if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete) {
+            if (field_->selectedText() == field_->text()) field_->deselect();
+        } else if (!command && !key->text().isEmpty() && key->text().at(0).isPrint()) {
+            field_->selectAll();
         }
+        // Only the first key: the keys after it may come before this goes.
+        field_->removeEventFilter(this);
+        deleteLater();
         return false;
     }
 

@@ -91,6 +91,38 @@ TEST(KeptSettings, TheFirstKeyTypedIntoAKeptTextReplacesIt) {
     EXPECT_EQ(next.balance->text(), "250");
 }
 
+// Backspace and Delete edit a kept text, however the focus came, Tab's
+// selection of it all included; only a printable key replaces it.
+TEST(KeptSettings, BackspaceAndDeleteEditAKeptText) {
+    { dz::test::own_ladder(dz::money_settings{})->balance->setText("10000"); }
+    const struct {
+        Qt::FocusReason focus;
+        Qt::Key key;
+        const char* then;
+        const char* left;
+    } cases[] = {
+        {Qt::TabFocusReason, Qt::Key_Backspace, "", "1000"},
+        {Qt::TabFocusReason, Qt::Key_Backspace, "5", "10005"},
+        {Qt::MouseFocusReason, Qt::Key_Backspace, "", "1000"},
+        {Qt::TabFocusReason, Qt::Key_Delete, "", "10000"},  // the cursor at the end: nothing after it
+        {Qt::TabFocusReason, Qt::Key_Home, "7", "710000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.focus << " " << c.key);
+        const dz::test::own_ladder owned(dz::money_settings{});
+        ladder_window& next = *owned;
+        next.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
+        QApplication::setActiveWindow(&next);
+        next.balance->setFocus(c.focus);
+        if (c.focus == Qt::TabFocusReason) next.balance->selectAll();  // as Tab does
+        QTest::keyClick(next.balance, c.key);
+        QTest::keyClicks(next.balance, c.then);
+        EXPECT_EQ(next.balance->text(), c.left);
+        next.balance->setText("10000");
+    }
+}
+
 // A settings file is the user's to edit: what does not fit is left out.
 TEST(KeptSettings, WhatDoesNotFitTheWindowIsLeftOut) {
     {
