@@ -38,6 +38,8 @@ const instrumentKeys: Record<keyof InstrumentTexts, string> = {
 export interface Settings {
   fields: Partial<Record<string, string>>;
   instrument: InstrumentTexts | null;
+  // A link's tab: the view it was copied from.
+  view?: string;
 }
 
 type Field = HTMLInputElement | HTMLSelectElement;
@@ -134,6 +136,7 @@ export function linkPart(settings: Settings): string {
   if (settings.instrument)
     for (const [name, key] of Object.entries(instrumentKeys) as [keyof InstrumentTexts, string][])
       params.set(key, settings.instrument[name]);
+  if (settings.view !== undefined) params.set("tab", settings.view);
   return params.toString();
 }
 
@@ -149,5 +152,6 @@ export function linkedSettings(hash: string): Settings | null | Error {
     const text = params.get(id);
     if (text !== null) fields[id] = text;
   }
-  return { fields, instrument: instrumentFrom((_name, key) => params.get(key)) };
+  const view = params.get("tab") ?? undefined;
+  return { fields, instrument: instrumentFrom((_name, key) => params.get(key)), view };
 }

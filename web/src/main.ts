@@ -14,6 +14,7 @@ import type { Views } from "./views_api";
 import { setUpMoneyControl } from "./money_control";
 import { completeAsTyped } from "./yes_no";
 import {
+  type Settings,
   applyDefaults,
   applySettings,
   keepAlso,
@@ -177,7 +178,7 @@ const calculator = Calculator.load().then((core) => {
     if (runShown) showChangePending(true);
     keepSettings();
   });
-  const runFromLink = restoreSettings(core, instrumentDialog);
+  const link = restoreSettings(core, instrumentDialog);
   for (const id of ["fileoutput", "standardlot"]) input(id).addEventListener("input", () => showYesNoNotes(core));
   showYesNoNotes(core);
   setTimeout(() => {
@@ -186,21 +187,42 @@ const calculator = Calculator.load().then((core) => {
       showHelp(core);
       viewsOf(core);
       // A link's settings run at once, as if Calculate were pressed.
-      if (runFromLink) calculateClick(core);
+      if (link !== null) runLink(core, link);
       document.documentElement.dataset.ready = "true";
     }, 0);
   }, 0);
   return core;
 });
 
-function calculateClick(core: Calculator): void {
+// A link opened: its settings run, on the tab it was copied from, without
+// a download of its own. Then it leaves the address, so that a reload
+// brings back what was typed since, not the link again.
+function runLink(core: Calculator, link: Settings): void {
+  calculateClick(core, false);
+  if (link.view !== undefined) viewsOf(core).showView(link.view);
+  const url = new URL(window.location.href);
+  url.hash = "";
+  window.history.replaceState(null, "", url.href.replace(/#$/, ""));
+}
+
+// Another link typed into the address of the open page applies as one opened.
+window.addEventListener("hashchange", () => {
+  void calculator.then((core) => {
+    if (instrumentDialog === null) return;
+    const link = restoreSettings(core, instrumentDialog);
+    if (link !== null) runLink(core, link);
+    keepSettings();
+  });
+});
+
+function calculateClick(core: Calculator, mayDownload = true): void {
   setUpMoney(core);
   for (const id of controls) core.setText(id, input(id).value);
   const outcome = core.calculate();
   const lines = core.notes();
   show(lines);
   const file = core.reportFile();
-  if (file !== null) download(file, core.reportFileName());
+  if (file !== null && mayDownload) download(file, core.reportFileName());
   announce(core.announcement());
   markRefused(outcome === "refused" ? core.refusedControl() : "");
   showYesNoNotes(core);
@@ -244,40 +266,53 @@ function cancelClick(core: Calculator): void {
 // The settings as they change, kept in this browser; a link's settings
 // (opened with "#v=1&...") in place of them, each as if typed.
 const settingsStatus = document.getElementById("settings-status") as HTMLElement;
+const linkCopied = "The link to these settings";
 function keepSettings(): void {
   if (instrumentDialog !== null) keep(currentSettings(instrumentDialog.takenTexts()));
+  // The link copied holds the settings as they were: once one changes, it
+  // is not this page's, and leaves its address, so that a reload keeps the change.
+  if (settingsStatus.textContent?.startsWith(linkCopied)) settingsStatus.textContent = "";
 }
-for (const event of ["input", "change"]) document.addEventListener(event, keepSettings);
+function settingChanged(): void {
+  keepSettings();
+  if (!window.location.hash.startsWith("#v=")) return;
+  const url = new URL(window.location.href);
+  url.hash = "";
+  window.history.replaceState(null, "", url.href.replace(/#$/, ""));
+}
+for (const event of ["input", "change"]) document.addEventListener(event, settingChanged);
 window.addEventListener("pagehide", keepSettings);
 
-// True when the page opened with a link's settings, which then run.
-function restoreSettings(core: Calculator, dialog: InstrumentDialog): boolean {
+// The link's settings when the page opened with one, which then run.
+function restoreSettings(core: Calculator, dialog: InstrumentDialog): Settings | null {
   const linked = linkedSettings(window.location.hash);
   if (linked instanceof Error) {
     settingsStatus.textContent = linked.message;
-    return false;
+    return null;
   }
   const settings = linked ?? keptSettings();
-  if (settings === null) return false;
+  if (settings === null) return null;
   applySettings(settings);
   if (settings.instrument !== null) {
     const why = dialog.restore(settings.instrument);
     if (why !== "") settingsStatus.textContent = `The instrument is not taken: ${why}`;
   }
   showYesNoNotes(core);
-  return linked !== null;
+  return linked;
 }
 
 // Share: the settings into the page's address, and the address copied.
 function shareClick(): void {
   if (instrumentDialog === null) return;
   const url = new URL(window.location.href);
-  url.hash = linkPart(currentSettings(instrumentDialog.takenTexts()));
+  const settings = currentSettings(instrumentDialog.takenTexts());
+  if (views !== null) settings.view = views.shownView();
+  url.hash = linkPart(settings);
   window.history.replaceState(null, "", url.href);
   const copied = navigator.clipboard?.writeText(url.href) ?? Promise.reject(new Error("no clipboard"));
   copied.then(
-    () => (settingsStatus.textContent = "The link to these settings is copied: paste it to share them."),
-    () => (settingsStatus.textContent = "The link to these settings is in the address bar: copy it from there."),
+    () => (settingsStatus.textContent = `${linkCopied} is copied: paste it to share them.`),
+    () => (settingsStatus.textContent = `${linkCopied} is in the address bar: copy it from there.`),
   );
 }
 

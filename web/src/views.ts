@@ -68,5 +68,9 @@ window.dzSetUpViews = (core: Calculator, useSettings: UseSettings): Views => {
       oddsView.update();
       survivalView.update();
     },
+    shownView: () => tabs.view(),
+    showView: (view) => {
+      if (view === "chart" || view === "survival" || view === "path" || view === "odds") tabs.show(view);
+    },
   };
 };

@@ -13,6 +13,9 @@ export interface Views {
   showUnfinishedRun(why: string): void;
   // The window opened afresh (Cancel): the views' empty state.
   clear(): void;
+  // The tab shown, and a tab to show (a link's), by its view's id.
+  shownView(): string;
+  showView(view: string): void;
 }
 
 // "Use these settings": the booster's and pipstarter's texts to run with.

@@ -80,6 +80,41 @@ test("a shared link carries every setting, and opening it fills the fields and r
   await other?.close();
 });
 
+test("a link opens on its tab and leaves the address: a reload keeps what was typed since, a new link applies", async ({
+  page,
+}) => {
+  await openPage(page);
+  await calculate(page, { booster: "1.4" });
+  await page.fill("#balance", "25000");
+  await page.click("#tab-odds");
+  await page.click("#share");
+  const link = page.url();
+  expect(link).toContain("tab=odds");
+  await page.fill("#booster", "1.5"); // an edit after the copy
+  await expect(page.locator("#settings-status")).toHaveText("");
+  expect(page.url()).not.toContain("#");
+  await page.reload();
+  await page.waitForSelector("html[data-ready]");
+  await expect(page.locator("#booster")).toHaveValue("1.5");
+
+  await page.goto("about:blank");
+  await page.goto(link);
+  await page.waitForSelector("html[data-ready]");
+  await expect(page.locator("#booster")).toHaveValue("1.4");
+  await expect(page.locator("#tab-odds")).toHaveAttribute("aria-selected", "true");
+  await expect.poll(() => page.url()).not.toContain("#");
+  await page.fill("#booster", "1.6");
+  await page.reload();
+  await page.waitForSelector("html[data-ready]");
+  await expect(page.locator("#booster")).toHaveValue("1.6");
+
+  // Another link typed into the address of the open page.
+  await page.evaluate(() => (window.location.hash = "#v=1&booster=1.2&tab=path"));
+  await expect(page.locator("#booster")).toHaveValue("1.2");
+  await expect(page.locator("#tab-path")).toHaveAttribute("aria-selected", "true");
+  expect((await notes(page)).some((line) => line.startsWith("total equity required"))).toBe(true);
+});
+
 test("a link's text is taken as typed: cut at the field's limit, and refused in the field's own words", async ({
   page,
 }) => {
