@@ -62,8 +62,9 @@ int odds_chart::least_width() const {
     // The legend's markers stand in one row, elided where the chart is
     // narrower than they are: the chart is at least as wide as they are.
     const QFontMetrics fm(chart()->legend()->font());
-    int markers = 0;
-    for (const QBarSet* set : {closes_, stopped_}) markers += fm.horizontalAdvance(set->label()) + 2 * fm.height() + 12;
+    const int per_marker = 2 * fm.height() + 12;  // its swatch and the space around it
+    const int markers =
+        fm.horizontalAdvance(closes_->label()) + fm.horizontalAdvance(stopped_->label()) + 2 * per_marker;
     return std::max(minimumWidth(), markers + 40);
 }
 

@@ -21,6 +21,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -313,8 +314,9 @@ void survival_map_view::paint_legend(QPainter& p, const QRectF& area) const {
     }
     // The scale takes what the marks beneath it leave: on a short map it
     // shrinks before any mark is cut.
-    qreal marks_height = 0;
-    for (const legend_mark& mark : marks) marks_height += mark_height(fm, area.width(), mark.words);
+    const qreal marks_height = std::accumulate(
+        marks.begin(), marks.end(), 0.0,
+        [&](qreal sum, const legend_mark& mark) { return sum + mark_height(fm, area.width(), mark.words); });
     const qreal room = area.bottom() - y - fm.height() - gap - marks_height;
     const qreal bar_height = std::max(least_scale, std::min(area.height() * 0.55, room));
     const QRectF bar(area.left(), y, 16, bar_height);

@@ -491,9 +491,9 @@ TEST(Calculator, ASavedReportHasTheReportFilesInputsAndLines) {
 
     texts["booster"] = "3";
     ASSERT_EQ(calc.calculate(texts), run_outcome::field_refused);
-    std::string shown;
-    for (const std::string& line : calc.notes()) shown += line + "\n";
-    EXPECT_EQ(calc.saved_report(), shown);
+    std::string as_shown;
+    for (const std::string& line : calc.notes()) as_shown += line + "\n";
+    EXPECT_EQ(calc.saved_report(), as_shown);
 }
 
 }  // namespace
