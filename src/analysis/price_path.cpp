@@ -475,4 +475,11 @@ std::vector<path_point> path_curve(const price_path& path, double end, int betwe
     return points;
 }
 
+std::size_t orders_before_stop_out(const price_path& path) {
+    if (!path.stop_out) return 0;
+    const ext stop_out = path.stop_out->pips;
+    return static_cast<std::size_t>(std::count_if(path.orders.begin(), path.orders.end(),
+                                                  [&](const path_order& o) { return ext(o.opens_at) <= stop_out; }));
+}
+
 }  // namespace dz

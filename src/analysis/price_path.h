@@ -204,6 +204,11 @@ std::optional<std::string> price_refusal(const ladder_inputs& run, const std::op
 // margin are the run's, taken from the prices as typed (typed_figures_of).
 price_path path_of(const ladder_inputs& run, const path_settings& settings, const std::optional<instrument>& traded);
 
+// How many of the path's orders open at or before its stop-out's pips: where
+// the stop-out falls among the table's rows, orders that are refused
+// included; 0 without a stop-out.
+std::size_t orders_before_stop_out(const price_path& path);
+
 // The floating loss with price `pips` against the first order's open (0 or
 // more), every order that opens at or before it open (and none refused).
 ext floating_loss_at(const price_path& path, const ext& pips);

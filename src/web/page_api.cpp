@@ -192,7 +192,9 @@ std::string path_document(dz::calculator& calc) {
     if (path.stop_out) {
         const std::string row = dz::path_stop_out_row(path, money);
         if (!row.empty())
-            stop_out = object({{"ordersOpen", std::to_string(path.stop_out->orders_open)}, {"words", string(row)}});
+            stop_out = object({{"ordersOpen", std::to_string(path.stop_out->orders_open)},
+                               {"rowsBefore", std::to_string(dz::orders_before_stop_out(path))},
+                               {"words", string(row)}});
     }
     std::string chart = null();
     if (const std::optional<dz::path_chart_model> c = dz::path_chart_of(path, money)) {
@@ -251,18 +253,22 @@ std::string ladder_document(dz::calculator& calc) {
     const dz::ladder_chart_model chart = calc.ladder_chart();
     const std::vector<std::string> shown =
         each(columns, [&](int c) { return boolean(dz::ladder_column_shown(c, calc.run().inputs.numpairs)); });
-    return object({{"table", table},
-                   {"shown", array(shown)},
-                   {"account", string(calc.account_words())},
-                   {"csv", string(dz::ladder_csv(rows))},
-                   {"points", array(points)},
-                   {"chart", object({{"allPairs", boolean(chart.all_pairs)},
-                                     {"names", ladder_chart_names()},
-                                     {"balance", optional_number(chart.balance)},
-                                     {"money", json_axis(chart.money, chart.money_title)},
-                                     {"lots", json_axis(chart.lots, chart.lots_title)}})},
-                   {"balance", object({{"read", boolean(calc.balance().has_value())},
-                                       {"answers", strings(calc.balance_lines())}})}});
+    return object(
+        {{"table", table},
+         {"shown", array(shown)},
+         {"account", string(calc.account_words())},
+         {"csv", string(dz::ladder_csv(rows))},
+         {"points", array(points)},
+         {"chart", object({{"allPairs", boolean(chart.all_pairs)},
+                           {"names", ladder_chart_names()},
+                           {"balance", optional_number(chart.balance)},
+                           // The legend's balance as the path's chart writes it, not as typed.
+                           {"balanceText",
+                            string(chart.balance ? dz::render_money(dz::ext(*chart.balance), money) : std::string())},
+                           {"money", json_axis(chart.money, chart.money_title)},
+                           {"lots", json_axis(chart.lots, chart.lots_title)}})},
+         {"balance",
+          object({{"read", boolean(calc.balance().has_value())}, {"answers", strings(calc.balance_lines())}})}});
 }
 
 std::string odds_chart_json(const dz::ladder_odds& odds, const dz::money_settings& money) {

@@ -221,6 +221,31 @@ TEST(PricePath, MarginAtTheCurrentPriceOnEitherSide) {
     }
 }
 
+// Where a small balance refuses the later orders, the stop-out may still
+// come beyond their opens: the table's rule stands after the last order
+// opening at or before its pips, not after the last order open.
+TEST(PricePath, TheStopOutFallsAmongTheOrdersByItsPips) {
+    const std::optional<instrument> traded = instrument_of("USDJPY", "150");
+    const calc_state run = test::completed_run({}, traded);
+    const struct {
+        const char* balance;
+        std::int32_t open;
+        std::size_t before;
+    } cases[] = {
+        {"700", 7, 9},   // 7 open, refused at 147 and 168, stopped out at 180.6
+        {"3000", 9, 9},  // every order open, the stop-out beyond the last
+        {"100", 4, 5},   // 4 open, refused at 84, stopped out at 103.5, before 105
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.balance);
+        const price_path path =
+            path_of(run, settings_of({{"stop-out", "30"}, {"side", "sell"}}, std::stod(c.balance)), traded);
+        ASSERT_TRUE(path.stop_out);
+        EXPECT_EQ(path.stop_out->orders_open, c.open);
+        EXPECT_EQ(orders_before_stop_out(path), c.before) << path_plain_pips(path.stop_out->pips);
+    }
+}
+
 // A cross's conversion rate is held: EURJPY at 163.45 in USD with USDJPY at
 // 151.20. A pip of 1.0 lot is 1,000 yen, 1000 / 151.2 = 6.61 dollars at any
 // price; 1.0 lot ties up 100,000 euros, 16,345,000 yen at the first price,

@@ -186,7 +186,7 @@ interface PathDocument {
   table: Table | null;
   marks?: { status: string; note: string }[];
   csv: string;
-  stopOut: { ordersOpen: number; words: string } | null;
+  stopOut: { ordersOpen: number; rowsBefore: number; words: string } | null;
   chart: PathChart | null;
 }
 
@@ -219,6 +219,7 @@ export interface LadderChartModel {
   // The level axis's and the legend's names.
   names: { levels: string; lot: string; perPair: string; allPairs: string; balance: string };
   balance: number | null;
+  balanceText: string; // the balance as money, for the legend
   money: Axis;
   lots: Axis;
 }
@@ -584,7 +585,7 @@ export class Calculator {
 
   // The stop-out as the orders' table marks it: the orders open at it and
   // its row's words; null without one.
-  pathStopOut(): { ordersOpen: number; words: string } | null {
+  pathStopOut(): { ordersOpen: number; rowsBefore: number; words: string } | null {
     return this.pathDocument?.stopOut ?? null;
   }
 

@@ -15,7 +15,7 @@ export interface ChartData {
   allPairs: boolean;
   names: LadderChartModel["names"];
   balance: number | null;
-  balanceText: string; // as typed, for the legend
+  balanceText: string; // as money, for the legend
   money: Axis;
   lots: Axis;
 }
@@ -154,6 +154,8 @@ export class LadderChart {
       });
     }
     this.plot = new uPlot(options, columns as uPlot.AlignedData, this.host);
+    // Until pointed at, the readouts show the last point rather than empty labels.
+    this.plot.setLegend({ idx: this.plot.data[0].length - 1 });
   }
 
   // No run to draw.

@@ -52,6 +52,8 @@ export function showTable(
       const cell = row.insertCell();
       cell.textContent = text;
       cell.hidden = shown[i] === false;
+      // On a phone a view's table stands as one card a row, each figure beside its title.
+      cell.dataset.title = units[i] ? `${titles[i]} (${units[i]})` : (titles[i] ?? "");
     }
   }
   table.replaceChildren(head, body);
@@ -126,6 +128,6 @@ export class LadderView {
     const points = this.core.ladderPoints();
     const model = this.core.ladderChart();
     if (points.length === 0 || model === null) return;
-    this.chart.show({ ...model, points, balanceText: balanceField.value.trim() });
+    this.chart.show({ ...model, points });
   }
 }

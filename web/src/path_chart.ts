@@ -41,6 +41,15 @@ function textsByPips(chart: PathChart, xs: number[]): ([string, string, string] 
   return xs.map((x) => byX.get(x));
 }
 
+// The pips' labels where they fit: on a narrow chart every second (or
+// fourth, ...) one is left out, so that no two run together.
+function thinned(labels: string[], width: number): string[] {
+  const widest = Math.max(...labels.map((label) => label.length), 1) * 7 + 10;
+  let step = 1;
+  while (step < labels.length && (labels.length / step) * widest > width) step *= 2;
+  return labels.map((label, i) => (i % step === 0 ? label : ""));
+}
+
 export class PathChartView {
   private plot: uPlot | null = null;
   private shown: PathChart | null = null;
@@ -82,7 +91,7 @@ export class PathChartView {
           ...axisStyle,
           label: chart.pips.title,
           splits: () => chart.pips.ticks,
-          values: (_u, splits) => labelsOf(chart.pips, splits),
+          values: (u, splits) => thinned(labelsOf(chart.pips, splits), u.bbox.width / (window.devicePixelRatio || 1)),
         },
         {
           ...axisStyle,
@@ -173,6 +182,8 @@ export class PathChartView {
       });
     }
     this.plot = new uPlot(options, data, this.host);
+    // Until pointed at, the readouts show the last point rather than empty labels.
+    this.plot.setLegend({ idx: this.plot.data[0].length - 1 });
   }
 
   private width(): number {

@@ -55,12 +55,13 @@ export class PathView {
     words.textContent = this.core.pathWords().lines.join("\n");
   }
 
-  // The stop-out in the table: a red line beneath the last order open at
-  // it, and its words beneath the table, as its caption.
+  // The stop-out in the table: a red line where it falls among the orders
+  // (beneath the last one opening at or before its pips), and its words
+  // beneath the table, as its caption.
   private showStopOut(read: boolean): void {
     const stopOut = read ? this.core.pathStopOut() : null;
     if (stopOut === null || table.tBodies.length === 0) return;
-    table.tBodies[0].rows[stopOut.ordersOpen - 1]?.setAttribute("data-stop-out-after", "true");
+    table.tBodies[0].rows[stopOut.rowsBefore - 1]?.setAttribute("data-stop-out-after", "true");
     table.createCaption().textContent = stopOut.words;
   }
 }

@@ -240,7 +240,12 @@ export class SurvivalView {
     context.rotate(Math.PI / 2);
     context.fillText("pipstarter \u2192", 0, 0);
     context.restore();
-    for (let column = 0; column < columns; column += 2)
+    // Every other booster where they fit; fewer on a narrow map, so that
+    // no two labels touch (and the last stays inside the canvas).
+    const labelWidth = context.measureText("2.00").width + 6;
+    let step = 2;
+    while (step < columns && step * w < labelWidth) step *= 2;
+    for (let column = 0; column < columns; column += step)
       context.fillText(this.map.boosters[column], g.left + (column + 0.5) * w, g.top - 10);
     context.textAlign = "right";
     for (let row = 1; row < rows; row += 2)

@@ -240,3 +240,40 @@ test("the price path's chart and the stop-out's mark follow the core", async ({ 
     `stop-out at ${cli.path.stop_out.pips.toFixed(1)} pips, margin level 100%, with ${open} orders open`,
   );
 });
+
+// On a phone the views' tables are cards that need no sideways scroll, and
+// the path's stop-out rule stands where the stop-out falls among the orders:
+// USDJPY sold from 150 with 700 stops out at 180.6 pips, after the orders
+// refused at 147 and 168.
+test("at 360 pixels the path's and the odds' tables fit, the stop-out rule where it falls", async ({ page }) => {
+  await page.setViewportSize({ width: 360, height: 740 });
+  await openPage(page);
+  await page.click("#instrument");
+  await page.fill("#pair", "USDJPY");
+  await page.fill("#account-currency", "USD");
+  await page.fill("#price", "150");
+  await page.click("#instrument-ok");
+  await calculate(page, {});
+  await page.fill("#balance", "700");
+  await page.click("#tab-path");
+  await page.fill("#stop-out", "30");
+  await page.selectOption("#side", "sell");
+  const rows = page.locator("#path-table tbody tr");
+  await expect(rows).toHaveCount(9);
+  await expect(rows.nth(6)).not.toHaveAttribute("data-stop-out-after");
+  await expect(rows.nth(8)).toHaveAttribute("data-stop-out-after", "true");
+  await page.fill("#balance", "100");
+  await expect(rows.nth(4)).toHaveAttribute("data-stop-out-after", "true");
+  for (const [tab, table] of [
+    ["#tab-path", "#path-table"],
+    ["#tab-odds", "#odds-table"],
+  ]) {
+    await page.click(tab);
+    const widths = await page
+      .locator(table)
+      .evaluate((t) => ({ scroll: t.parentElement?.scrollWidth ?? 0, shown: t.parentElement?.clientWidth ?? 0 }));
+    expect(widths.scroll, table).toBeLessThanOrEqual(widths.shown);
+    // Each figure stands beside its column's title.
+    await expect(page.locator(`${table} tbody td`).first()).toHaveAttribute("data-title", "order");
+  }
+});
