@@ -264,6 +264,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     !legend["limit"].get<std::string>().empty(),
                 "the legend in words");
     }
+    // The field refused: the balance where it is not read, a field of the
+    // path or the odds only where that view reads none, and always its words.
+    const json refused = answer(dz_view("refused", 0, 0));
+    const std::string refused_element = refused["element"].get<std::string>();
+    require(refused_element.empty() == refused["why"].get<std::string>().empty() || refused_element != "balance",
+            "a refused field says why");
+    // The page hands the balance over as a C string: it ends at a NUL.
+    if (completed && !balance_read && !dz::trimmed(balance.c_str()).empty())
+        require(refused_element == "balance", "an unread balance is the field refused");
+    if (refused_element != "" && refused_element != "balance")
+        require(!path_answer["read"].get<bool>() || !odds_answer["read"].get<bool>(),
+                "a refused path or odds field leaves its view unread");
+
     const int column = bytes.size() >= 2 ? static_cast<signed char>(bytes[bytes.size() - 2]) : 0;
     const int row = bytes.empty() ? 0 : static_cast<signed char>(bytes.back());
     const json cell = answer(dz_view("survival_cell", column, row));

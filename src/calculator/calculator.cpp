@@ -105,6 +105,15 @@ std::string calculator::saved_report() const {
 
 const std::vector<std::string>& calculator::notes() const { return form_->notes; }
 
+std::string calculator::refused_setting() {
+    if (!balance_ && !trimmed(balance_text_).empty()) return "balance";
+    if (!run_) return {};
+    path();
+    if (!path_refused_.empty()) return path_refused_;
+    odds();
+    return odds_refused_;
+}
+
 bool calculator::run_wrote_notes() const { return form_->written; }
 
 void calculator::set_instrument(std::optional<instrument> traded, money_settings money) {
@@ -199,7 +208,11 @@ void calculator::work_out_balance() {
     balance_read_words_.clear();
     carried_.reset();
     answers_ready_ = true;
-    std::string text = balance_text_;
+    // An amount copied from the report reads without its currency symbol:
+    // the desktop's, or the account's that the run's money shows.
+    std::string_view bare = without_currency(balance_text_, typed_in_);
+    if (run_ && bare == std::string_view(balance_text_)) bare = without_currency(balance_text_, run_->money);
+    std::string text(bare);
     std::string read_words;
     read_local_text(text, typed_in_, "balance", read_words);
     double amount = balance_given_.value_or(0);
@@ -280,7 +293,7 @@ const view_words& calculator::path_words() {
 }
 
 std::optional<path_settings> calculator::path_settings_now(std::string& read_words, std::string& why,
-                                                           bool refuse_below_zero) const {
+                                                           bool refuse_below_zero, std::string* refused_id) const {
     if (path_given_) return path_given_;
     path_texts texts = path_texts_;
     // Without a balance there is no stop-out to find: the level waits for one.
@@ -293,6 +306,7 @@ std::optional<path_settings> calculator::path_settings_now(std::string& read_wor
     std::optional<path_settings> settings = read_path_settings(texts, balance_, why_refused);
     if (!settings) {
         why = path_field_words(*why_refused);
+        if (refused_id != nullptr) *refused_id = setting_of_option(why_refused->option);
         return std::nullopt;
     }
     // The command line refuses such a path before its run, in its words.
@@ -314,7 +328,8 @@ void calculator::work_out_path() {
     }
     std::string read_words;
     std::string why;
-    const std::optional<path_settings> settings = path_settings_now(read_words, why);
+    path_refused_.clear();
+    const std::optional<path_settings> settings = path_settings_now(read_words, why, true, &path_refused_);
     if (!settings) {
         path_words_ = refused(std::move(why));
         return;
@@ -412,6 +427,10 @@ void calculator::work_out_odds() {
         odds_words_ = std::move(words);
     }
     odds_settings_words_ = odds_settings_ ? std::string() : odds_field_words(*why_refused);
+    // A take-profit not given is a field to fill in, not one refused.
+    odds_refused_ = odds_settings_ || why_refused->why == path_refusal::reason::none_given
+                        ? std::string()
+                        : std::string(setting_of_option(why_refused->option));
 }
 
 const survival_map* calculator::survival() {

@@ -119,6 +119,10 @@ public:
     run_outcome calculate(const form_texts& texts);
     // The report area's lines.
     const std::vector<std::string>& notes() const;
+    // The id of the setting beside the form whose text is refused, the
+    // first of the balance, the path's and the odds' ("balance", "spread");
+    // empty while every one typed reads.
+    std::string refused_setting();
     // What Save report as writes: the report area's lines, each ended by a
     // line feed, with a completed run's inputs echoed after the banner as
     // the report file has them, so that a saved report names its settings.
@@ -247,8 +251,10 @@ private:
     // how a grouped text was read); none, with `why`, while one is refused,
     // or (`refuse_below_zero`) where a buy ladder of the run's pair would
     // open an order at a price at or below 0.
+    // `refused_id`, where given, names the setting whose field is refused.
     std::optional<path_settings> path_settings_now(std::string& read_words, std::string& why,
-                                                   bool refuse_below_zero = true) const;
+                                                   bool refuse_below_zero = true,
+                                                   std::string* refused_id = nullptr) const;
     void work_out_path();
     void work_out_odds();
     void forget_path() {
@@ -304,6 +310,8 @@ private:
     std::optional<dz::survival_odds> map_odds_;
     std::string map_odds_why_;
     std::string odds_settings_words_;  // why the odds' fields are refused
+    std::string path_refused_;         // the id of the path's field refused, if one is
+    std::string odds_refused_;         // the id of the odds' field refused, if one is
 };
 
 }  // namespace dz

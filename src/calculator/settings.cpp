@@ -317,4 +317,16 @@ std::string_view command_line_help(std::string_view view) {
     return view == "path" ? path_help : view == "odds" ? odds_help : std::string_view();
 }
 
+std::string_view setting_of_option(std::string_view name) {
+    const auto* row = std::find_if(option_rows.begin(), option_rows.end(),
+                                   [&](const option_row& r) { return r.option.name == name; });
+    if (row == option_rows.end()) return {};
+    if (row->odds == &odds_texts::take_profit_money) return "take_profit";
+    for (const auto& [id, member] : path_fields)
+        if (row->path != nullptr && member == row->path) return id;
+    for (const auto& [id, member] : odds_fields)
+        if (row->odds != nullptr && member == row->odds) return id;
+    return {};
+}
+
 }  // namespace dz

@@ -65,6 +65,9 @@ struct setting_option {
 };
 std::span<const setting_option> setting_options();
 const setting_option* setting_option_named(std::string_view name);
+// The setting whose field holds the option `name`'s text ("take-profit-money"
+// is the take-profit's, in money); empty for none.
+std::string_view setting_of_option(std::string_view name);
 // Puts an option's text where its reader takes it.
 void take_option_text(const setting_option& option, std::string text, path_texts& path, odds_texts& odds);
 // The first option of `view` that was given, in the table's order; null for none.

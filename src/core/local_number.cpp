@@ -119,6 +119,32 @@ local_number read_local_number(std::string_view typed, const money_settings& for
     return local_number{read, std::string(label) + " \u201C" + std::string(text) + "\u201D read as " + shown};
 }
 
+std::string_view without_currency(std::string_view typed, const money_settings& format) {
+    const std::string_view symbol = format.currency_symbol;
+    const std::string_view text = trimmed(typed);
+    if (symbol.empty() || text.size() <= symbol.size()) return typed;
+    // The symbol and the spaces (a no-break one too) that set it apart.
+    const auto spaced = [](std::string_view rest) {
+        for (bool cut = true; cut;) {
+            cut = false;
+            for (const std::string_view space : spaces) {
+                if (rest.starts_with(space)) {
+                    rest.remove_prefix(space.size());
+                    cut = true;
+                }
+                if (rest.ends_with(space)) {
+                    rest.remove_suffix(space.size());
+                    cut = true;
+                }
+            }
+        }
+        return rest;
+    };
+    if (text.starts_with(symbol)) return spaced(text.substr(symbol.size()));
+    if (text.ends_with(symbol)) return spaced(text.substr(0, text.size() - symbol.size()));
+    return typed;
+}
+
 void read_local_text(std::string& text, const money_settings& format, std::string_view label, std::string& words) {
     local_number read = read_local_number(text, format, label);
     text = std::move(read.text);

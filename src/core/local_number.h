@@ -31,6 +31,10 @@ struct local_number {
 // every other field. Anything else in the text is kept for the reader to
 // judge. `label` names the field in the words.
 local_number read_local_number(std::string_view typed, const money_settings& format, std::string_view label);
+// `typed` without `format`'s currency symbol before or after the number
+// (and the spaces beside it), as an amount copied from a report has it:
+// "$2,755.20" is "2,755.20". Else `typed` as it is.
+std::string_view without_currency(std::string_view typed, const money_settings& format);
 
 // Reads a field's text in place as read_local_number() does; a text not
 // given stays so. How it was read, where that needs saying, is added to

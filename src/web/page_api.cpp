@@ -388,6 +388,23 @@ std::string survival_cell_document(dz::calculator& calc, int column, int row) {
                                : null()}});
 }
 
+// The setting beside the form whose text is refused: its element's id and
+// why, for the page to mark its field as it marks the form's.
+std::string refused_document(dz::calculator& calc) {
+    using namespace dz::json;
+    const std::string id = calc.refused_setting();
+    if (id.empty()) return object({{"element", string("")}, {"why", string("")}});
+    std::string why;
+    if (id == "balance") {
+        why = calc.balance_lines().empty() ? std::string() : calc.balance_lines().front();
+    } else {
+        const dz::setting* refused = dz::setting_named(id);
+        why = refused != nullptr && refused->view == "odds" ? calc.odds_words().why_empty : calc.path_words().why_empty;
+    }
+    const dz::setting* shown = dz::setting_named(id);
+    return object({{"element", string(shown != nullptr ? std::string(shown->element) : id)}, {"why", string(why)}});
+}
+
 }  // namespace
 
 extern "C" {
@@ -530,6 +547,7 @@ const char* dz_view(const char* id, int column, int row) {
     if (view == "odds") return hand_out(odds_document(calc));
     if (view == "survival") return hand_out(survival_document(calc));
     if (view == "survival_cell") return hand_out(survival_cell_document(calc, column, row));
+    if (view == "refused") return hand_out(refused_document(calc));
     if (constexpr std::string_view exported = "export/"; view.starts_with(exported)) {
         const dz::view_export out = calc.export_of(view.substr(exported.size()));
         using namespace dz::json;

@@ -95,6 +95,9 @@ const char* dz_set(const char* id, const char* text);
 //   why it is not coloured by odds when asked to be, else ""};
 // - "survival_cell": the cell at `column`, `row` of that map, selected:
 //   {"words", "cell", "tip"}; null for a cell not on the map;
+// - "refused": the setting beside the form whose text is refused, the
+//   balance's first, then the path's and the odds': {"element": its field's
+//   id, "why": its words}, both "" while every setting typed reads;
 // - "export/VIEW": what Export CSV writes while VIEW is shown, {"csv",
 //   "name": the file's}: the map's, the path's or the odds' where the view
 //   has them, else the ladder's ("" before any run).

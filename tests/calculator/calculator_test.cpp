@@ -496,5 +496,37 @@ TEST(Calculator, ASavedReportHasTheReportFilesInputsAndLines) {
     EXPECT_EQ(calc.saved_report(), as_shown);
 }
 
+// The setting refused is named by its id, for a front end to mark its
+// field: the balance first, then the path's fields, then the odds'; a
+// take-profit left empty is to be filled in, not refused.
+TEST(Calculator, NamesTheSettingRefused) {
+    calculator calc = shown();
+    const struct {
+        const char* balance;
+        const char* id;
+        const char* text;
+        const char* refused;
+    } cases[] = {
+        {"3000", "spread", "1.5", ""},
+        {"abc", "spread", "1.5", "balance"},
+        {"3000", "spread", "x", "spread"},
+        {"3000", "stop_out_level", "-5", "stop_out_level"},
+        {"3000", "commission", "1,2,3", "commission"},
+        {"3000", "volatility", "fast", "volatility"},
+        {"3000", "take_profit", "", ""},
+        {"3000", "take_profit", "-3", "take_profit"},
+        {"3000", "swap_short", "?", "swap_short"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + " " + c.text);
+        calculator fresh = shown();
+        fresh.set_balance(c.balance);
+        fresh.set("take_profit", "10");
+        fresh.set(c.id, c.text);
+        EXPECT_EQ(fresh.refused_setting(), c.refused);
+    }
+    EXPECT_EQ(calc.refused_setting(), "");
+}
+
 }  // namespace
 }  // namespace dz

@@ -80,3 +80,35 @@ TEST(ReadLocalNumber, DecimalsAndGroupingOfTheFormat) {
 
 }  // namespace
 }  // namespace dz
+
+namespace dz {
+namespace {
+
+// An amount copied from a report reads without its currency symbol, before
+// or after it, with the spaces (no-break ones too) that set it apart.
+TEST(LocalNumber, ACopiedAmountLeavesItsCurrencySymbol) {
+    const money_settings dollars{"$", symbol_before, ",", ".", 2};
+    const money_settings euros{"\u20AC", symbol_after_spaced, ".", ",", 2};
+    const money_settings code{"USD", symbol_after_spaced, ",", ".", 2};
+    const struct {
+        const money_settings* format;
+        const char* typed;
+        const char* left;
+    } cases[] = {
+        {&dollars, "$2,755.20", "2,755.20"},
+        {&dollars, " $ 2755.20 ", "2755.20"},
+        {&dollars, "2755.20", "2755.20"},
+        {&dollars, "$", "$"},  // the symbol alone is no amount
+        {&euros, "2.755,20\u00A0\u20AC", "2.755,20"},
+        {&euros, "2.755,20 \u20AC", "2.755,20"},
+        {&code, "2,755.20 USD", "2,755.20"},
+        {&euros, "$2,755.20", "$2,755.20"},  // another currency's symbol: the reader's to refuse
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(without_currency(c.typed, *c.format), c.left);
+    }
+}
+
+}  // namespace
+}  // namespace dz

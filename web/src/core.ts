@@ -608,6 +608,11 @@ export class Calculator {
     return this.pathDocument?.words ?? { lines: [], whyEmpty: "" };
   }
 
+  // The field of the setting refused, as set last, and why; "" for none.
+  refusedSetting(): { element: string; why: string } {
+    return this.view<{ element: string; why: string }>("refused");
+  }
+
   // The odds of the path for the settings set last; false when there are
   // none or a text is refused, and oddsWords() says why.
   readOdds(): boolean {

@@ -10,6 +10,7 @@ import type { Calculator } from "./core";
 import { LadderView } from "./ladder_view";
 import { OddsView } from "./odds_view";
 import { PathView } from "./path_view";
+import { markRefusedSetting } from "./refused_setting";
 import { SurvivalView } from "./survival_view";
 import { ViewTabs, type View } from "./view_tabs";
 import type { UseSettings, Views } from "./views_api";
@@ -59,8 +60,13 @@ window.dzSetUpViews = (core: Calculator, useSettings: UseSettings): Views => {
   window.matchMedia("print").addEventListener("change", (event) => {
     if (event.matches) forPaper();
   });
+  // After the views' own listeners, which hand their fields to the core.
+  for (const event of ["input", "change"]) document.addEventListener(event, () => markRefusedSetting(core));
   return {
-    showRun: () => ladderView.showRun(),
+    showRun: () => {
+      ladderView.showRun();
+      markRefusedSetting(core);
+    },
     showUnfinishedRun: (why) => ladderView.showUnfinishedRun(why),
     clear: () => {
       ladderView.clear();

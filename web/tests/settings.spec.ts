@@ -277,3 +277,27 @@ test("at 360 pixels the path's and the odds' tables fit, the stop-out rule where
     await expect(page.locator(`${table} tbody td`).first()).toHaveAttribute("data-title", "order");
   }
 });
+
+// The page's own fields are marked when refused, as the form's are, with
+// the core's reason in their label; the mark goes once the text reads.
+test("a refused field of the views is marked with its reason, and a pasted balance reads", async ({ page }) => {
+  await openPage(page);
+  await calculate(page, {});
+  await page.fill("#balance", "abc");
+  await expect(page.locator("#balance")).toHaveAttribute("aria-invalid", "true");
+  await expect(page.locator('label[for="balance"] .refusal')).toHaveText("balance is not a valid number");
+  // Copied from the report, with its currency symbol.
+  await page.fill("#balance", "$2,755.20");
+  await expect(page.locator("#balance")).not.toHaveAttribute("aria-invalid");
+  await expect(page.locator("#answers")).toContainText("balance $2,755.20 covers this ladder");
+  await page.click("#tab-path");
+  await page.fill("#spread", "x");
+  await expect(page.locator("#spread")).toHaveAttribute("aria-invalid", "true");
+  await expect(page.locator('label[for="spread"] .refusal')).not.toHaveText("");
+  await page.fill("#spread", "1");
+  await expect(page.locator("#spread")).not.toHaveAttribute("aria-invalid");
+  await expect(page.locator('label[for="spread"] .refusal')).toHaveCount(0);
+  await page.click("#tab-odds");
+  await page.fill("#volatility", "fast");
+  await expect(page.locator("#volatility")).toHaveAttribute("aria-invalid", "true");
+});
