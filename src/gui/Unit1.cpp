@@ -16,6 +16,7 @@
 #include "gui/push_button.h"
 #include "gui/yes_no_box.h"
 #include "platform/platform.h"
+#include "widgets/alt_keys.h"
 #include "widgets/kept_settings.h"
 #include "widgets/save_text.h"
 
@@ -272,6 +273,8 @@ TForm1::TForm1(const std::string& report_directory, QWidget* parent) : QWidget(p
     resize(designed_frame_size);  // the frame is added once the window is shown
     calc_.emplace(dz::window_places, dz::money_settings_from_environment(), &report_file_);
     ladder_factory_ = load_ladder_window;
+    // In every window of the program, the ladder's and the dialogs too.
+    QApplication::instance()->installEventFilter(new alt_keys_type_nothing(this));
     FormCreate();
 }
 

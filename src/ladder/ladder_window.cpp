@@ -18,8 +18,10 @@
 #include "ladder/ladder_chart.h"
 #include "ladder/ladder_model.h"
 #include "ladder/ladder_table_view.h"
+#include "ladder/odds_chart.h"
 #include "ladder/odds_view.h"
 #include "ladder/page_parts.h"
+#include "ladder/path_chart.h"
 #include "ladder/path_view.h"
 #include "ladder/setting_fields.h"
 #include "ladder/survival_map_view.h"
@@ -203,6 +205,12 @@ ladder_window::ladder_window(dz::calculator& calc, QWidget* parent) : QWidget(pa
     upper->setWidgetResizable(true);
     upper->setMinimumHeight(160);
     upper->setWidget(split);
+    // The area only scrolls: Tab goes past it to the controls inside, which
+    // show their focus, and the charts are read, not operated.
+    upper->setFocusPolicy(Qt::NoFocus);
+    for (QWidget* drawn : {static_cast<QWidget*>(chart), static_cast<QWidget*>(path_page->chart),
+                           static_cast<QWidget*>(odds_page->chart)})
+        drawn->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(upper, 1);
     take_width_of_shown_tab(views->currentIndex());
     layout->addLayout(balance_row);

@@ -1124,3 +1124,41 @@ TEST_F(OddsPage, EachTabOpensWhereItWasLeft) {
     QApplication::processEvents();
     EXPECT_EQ(scroll->value(), 50);
 }
+
+// Tab reaches every control of the ladder window, each showing its focus,
+// and passes over what only scrolls or is drawn.
+TEST_F(Ladder, TabReachesEveryControlAndNothingElse) {
+    form->calculate->click();
+    press_ctrl_l(form->calculate);
+    QApplication::setActiveWindow(ladder());
+    ladder()->views->setCurrentWidget(ladder()->path_page);
+    ladder()->balance->setFocus(Qt::TabFocusReason);
+    QStringList chain;
+    for (QWidget* f = QApplication::focusWidget(); f != nullptr && !chain.contains(f->objectName());
+         f = QApplication::focusWidget()) {
+        chain << f->objectName();
+        QTest::keyClick(f, Qt::Key_Tab);
+    }
+    EXPECT_EQ(chain, QStringList({"balance", "export_csv", "ladder_table", "qt_tabwidget_tabbar", "stop_out_level",
+                                  "spread", "commission", "commission_per", "level_orders", "path_table"}));
+}
+
+// Alt with a letter no mnemonic takes types nothing into a field; one a
+// label takes moves to its field.
+TEST_F(Ladder, AltWithALetterTypesNothing) {
+    form->calculate->click();
+    press_ctrl_l(form->calculate);
+    QApplication::setActiveWindow(ladder());
+    ladder()->views->setCurrentWidget(ladder()->path_page);
+    QLineEdit* spread = ladder()->path_page->line("spread");
+    spread->setFocus(Qt::TabFocusReason);
+    spread->setText("1");
+    QTest::keyClick(spread, Qt::Key_Z, Qt::AltModifier);
+    QTest::keyClick(spread, Qt::Key_Q, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(spread->text(), "1");
+    QTest::keyClick(spread, Qt::Key_5);
+    EXPECT_EQ(spread->text(), "15");
+    QTest::keyClick(spread, Qt::Key_B, Qt::AltModifier);
+    EXPECT_TRUE(ladder()->balance->hasFocus());
+    EXPECT_EQ(spread->text(), "15");
+}
