@@ -27,4 +27,4 @@ set(DZ_ANALYSIS_TESTS
   analysis/survival_palette_test.cpp
 )
 set(DZ_FORMATS_TESTS formats/ladder_csv_test.cpp formats/refusal_words_test.cpp formats/survival_csv_test.cpp)
-set(DZ_CALCULATOR_TESTS calculator/calculator_test.cpp calculator/settings_test.cpp)
+set(DZ_CALCULATOR_TESTS calculator/calculator_test.cpp calculator/help_test.cpp calculator/settings_test.cpp)

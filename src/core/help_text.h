@@ -14,6 +14,10 @@ struct help_entry {
     const char* meaning;
 };
 
+// The terms every front end's help gives: the form's fields, the report's
+// figures and the views, in that order.
 std::span<const help_entry> help_entries();
+// The window's keys, last in its help.
+const help_entry& window_shortcuts_help();
 
 }  // namespace dz

@@ -31,12 +31,16 @@ void show_help(QWidget* parent) {
         "<dt><b>numbers in the ladder window and the instrument dialog</b></dt><dd>The balance and the price "
         "path's, the odds' and the instrument's fields take numbers as the desktop's language writes them "
         "(2.755,20 in German, 2,755.20 in English); the main window's nine fields take a point, whatever the "
-        "language.</dd></dl>");
+        "language.</dd>");
+    const dz::help_entry& keys = dz::window_shortcuts_help();
+    text += QStringLiteral("<dt><b>%1</b></dt><dd>%2</dd></dl>").arg(html_of(keys.term), html_of(keys.meaning));
     auto* words = new QLabel(text);
     words->setObjectName(QStringLiteral("help_text"));
     words->setWordWrap(true);
     words->setTextFormat(Qt::RichText);
-    words->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Selectable with the mouse only: a label that takes the keys' focus
+    // would open scrolled to its cursor rather than at its top.
+    words->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* scroll = new QScrollArea(&dialog);
     scroll->setWidget(words);
     scroll->setWidgetResizable(true);
