@@ -31,6 +31,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
 
 #include <algorithm>
 #include <initializer_list>
@@ -155,12 +156,33 @@ void tighten_cramped_labels(const std::initializer_list<QLabel*> labels) {
     }
 }
 
+// Its longest text shown whole in the field's designed width: "1.555" in
+// the booster's 33 pixels. The text margins give up their room first, then
+// the font a point at a time; the geometry stays as designed.
+void fit_longest_text(QLineEdit* e) {
+    const QString longest(e->maxLength(), QLatin1Char('0'));  // digits are the widest characters typed
+    // The frame, Qt's own 2-pixel margin each side and the cursor.
+    const auto room = [e] {
+        const int frame = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e);
+        const QMargins margins = e->textMargins();
+        return e->width() - 2 * frame - 4 - 1 - margins.left() - margins.right();
+    };
+    if (e->fontMetrics().horizontalAdvance(longest) <= room()) return;
+    e->setTextMargins(-2, 0, -2, 0);
+    QFont font = e->font();
+    while (e->fontMetrics().horizontalAdvance(longest) > room() && font.pointSizeF() > 6) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        e->setFont(font);
+    }
+}
+
 // A field with its default text and length limit.
 QLineEdit* edit(QWidget* parent, std::string_view control, int left, int top, int width) {
     const dz::form_field& field = dz::form_field_of(control);
     auto* e = place(new QLineEdit(text_of(field.default_text), parent), left, top, width, 21);
     e->setObjectName(text_of(field.control));
     e->setMaxLength(field.max_length);
+    fit_longest_text(e);
     return e;
 }
 
