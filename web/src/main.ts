@@ -5,7 +5,7 @@
 // area. It hands the control texts to the core, shows the lines the core
 // writes, and downloads the report file the core wrote.
 
-import { Calculator, controls } from "./core";
+import { Calculator, controls, type InstrumentTexts } from "./core";
 import { download } from "./download";
 import { showHelp } from "./help";
 import { InstrumentDialog } from "./instrument_dialog";
@@ -247,9 +247,39 @@ function calculateClick(core: Calculator, mayDownload = true): void {
 
 // A page cannot close itself: Cancel starts the window afresh instead, with
 // its defaults in every field and only the banner in the report area.
-function cancelClick(core: Calculator): void {
+// Cancel's undo: the nine fields as they were, offered until a field changes.
+const cancelUndo = document.getElementById("cancel-undo") as HTMLElement;
+let beforeCancel: { texts: string[]; instrument: InstrumentTexts } | null = null;
+function offerUndo(before: { texts: string[]; instrument: InstrumentTexts } | null): void {
+  beforeCancel = before;
+  cancelUndo.hidden = before === null;
+}
+function undoCancel(): void {
+  if (beforeCancel === null) return;
+  for (const [i, id] of controls.entries()) input(id).value = beforeCancel.texts[i];
+  instrumentDialog?.restore(beforeCancel.instrument);
+  offerUndo(null);
+  void calculator.then((core) => showYesNoNotes(core));
+  keepSettings();
+  input("fileoutput").focus();
+}
+document.getElementById("undo-cancel")?.addEventListener("click", undoCancel);
+document.addEventListener("keydown", (event) => {
+  if (beforeCancel === null || !(event.ctrlKey || event.metaKey) || event.key.toLowerCase() !== "z") return;
+  event.preventDefault();
+  undoCancel();
+});
+document.addEventListener("input", () => offerUndo(null));
+
+function cancelClick(core: Calculator, undoable = true): void {
   setUpMoney(core);
+  const texts = controls.map((id) => input(id).value);
+  const instrument = instrumentDialog?.takenTexts() ?? null;
+  const changed =
+    controls.some((id) => input(id).value !== input(id).defaultValue) ||
+    (instrument !== null && Object.values(instrument).some((text) => text !== ""));
   for (const id of controls) input(id).value = input(id).defaultValue;
+  offerUndo(undoable && changed && instrument !== null ? { texts, instrument } : null);
   instrumentDialog?.reset();
   core.create();
   show(core.notes());
@@ -322,7 +352,7 @@ function resetClick(core: Calculator): void {
   const url = new URL(window.location.href);
   url.hash = "";
   window.history.replaceState(null, "", url.href.replace(/#$/, ""));
-  cancelClick(core);
+  cancelClick(core, false);
   // Last: nothing above keeps a setting, but nothing kept may outlive it.
   forget();
   settingsStatus.textContent = "Every setting is back to its default, and none is kept.";
@@ -335,7 +365,7 @@ calculateButton.addEventListener("click", () => void calculator.then(calculateCl
 document.getElementById("save-report")?.addEventListener("click", () => {
   download(new TextEncoder().encode(notes.value + "\n"), "DadavuZiri-report.txt");
 });
-cancelButton.addEventListener("click", () => void calculator.then(cancelClick));
+cancelButton.addEventListener("click", () => void calculator.then((core) => cancelClick(core)));
 
 // Enter in a field of the form or the views runs Calculate, as a web form
 // does (the dialog's fields take their own Enter; the money format's field

@@ -20,5 +20,7 @@ export function completeAsTyped(input: HTMLInputElement, items: readonly string[
     event.preventDefault();
     input.value = candidate + item.slice(candidate.length);
     input.setSelectionRange(candidate.length, input.value.length);
+    // As typing would: what follows the text (its hint, the settings kept) hears of it.
+    input.dispatchEvent(new Event("input", { bubbles: true }));
   });
 }

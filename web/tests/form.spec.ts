@@ -189,3 +189,32 @@ test("axe-core finds no violation before and after a run", async ({ page }) => {
   await page.click("#money summary");
   expect((await new AxeBuilder({ page }).analyze()).violations).toEqual([]);
 });
+
+// Cancel starts the form afresh, and its Undo (or Ctrl+Z) brings back the
+// nine fields and the instrument as they were, until a field changes.
+test("Cancel can be undone until a field changes", async ({ page }) => {
+  await openPage(page);
+  await page.fill("#booster", "1.3");
+  await page.fill("#numpairs", "4");
+  await page.click("#instrument");
+  await page.fill("#pip-value", "1");
+  await page.fill("#lot-margin", "1000");
+  await page.click("#instrument-ok");
+  await page.click("#cancel");
+  await expect(page.locator("#booster")).toHaveValue("1.7");
+  await expect(page.locator("#cancel-undo")).toBeVisible();
+  await page.click("#undo-cancel");
+  await expect(page.locator("#booster")).toHaveValue("1.3");
+  await expect(page.locator("#numpairs")).toHaveValue("4");
+  await expect(page.locator("#instrument-shown")).toContainText("pip value $1.00");
+  await expect(page.locator("#cancel-undo")).toBeHidden();
+
+  await page.click("#cancel");
+  await page.keyboard.press("Control+z");
+  await expect(page.locator("#booster")).toHaveValue("1.3");
+  await page.click("#cancel");
+  await page.fill("#pipstarter", "30"); // a change: the undo is withdrawn
+  await expect(page.locator("#cancel-undo")).toBeHidden();
+  await page.keyboard.press("Control+z");
+  await expect(page.locator("#booster")).toHaveValue("1.7");
+});

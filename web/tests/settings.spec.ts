@@ -301,3 +301,32 @@ test("a refused field of the views is marked with its reason, and a pasted balan
   await page.fill("#volatility", "fast");
   await expect(page.locator("#volatility")).toHaveAttribute("aria-invalid", "true");
 });
+
+// The Yes/No hint follows the text as it is typed, completion included;
+// after Reset the instrument dialog holds no instrument to take again.
+test("the Yes/No hint follows typing, and Reset empties the instrument dialog", async ({ page }) => {
+  await openPage(page);
+  const hint = page.locator("#fileoutput-hint");
+  await page.locator("#fileoutput").fill("");
+  await page.locator("#fileoutput").pressSequentially("y");
+  await expect(page.locator("#fileoutput")).toHaveValue("yes");
+  await expect(hint).toBeVisible();
+  await expect(hint).not.toHaveText("");
+  await page.locator("#fileoutput").fill("");
+  await page.locator("#fileoutput").pressSequentially("Y");
+  await expect(page.locator("#fileoutput")).toHaveValue("Yes");
+  await expect(hint).toBeHidden();
+
+  await page.click("#instrument");
+  await page.fill("#pair", "EURUSD");
+  await page.fill("#account-currency", "USD");
+  await page.fill("#price", "1.1");
+  await page.click("#instrument-ok");
+  await page.click("#reset");
+  await page.click("#instrument");
+  for (const id of ["#pair", "#account-currency", "#price"]) await expect(page.locator(id), id).toHaveValue("");
+  await page.keyboard.press("Escape");
+  await expect(page.locator("#instrument-shown")).toHaveText(
+    "no instrument: the account type's own pip value and margin",
+  );
+});
