@@ -145,6 +145,9 @@ function buildViews(core: Calculator): void {
   for (const view of core.views()) {
     const tab = document.getElementById(`tab-${view.id}`);
     if (tab) tab.textContent = view.title;
+    // On paper there are no tabs: each view printed has its title as a heading.
+    const panel = document.getElementById(tab?.getAttribute("aria-controls") ?? "");
+    if (panel) panel.dataset.title = view.title;
     const intro = document.querySelector(`[data-intro="${view.id}"]`);
     if (intro) intro.textContent = view.intro;
   }

@@ -330,3 +330,21 @@ test("the Yes/No hint follows typing, and Reset empties the instrument dialog", 
     "no instrument: the account type's own pip value and margin",
   );
 });
+
+// On paper each view printed is headed by its tab's title, and the ladder
+// runs on from the first page rather than leaving it two-thirds blank.
+test("on paper each view has its title and the ladder starts on the first page", async ({ page }) => {
+  await openPage(page);
+  await calculate(page, { numpairs: "3" });
+  await page.fill("#balance", "2755.20");
+  await page.click("#tab-odds");
+  await page.emulateMedia({ media: "print" });
+  const heading = (id: string) =>
+    page.locator(id).evaluate((e) => getComputedStyle(e, "::before").content.replace(/^"|"$/g, ""));
+  expect(await heading("#path")).toBe("Price path");
+  expect(await heading("#odds")).toBe("Odds");
+  const breaks = await page
+    .locator("#ladder")
+    .evaluate((e) => [getComputedStyle(e).breakInside, getComputedStyle(e).breakBefore]);
+  expect(breaks).toEqual(["auto", "auto"]);
+});
