@@ -52,7 +52,7 @@ instrument_dialog::instrument_dialog(const std::optional<dz::instrument>& curren
                                                                            : text_of(desktop_.code));
     price = new QLineEdit(this);
     price->setObjectName(QStringLiteral("price"));
-    price->setPlaceholderText(QStringLiteral("units of the quote currency for one of the base"));
+    price->setPlaceholderText(QStringLiteral("quote currency per 1 base unit"));
     rate_pair = new QComboBox(this);
     rate_pair->setObjectName(QStringLiteral("rate_pair"));
     rate = new QLineEdit(this);

@@ -276,6 +276,18 @@ test("at 360 pixels the path's and the odds' tables fit, the stop-out rule where
     // Each figure stands beside its column's title.
     await expect(page.locator(`${table} tbody td`).first()).toHaveAttribute("data-title", "order");
   }
+  // The dialog's price field shows its whole placeholder.
+  await page.click("#instrument");
+  const [text, room] = await page.locator("#price").evaluate((e) => {
+    const input = e as HTMLInputElement;
+    const style = getComputedStyle(input);
+    const context = document.createElement("canvas").getContext("2d");
+    if (context === null) return [0, 0];
+    context.font = `${style.fontSize} ${style.fontFamily}`;
+    const padding = parseFloat(style.paddingLeft) + parseFloat(style.paddingRight);
+    return [context.measureText(input.placeholder).width, input.clientWidth - padding];
+  });
+  expect(text).toBeLessThanOrEqual(room);
 });
 
 // The page's own fields are marked when refused, as the form's are, with
