@@ -16,6 +16,7 @@ packages=(
     libicu-dev                    # the currency table's check (and its generator)
     qt6-base-dev qt6-charts-dev fonts-dejavu-core  # the window and its ladder chart
     xvfb xauth xdotool imagemagick  # end-to-end runs of the window
+    openbox x11-utils             # ... under a window manager, on small screens
     python3                       # the cross-architecture comparison
     emscripten g++-mingw-w64-x86-64-posix  # the portable core compiled for WebAssembly and Windows
     chromium                      # the page's browser tests

@@ -65,7 +65,8 @@ int odds_chart::least_width() const {
     const int per_marker = 2 * fm.height() + 12;  // its swatch and the space around it
     const int markers =
         fm.horizontalAdvance(closes_->label()) + fm.horizontalAdvance(stopped_->label()) + 2 * per_marker;
-    return std::max(minimumWidth(), markers + 40);
+    // The chart's and the legend's own margins about them.
+    return std::max(minimumWidth(), markers + 90);
 }
 
 QList<qreal> odds_chart::closes_bars() const {

@@ -108,6 +108,7 @@ void odds_view::update_odds() {
     show_table();
     chart->set_odds(*shown);
     chart_area->setCurrentWidget(chart);
+    arrange();  // the legend's words are the chart's now
     words->setText(text_of_lines(said.lines));
 }
 
@@ -136,10 +137,16 @@ void odds_view::arrange() {
     const int room = width() - margins.left() - margins.right();
     const bool beside = table_width_ + split->handleWidth() + chart->least_width() <= room;
     const Qt::Orientation wanted = beside ? Qt::Horizontal : Qt::Vertical;
-    if (split->orientation() == wanted) return;
-    split->setOrientation(wanted);
-    // Beneath: the table shows its rows, the chart keeps its least height.
-    const int rows = table->horizontalHeader()->height() +
-                     table->rowCount() * table->verticalHeader()->defaultSectionSize() + 2 * table->frameWidth();
-    split->setSizes(beside ? QList<int>{table_width_, room - table_width_} : QList<int>{rows, chart->minimumHeight()});
+    const bool turned = split->orientation() != wanted;
+    if (turned) split->setOrientation(wanted);
+    // A division the user dragged stays theirs while the arrangement does.
+    if (!turned && split->moved_by_user()) return;
+    if (beside && (turned || table->width() < table_width_)) {
+        split->setSizes({table_width_, room - table_width_ - split->handleWidth()});
+    } else if (!beside && turned) {
+        // Beneath: the table shows its rows, the chart keeps its least height.
+        const int rows = table->horizontalHeader()->height() +
+                         table->rowCount() * table->verticalHeader()->defaultSectionSize() + 2 * table->frameWidth();
+        split->setSizes({rows, chart->minimumHeight()});
+    }
 }

@@ -23,7 +23,7 @@ class setting_fields;
 class QLabel;
 class QLineEdit;
 class QStackedWidget;
-class QSplitter;
+class grip_splitter;
 class QTableWidget;
 class odds_chart;
 class path_view;
@@ -64,7 +64,7 @@ private:
     void show_table();
     void refuse(const QString& why);
     void arrange();  // the table and the chart side by side, or one above the other
-    QSplitter* split;
+    grip_splitter* split;
     int table_width_ = 0;  // every column shown whole
 
     dz::calculator* calc_;
