@@ -40,6 +40,8 @@ export interface Settings {
   instrument: InstrumentTexts | null;
   // A link's tab: the view it was copied from.
   view?: string;
+  // A link's money format: its locale and currency.
+  money?: { locale: string; currency: string };
 }
 
 type Field = HTMLInputElement | HTMLSelectElement;
@@ -137,6 +139,10 @@ export function linkPart(settings: Settings): string {
     for (const [name, key] of Object.entries(instrumentKeys) as [keyof InstrumentTexts, string][])
       params.set(key, settings.instrument[name]);
   if (settings.view !== undefined) params.set("tab", settings.view);
+  if (settings.money !== undefined) {
+    params.set("locale", settings.money.locale);
+    params.set("currency", settings.money.currency);
+  }
   return params.toString();
 }
 
@@ -153,5 +159,8 @@ export function linkedSettings(hash: string): Settings | null | Error {
     if (text !== null) fields[id] = text;
   }
   const view = params.get("tab") ?? undefined;
-  return { fields, instrument: instrumentFrom((_name, key) => params.get(key)), view };
+  const locale = params.get("locale");
+  const currency = params.get("currency");
+  const money = locale !== null && currency !== null ? { locale, currency } : undefined;
+  return { fields, instrument: instrumentFrom((_name, key) => params.get(key)), view, money };
 }

@@ -11,7 +11,8 @@ import { showHelp } from "./help";
 import { InstrumentDialog } from "./instrument_dialog";
 import { buildSettingFields } from "./setting_fields";
 import type { Views } from "./views_api";
-import { setUpMoneyControl } from "./money_control";
+import { moneyChoiceChanged, setUpMoneyControl } from "./money_control";
+import { currentChoice, isCurrency, isLocale, remember } from "./settings";
 import { completeAsTyped } from "./yes_no";
 import {
   type Settings,
@@ -325,6 +326,12 @@ function restoreSettings(core: Calculator, dialog: InstrumentDialog): Settings |
   }
   const settings = linked ?? keptSettings();
   if (settings === null) return null;
+  // A link's money format, where this browser knows it, for the runs from now on.
+  const money = linked?.money;
+  if (money !== undefined && isLocale(money.locale) && isCurrency(money.currency)) {
+    remember(money);
+    moneyChoiceChanged(); // where the control is already set up
+  }
   applySettings(settings);
   if (settings.instrument !== null) {
     const why = dialog.restore(settings.instrument);
@@ -340,6 +347,7 @@ function shareClick(): void {
   const url = new URL(window.location.href);
   const settings = currentSettings(instrumentDialog.takenTexts());
   if (views !== null) settings.view = views.shownView();
+  settings.money = currentChoice();
   url.hash = linkPart(settings);
   window.history.replaceState(null, "", url.href);
   const copied = navigator.clipboard?.writeText(url.href) ?? Promise.reject(new Error("no clipboard"));

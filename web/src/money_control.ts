@@ -27,6 +27,13 @@ function element<T extends HTMLElement>(id: string): T {
   return document.getElementById(id) as T;
 }
 
+// The choice remembered changed from outside the control (a link): shown
+// and applied to the runs from now on.
+let takeRemembered: (() => void) | null = null;
+export function moneyChoiceChanged(): void {
+  takeRemembered?.();
+}
+
 // `onChange` takes the settings of the next runs and gives back how an
 // amount looks in them.
 export function setUpMoneyControl(onChange: (money: MoneySettings) => string): void {
@@ -77,5 +84,9 @@ export function setUpMoneyControl(onChange: (money: MoneySettings) => string): v
     apply();
   });
 
+  takeRemembered = () => {
+    choice = currentChoice();
+    apply();
+  };
   apply();
 }

@@ -90,6 +90,8 @@ test("a link opens on its tab and leaves the address: a reload keeps what was ty
   await page.click("#share");
   const link = page.url();
   expect(link).toContain("tab=odds");
+  expect(link).toContain("locale=en-US");
+  expect(link).toContain("currency=USD");
   await page.fill("#booster", "1.5"); // an edit after the copy
   await expect(page.locator("#settings-status")).toHaveText("");
   expect(page.url()).not.toContain("#");
@@ -359,4 +361,13 @@ test("on paper each view has its title and the ladder starts on the first page",
     .locator("#ladder")
     .evaluate((e) => [getComputedStyle(e).breakInside, getComputedStyle(e).breakBefore]);
   expect(breaks).toEqual(["auto", "auto"]);
+});
+
+// A link carries the money format it was copied in.
+test("a link opens in the money format it was copied in", async ({ page }) => {
+  await openPage(page);
+  await page.goto(`${pageUrl}#v=1&booster=1.4&locale=de-DE&currency=EUR`);
+  await page.waitForSelector("html[data-ready]");
+  await expect(page.locator("#money-shown")).toContainText("de-DE, EUR");
+  expect((await notes(page)).some((line) => /^total equity required .*€$/.test(line))).toBe(true);
 });
