@@ -14,12 +14,20 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
 
 QString text_of(const std::string& s) { return QString::fromStdString(s); }
+
+// A pair written with a slash ("EUR/USD") stays on one line where the
+// words wrap: a word joiner after the slash forbids a break there.
+QString unbroken_pairs(QString words) {
+    static const QRegularExpression pair(QStringLiteral("\\b([A-Z]{3})/([A-Z]{3})\\b"));
+    return words.replace(pair, QStringLiteral("\\1/\u2060\\2"));
+}
 
 // A figure as the shortest decimal that reads back as it: 163.45, not the
 // double's 163.44999999999999.
@@ -197,5 +205,5 @@ void instrument_dialog::texts_changed() {
 
     chosen_ = form.chosen;
     ok->setEnabled(form.usable);
-    result->setText(text_of(form.words));
+    result->setText(unbroken_pairs(text_of(form.words)));
 }

@@ -108,6 +108,15 @@ TEST(InstrumentDialog, SaysWhyUntilTheTextsGiveAnInstrument) {
 
 // Reopened, the dialog shows the figures it was given as they read, not as
 // the doubles they are stored in.
+// "EUR/USD" in the words wraps as one word, never as "EUR/" and "USD".
+TEST(InstrumentDialog, APairWithASlashStaysOnOneLine) {
+    instrument_dialog d(std::nullopt, true, dz::test::us_money(), us_desktop);
+    d.show();
+    type_into(d.pair, "ABCDEF");
+    EXPECT_TRUE(d.result->text().contains(QStringLiteral("EUR/\u2060USD"))) << d.result->text().toStdString();
+    EXPECT_FALSE(d.result->text().contains(QStringLiteral("EUR/USD")));
+}
+
 TEST(InstrumentDialog, ReopensWithTheFiguresAsTheyRead) {
     instrument_dialog first(std::nullopt, true, dz::test::us_money(), us_desktop);
     type_into(first.pair, "EURJPY");
