@@ -134,7 +134,8 @@ ladder_window::ladder_window(dz::calculator& calc, QWidget* parent) : QWidget(pa
     // The balance's last answer is the broker's stop-out, which follows the path's fields.
     connect(path_page, &path_view::changed, this, &ladder_window::show_answers);
     path_page->setObjectName(QStringLiteral("price_path"));
-    connect(path_page, &path_view::short_of_width, this, &ladder_window::widen_by);
+    connect(path_page, &path_view::short_of_width, this,
+            [this](int pixels) { widen_to(width() + pixels, screen()->availableGeometry().width()); });
     odds_page = new odds_view(calc_, path_page, this);
     odds_page->setObjectName(QStringLiteral("odds"));
     // The tabs as the core lists its views.
@@ -420,15 +421,8 @@ int ladder_window::least_width() const {
 void ladder_window::fit_columns(int screen_width) {
     QHeaderView* header = table->horizontalHeader();
     table->resizeColumnsToContents();
-    const int frame = outer_geometry().width() - width();  // the window manager's
     const int wanted = least_width();
-    // Wider where the screen has room; never narrower, and never wider than
-    // what the user made it.
-    if (width() == fitted_width_ && width() < wanted) {
-        resize(std::min(wanted, screen_width - frame), height());
-        fitted_width_ = width();
-        keep_on_screen();
-    }
+    widen_to(wanted, screen_width);
     // A screen too narrow for every column: the figures before the equity
     // columns give up room, so that the two equity columns read whole.
     int short_by = wanted - width();
@@ -442,14 +436,12 @@ void ladder_window::fit_columns(int screen_width) {
     spread_ladder_columns();
 }
 
-void ladder_window::widen_by(int pixels) {
-    // As for the ladder's columns: wider where the screen has room, and
-    // never wider than what the user made it.
-    if (width() != fitted_width_) return;
-    const int frame = outer_geometry().width() - width();
-    const int room = screen()->availableGeometry().width() - frame;
-    if (width() >= room) return;
-    resize(std::min(width() + pixels, room), height());
+void ladder_window::widen_to(int wanted, int screen_width) {
+    // Wider where the screen has room; never narrower, and never wider than
+    // what the user made it.
+    if (width() != fitted_width_ || width() >= wanted) return;
+    const int frame = outer_geometry().width() - width();  // the window manager's
+    resize(std::min(wanted, screen_width - frame), height());
     fitted_width_ = width();
     keep_on_screen();
 }

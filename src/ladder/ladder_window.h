@@ -123,7 +123,9 @@ private:
     int shown_tab_ = -1;
     QHash<int, int> scroll_of_tab_;
     void spread_ladder_columns();  // the spare width shared out among the columns
-    void widen_by(int pixels);     // for a page's table, within the screen
+    // At least `wanted` wide where the window's width is its own, within a
+    // screen `screen_width` pixels wide: for the ladder's or a page's columns.
+    void widen_to(int wanted, int screen_width);
     // What this window leaves for the next run of the program, and takes
     // back from the last one: its fields, its splitters, its place.
     void keep_state() const;

@@ -393,16 +393,12 @@ std::string survival_cell_document(dz::calculator& calc, int column, int row) {
 std::string refused_document(dz::calculator& calc) {
     using namespace dz::json;
     const std::string id = calc.refused_setting();
-    if (id.empty()) return object({{"element", string("")}, {"why", string("")}});
+    // The balance is no setting of the table: its field and words are its own.
+    const dz::setting* refused = id.empty() || id == "balance" ? nullptr : dz::setting_named(id);
     std::string why;
-    if (id == "balance") {
-        why = calc.balance_lines().empty() ? std::string() : calc.balance_lines().front();
-    } else {
-        const dz::setting* refused = dz::setting_named(id);
-        why = refused != nullptr && refused->view == "odds" ? calc.odds_words().why_empty : calc.path_words().why_empty;
-    }
-    const dz::setting* shown = dz::setting_named(id);
-    return object({{"element", string(shown != nullptr ? std::string(shown->element) : id)}, {"why", string(why)}});
+    if (id == "balance" && !calc.balance_lines().empty()) why = calc.balance_lines().front();
+    if (refused != nullptr) why = refused->view == "odds" ? calc.odds_words().why_empty : calc.path_words().why_empty;
+    return object({{"element", string(refused != nullptr ? std::string(refused->element) : id)}, {"why", string(why)}});
 }
 
 }  // namespace

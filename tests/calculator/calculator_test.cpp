@@ -38,6 +38,16 @@ odds_texts odds_fields(std::optional<std::string> odds_texts::*field = nullptr, 
     return texts;
 }
 
+// EURUSD at 1.1 in a USD account.
+std::optional<instrument> eurusd_in_usd() {
+    instrument_texts texts;
+    texts.pair = "EURUSD";
+    texts.account_currency = "USD";
+    texts.price = "1.1";
+    std::optional<instrument_refusal> refusal;
+    return read_instrument(texts, "USD", refusal);
+}
+
 // The default form's run, shown.
 calculator shown(const test::field_texts& changes = {}, view_places places = page_places) {
     calculator calc(places, money_settings{});
@@ -437,12 +447,7 @@ TEST(Calculator, TheMapsCellsRunWithTheRunsMaxOrders) {
 // is coloured at the top of its scale: the legend shows the scale, not the
 // words of a map where no order opens.
 TEST(Calculator, ALegendOfAMapNeverStoppedOutHasItsScale) {
-    instrument_texts texts;
-    texts.pair = "EURUSD";
-    texts.account_currency = "USD";
-    texts.price = "1.1";
-    std::optional<instrument_refusal> refusal;
-    const std::optional<instrument> eurusd = read_instrument(texts, "USD", refusal);
+    const std::optional<instrument> eurusd = eurusd_in_usd();
     ASSERT_TRUE(eurusd.has_value());
     calculator calc(window_places, money_settings{});
     calc.show_run(completed_run_of(test::completed_run({{"numpairs", "20"},
@@ -466,13 +471,8 @@ TEST(Calculator, ALegendOfAMapNeverStoppedOutHasItsScale) {
 // inputs the report file echoes, in the file's order; a refused run, whose
 // file echoes nothing, saves its lines as shown.
 TEST(Calculator, ASavedReportHasTheReportFilesInputsAndLines) {
-    instrument_texts pair;
-    pair.pair = "EURUSD";
-    pair.account_currency = "USD";
-    pair.price = "1.1";
-    std::optional<instrument_refusal> refusal;
     calculator calc(window_places, money_settings{});
-    calc.set_instrument(read_instrument(pair, "USD", refusal), money_settings{});
+    calc.set_instrument(eurusd_in_usd(), money_settings{});
     form_texts texts;
     for (const form_field& field : form_fields) texts.emplace(field.control, field.default_text);
     texts["fileoutput"] = "Yes";

@@ -198,15 +198,21 @@ const calculator = Calculator.load().then((core) => {
   return core;
 });
 
+// The address without a link's part, in place: a reload then brings back
+// the settings kept, not the link's.
+function dropLinkFromAddress(): void {
+  const url = new URL(window.location.href);
+  url.hash = "";
+  window.history.replaceState(null, "", url.href.replace(/#$/, ""));
+}
+
 // A link opened: its settings run, on the tab it was copied from, without
 // a download of its own. Then it leaves the address, so that a reload
 // brings back what was typed since, not the link again.
 function runLink(core: Calculator, link: Settings): void {
   calculateClick(core, false);
   if (link.view !== undefined) viewsOf(core).showView(link.view);
-  const url = new URL(window.location.href);
-  url.hash = "";
-  window.history.replaceState(null, "", url.href.replace(/#$/, ""));
+  dropLinkFromAddress();
 }
 
 // Another link typed into the address of the open page applies as one opened.
@@ -310,9 +316,7 @@ function keepSettings(): void {
 function settingChanged(): void {
   keepSettings();
   if (!window.location.hash.startsWith("#v=")) return;
-  const url = new URL(window.location.href);
-  url.hash = "";
-  window.history.replaceState(null, "", url.href.replace(/#$/, ""));
+  dropLinkFromAddress();
 }
 for (const event of ["input", "change"]) document.addEventListener(event, settingChanged);
 window.addEventListener("pagehide", keepSettings);
@@ -360,9 +364,7 @@ function shareClick(): void {
 // Reset: the window's defaults everywhere, no instrument, nothing kept.
 function resetClick(core: Calculator): void {
   applyDefaults();
-  const url = new URL(window.location.href);
-  url.hash = "";
-  window.history.replaceState(null, "", url.href.replace(/#$/, ""));
+  dropLinkFromAddress();
   cancelClick(core, false);
   // Last: nothing above keeps a setting, but nothing kept may outlive it.
   forget();
