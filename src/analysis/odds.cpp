@@ -271,6 +271,7 @@ odds_answer odds_of(const price_path& path, const odds_settings& settings) {
         odds_order step;
         step.order = o.order;
         step.opens_at = o.opens_at;
+        step.opens_tenths = o.opens_tenths;
         const ext lots = orders_lots(path, k);
         if (settings.kind == take_profit_kind::pips) {
             // PIPS beyond the break-even earn PIPS pips of the lots open.
@@ -284,7 +285,7 @@ odds_answer odds_of(const price_path& path, const odds_settings& settings) {
             step.take_profit_at = pips_earning(path, k, target);
             step.profit = target;
         }
-        const ext opens = ext(o.opens_at);
+        const ext opens = o.opens_at;
         if (!(step.take_profit_at < opens)) {
             answer.why_not = no_odds::take_profit_out_of_reach;
             answer.order = o.order;
@@ -299,7 +300,7 @@ odds_answer odds_of(const price_path& path, const odds_settings& settings) {
             }
             step.take_profit_price = price_pips / path.money.per_unit;
         }
-        const ext bound = k < j ? ext(path.orders[k].opens_at) : stop.pips;
+        const ext bound = k < j ? path.orders[k].opens_at : stop.pips;
         const walk_step walk = step_in(walk_of, opens - step.take_profit_at, bound - opens);
         step.reach = reach;
         step.closes_here = flushed(reach * flushed(walk.with));

@@ -68,8 +68,9 @@ std::optional<odds_settings> read_odds_settings(const odds_texts& texts, std::op
 // Order k's step: its take-profit and how likely a basket closes there.
 struct odds_order {
     std::int32_t order = 0;
-    std::int32_t opens_at = 0;  // pips against the first order's open
-    ext take_profit_at = 0;     // pips against the first order's open
+    ext opens_at = 0;               // pips against the first order's open
+    std::int64_t opens_tenths = 0;  // the same, exactly, in tenths of a pip
+    ext take_profit_at = 0;         // pips against the first order's open
     std::optional<ext> take_profit_price;
     ext profit = 0;       // what the basket earns closed there, every cost paid
     ext reach = 0;        // the share of baskets that open this order

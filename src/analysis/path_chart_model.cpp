@@ -36,7 +36,7 @@ std::optional<path_chart_model> path_chart_of(const price_path& path, const mone
     chart.balance = *path.settings.balance;
 
     // A pipstarter past the last open, and the stop-out with room after it.
-    const double last_open = path.orders.back().opens_at;
+    const auto last_open = static_cast<double>(path.orders.back().opens_at);
     double end = last_open + path.pipstarter;
     if (path.stop_out) end = std::max(end, static_cast<double>(path.stop_out->pips) * 1.08 + 1);
     const std::vector<path_point> curve = path_curve(path, end, points_between_opens);
@@ -57,8 +57,8 @@ std::optional<path_chart_model> path_chart_of(const price_path& path, const mone
     // Each order's open, on the equity once it has opened: the curve has
     // the point just before an open first, then the one after it.
     for (const chart_point& p : chart.equity) {
-        const bool is_open =
-            std::any_of(path.orders.begin(), path.orders.end(), [&](const path_order& o) { return o.opens_at == p.x; });
+        const bool is_open = std::any_of(path.orders.begin(), path.orders.end(),
+                                         [&](const path_order& o) { return static_cast<double>(o.opens_at) == p.x; });
         if (!is_open) continue;
         if (!chart.opens.empty() && chart.opens.back().x == p.x) {
             chart.opens.back() = p;

@@ -78,6 +78,8 @@ std::optional<path_settings> read_path_settings(const path_texts& texts, std::op
             return refuse("commission-per", *texts.commission_per, "round-turn or side");
         }
     }
+    settings.shape = read_ladder_shape(texts.shape, refusal);
+    if (refusal) return std::nullopt;
     if (texts.stop_out) {
         double level = 0;
         if (read_figure(*texts.stop_out, level, 0, largest_stop_out_level) != field_ok || !(level > 0)) {
@@ -93,13 +95,15 @@ std::optional<path_settings> read_path_settings(const path_texts& texts, std::op
     return settings;
 }
 
-std::optional<std::int32_t> order_below_zero(const ladder_inputs& run, const path_quote& quote, ladder_side side) {
+std::optional<std::int32_t> order_below_zero(const ladder_inputs& run, const path_quote& quote, ladder_side side,
+                                             const std::optional<ladder_shape>& shape) {
     if (side == ladder_side::sell) return std::nullopt;
     const ext first = typed_decimal(quote.price) * pips_per_unit(quote);
-    for (std::int32_t order = 1; order <= run.maxorders; ++order) {
+    const std::vector<shaped_order> orders = shaped_orders(run, shape);
+    for (std::size_t i = 0; i < orders.size(); ++i) {
         // At or below 0 counts a price that is 0 but for the last unit of
         // the extended type as 0.
-        if (reaches(ext((order - 1) * run.pipstarter), first)) return order;
+        if (reaches(ext(orders[i].opens_tenths) / 10, first)) return static_cast<std::int32_t>(i + 1);
     }
     return std::nullopt;
 }
@@ -110,13 +114,16 @@ std::optional<path_quote> quote_of(const std::optional<instrument>& traded) {
 }
 
 std::optional<std::string> price_refusal(const ladder_inputs& run, const std::optional<instrument>& traded,
-                                         ladder_side side) {
+                                         ladder_side side, const std::optional<ladder_shape>& shape) {
+    if (shape)
+        if (std::optional<std::string> step = shape_refusal(run, *shape)) return step;
     const std::optional<path_quote> quote = quote_of(traded);
     if (!quote) return std::nullopt;
-    const std::optional<std::int32_t> order = order_below_zero(run, *quote, side);
+    const std::optional<std::int32_t> order = order_below_zero(run, *quote, side, shape);
     if (!order) return std::nullopt;
+    const std::int64_t tenths = shaped_orders(run, shape)[static_cast<std::size_t>(*order - 1)].opens_tenths;
     return "a buy ladder of " + traded->pair->name() + " from " + render_general(quote->price, money_settings{}) +
-           " would open order " + std::to_string(*order) + ", " + std::to_string((*order - 1) * run.pipstarter) +
+           " would open order " + std::to_string(*order) + ", " + tenths_text(tenths) +
            " pips lower, at a price at or below 0";
 }
 
@@ -157,41 +164,46 @@ path_money money_of(const ladder_inputs& run, const std::optional<instrument>& t
     return m;
 }
 
-// The orders 1..count of a path at `pips`: their lots, loss and margin.
+// The orders 1..count of a path at `at`, in the path's units (whole pips,
+// or tenths where the steps have them): their lots, loss and margin. Each
+// product comes before its one division, and counting in units multiplies
+// and divides by exactly 1 for a ladder of whole pips.
 struct open_orders {
     const price_path& path;
     std::size_t count;  // 1 or more
 
-    ext lots() const { return ext(path.lots_held[count - 1]); }  // hundredths, for one pair's level order
-    ext weighted() const { return ext(path.lots_weighted[count - 1]); }
+    ext lots() const { return ext(path.lots_held[count - 1]); }     // hundredths, for one pair's level order
+    ext weighted() const { return path.lots_weighted[count - 1]; }  // hundredths times units
     ext per_level() const { return ext(path.per_level); }
+    ext units() const { return ext(path.units_per_pip); }
+    // The price in the path's units.
+    ext price_units(const ext& at) const { return path.money.first_pips * units() + path.money.toward * at; }
 
-    // The lots times the pips each stands behind its open, with the spread;
-    // exact for whole pips.
-    ext behind(const ext& pips) const {
-        const ext spread = lots() * typed_decimal(path.settings.spread);
-        // Only a pip count within 2^40 is taken as an integer: a far stop-out
+    // The lots times the units each stands behind its open, with the
+    // spread; exact for whole units.
+    ext behind(const ext& at) const {
+        const ext spread = lots() * typed_decimal(path.settings.spread) * units();
+        // Only a count within 2^40 is taken as an integer: a far stop-out
         // of a tiny pip value is beyond what an integer holds.
-        const double near = static_cast<double>(pips);
+        const double near = static_cast<double>(at);
         if (near >= 0 && near < 1099511627776.0) {  // 2^40
             const auto whole = static_cast<std::int64_t>(near);
-            if (ext(whole) == pips)
-                return ext(path.lots_held[count - 1] * whole - path.lots_weighted[count - 1]) + spread;
+            if (ext(whole) == at) return (lots() * ext(whole) - weighted()) + spread;
         }
-        return lots() * pips - weighted() + spread;
+        return lots() * at - weighted() + spread;
     }
 
-    ext loss(const ext& pips) const {
+    ext loss(const ext& at) const {
         const path_money& m = path.money;
         const ext commission = lots() * typed_decimal(path.settings.commission);
-        if (m.how == path_money::kind::base_account)
-            return (behind(pips) * m.contract / m.price_pips(pips) + commission) * per_level() / 100;
-        return (behind(pips) * m.pip_value + commission) * per_level() / 100;
+        if (m.how == path_money::kind::base_account) {
+            return (behind(at) * m.contract / price_units(at) + commission) * per_level() / 100;
+        }
+        return (behind(at) * m.pip_value + commission * units()) * per_level() / (units() * 100);
     }
 
-    // Products before the one division: lots times a margin are often
-    // exact, and a half cent then stays a half.
-    ext margin(const ext& pips) const {
+    // Lots times a margin are often exact, and a half cent then stays a half.
+    ext margin(const ext& at) const {
         const path_money& m = path.money;
         const ext open = lots() * per_level();
         const ext hundredths_per_margin = ext(path.leverage) * 100;
@@ -199,28 +211,29 @@ struct open_orders {
             case path_money::kind::fixed:
                 return open * m.lot_margin / hundredths_per_margin;
             case path_money::kind::quote_account:
-                return open * m.contract * m.price_pips(pips) / (m.per_unit * hundredths_per_margin);
+                return open * m.contract * price_units(at) / (m.per_unit * units() * hundredths_per_margin);
             case path_money::kind::base_account:
                 return open * m.contract / hundredths_per_margin;
             case path_money::kind::cross:
-                return open * m.contract * m.price_pips(pips) * m.quote_worth / (m.per_unit * hundredths_per_margin);
+                return open * m.contract * price_units(at) * m.quote_worth /
+                       (m.per_unit * units() * hundredths_per_margin);
         }
         return 0;
     }
 
     // Where the orders' profit, less the commission still to pay as they
-    // close, is 0: the lots' weighted open less what they cost in pips,
-    // where a pip is converted at the current price a line of its own.
+    // close, is 0, in pips: the lots' weighted open less what they cost in
+    // pips, where a pip is converted at the current price a line of its own.
     ext break_even() const {
         const path_money& m = path.money;
         const ext spread = typed_decimal(path.settings.spread);
         ext costs = typed_decimal(path.settings.commission);
         if (path.settings.commission_per == commission_charge::per_side) costs *= 2;
         if (m.how == path_money::kind::base_account) {
-            return (m.contract * (weighted() - lots() * spread) - lots() * costs * m.first_pips) /
-                   (lots() * (m.contract + m.toward * costs));
+            return (m.contract * (weighted() - lots() * spread * units()) - lots() * costs * m.first_pips * units()) /
+                   (lots() * (m.contract + m.toward * costs) * units());
         }
-        return weighted() / lots() - (spread + costs / m.pip_value);
+        return weighted() / (lots() * units()) - (spread + costs / m.pip_value);
     }
 };
 
@@ -241,24 +254,40 @@ price_path path_of(const ladder_inputs& run, const path_settings& settings, cons
     path.leverage = run.accountleverage;
     const std::size_t n = static_cast<std::size_t>(run.maxorders > 0 ? run.maxorders : 0);
     path.orders.reserve(n);
-    // Lots in hundredths, which the rounded lots are exactly: the sums of
-    // the lots and of the lots times their pips are then exact integers.
+    // Lots in hundredths, which the rounded lots are exactly, and opens in
+    // the path's units: the sums of the lots and of the lots times their
+    // opens are then exact integers.
+    const std::vector<shaped_order> shaped = shaped_orders(run, settings.shape);
+    const bool tenths =
+        std::any_of(shaped.begin(), shaped.end(), [](const shaped_order& o) { return o.opens_tenths % 10 != 0; });
+    path.units_per_pip = tenths ? 10 : 1;
+    const std::int64_t tenths_per_unit = tenths ? 1 : 10;
+    const ext units = ext(path.units_per_pip);
     std::int64_t lots = 0;
-    std::int64_t weighted = 0;
-    walk_levels(run, [&](std::int32_t level, double lot, double, double) {
-        const std::int64_t hundredths = std::llround(lot * 100);
-        const std::int32_t opens_at = (level - 1) * run.pipstarter;
+    ext weighted = 0;
+    path.lots_held.reserve(n);
+    path.lots_weighted.reserve(n);
+    for (std::size_t i = 0; i < shaped.size(); ++i) {
+        const std::int64_t hundredths = shaped[i].lot_hundredths;
+        const std::int64_t opens = shaped[i].opens_tenths / tenths_per_unit;
         lots += hundredths;
-        weighted += hundredths * opens_at;
+        weighted += ext(hundredths) * ext(opens);
         path.lots_held.push_back(lots);
         path.lots_weighted.push_back(weighted);
         path_order o;
-        o.order = level;
-        o.opens_at = opens_at;
-        if (path.quote) o.price = path.money.price_pips(ext(opens_at)) / path.money.per_unit;
+        o.order = static_cast<std::int32_t>(i + 1);
+        o.opens_tenths = shaped[i].opens_tenths;
+        o.lot_hundredths = hundredths;
+        o.opens_at = ext(opens) / units;
+        if (path.quote) o.price = path.money.price_pips(o.opens_at) / path.money.per_unit;
         path.orders.push_back(o);
-    });
+    }
     if (path.orders.empty()) return path;
+    // An order's open in the path's units, exactly.
+    const auto units_at = [&](const path_order& o) {
+        const std::int64_t at = o.opens_tenths / tenths_per_unit;  // whole: the units were chosen so
+        return ext(at);
+    };
 
     const bool has_balance = settings.balance.has_value();
     const ext balance = has_balance ? typed_decimal(*settings.balance) : ext(0);
@@ -269,8 +298,9 @@ price_path path_of(const ladder_inputs& run, const path_settings& settings, cons
     const auto equity = [&](std::size_t count, const ext& pips) { return balance - orders(count).loss(pips); };
 
     // Where the stop-out comes while `count` orders are open, from `from`
-    // pips on: the equity is a line in the pips between two opens (times
-    // the price, where a pip is converted at it), so it is solved exactly.
+    // (in the path's units) on: the equity is a line in the pips between
+    // two opens (times the price, where a pip is converted at it), so it is
+    // solved exactly. The answer is in units too.
     const auto stop_from = [&](std::size_t count, const ext& from) -> std::optional<ext> {
         const open_orders open = orders(count);
         const path_money& m = path.money;
@@ -292,7 +322,7 @@ price_path path_of(const ladder_inputs& run, const path_settings& settings, cons
             case path_money::kind::base_account: {
                 const ext commission = held_lots * typed_decimal(settings.commission);
                 const ext held = balance - commission - level * held_lots * m.contract / run.accountleverage;
-                at = room * m.price_pips(from);
+                at = room * open.price_units(from) / units;
                 slope = held * m.toward - m.contract * held_lots;
                 break;
             }
@@ -301,18 +331,18 @@ price_path path_of(const ladder_inputs& run, const path_settings& settings, cons
             path.without_stop_out = no_stop_out::equity_stays;
             return std::nullopt;
         }
-        const ext pips = from + at / -slope;
-        if (path.quote && !(m.price_pips(pips) > 0)) {
+        const ext at_units = from + at * units / -slope;
+        if (path.quote && !(open.price_units(at_units) > 0)) {
             path.without_stop_out = no_stop_out::price_zero;
             return std::nullopt;
         }
-        return pips;
+        return at_units;
     };
 
     std::optional<ext> stop_pips;
     std::size_t opened = 0;
     for (std::size_t k = 1; k <= n; ++k) {
-        const ext at = ext(path.orders[k - 1].opens_at);
+        const ext at = units_at(path.orders[k - 1]);
         // Free margin must cover the order's margin once it is open, with
         // its spread and commission charged.
         if (has_balance && !reaches(equity(k, at), orders(k).margin(at))) {
@@ -330,7 +360,7 @@ price_path path_of(const ladder_inputs& run, const path_settings& settings, cons
         // Price opens the next order first when the room lasts to its open;
         // at exactly that pip the next order is open.
         if (k < n) {
-            const ext next = ext(path.orders[k].opens_at);
+            const ext next = units_at(path.orders[k]);
             if (reaches(equity(k, next), kept_share * orders(k).margin(next))) continue;
         }
         stop_pips = stop_from(k, at);
@@ -340,7 +370,7 @@ price_path path_of(const ladder_inputs& run, const path_settings& settings, cons
     if (kept && opened == 0) path.without_stop_out = no_stop_out::no_order;
 
     for (path_order& o : path.orders) {
-        const ext at = ext(o.opens_at);
+        const ext at = units_at(o);
         const auto k = static_cast<std::size_t>(o.order);
         if (k <= opened) {
             o.status = order_status::open;
@@ -359,7 +389,7 @@ price_path path_of(const ladder_inputs& run, const path_settings& settings, cons
         o.margin = open.margin(at);
         if (has_balance) o.margin_level = (balance - o.floating_loss) / o.margin * 100;
         o.break_even = open.break_even();
-        o.retrace = at - o.break_even;
+        o.retrace = o.opens_at - o.break_even;
     }
     if (opened > 0) {
         const path_order& last = path.orders[opened - 1];
@@ -369,11 +399,11 @@ price_path path_of(const ladder_inputs& run, const path_settings& settings, cons
     }
     if (stop_pips) {
         path_stop_out stop;
-        stop.pips = *stop_pips;
+        stop.pips = *stop_pips / units;
         stop.orders_open = static_cast<std::int32_t>(opened);
         stop.before_last_order = opened < n;
-        if (!stop.before_last_order) stop.beyond_last_order = *stop_pips - ext(path.orders.back().opens_at);
-        if (path.quote) stop.price = path.money.price_pips(*stop_pips) / path.money.per_unit;
+        if (!stop.before_last_order) stop.beyond_last_order = (*stop_pips - units_at(path.orders.back())) / units;
+        if (path.quote) stop.price = orders(opened).price_units(*stop_pips) / (path.money.per_unit * units);
         path.stop_out = stop;
         path.without_stop_out = no_stop_out::none;
     }
@@ -382,11 +412,20 @@ price_path path_of(const ladder_inputs& run, const path_settings& settings, cons
 
 namespace {
 
-// The orders open at `pips`: those opened at or before it.
-std::size_t open_at(const price_path& path, const ext& pips) {
+// A pip count in the path's units.
+ext units_of(const price_path& path, const ext& pips) { return pips * ext(path.units_per_pip); }
+
+// An order's open in the path's units.
+ext open_units(const price_path& path, const path_order& o) {
+    const std::int64_t at = path.units_per_pip == 1 ? o.opens_tenths / 10 : o.opens_tenths;
+    return ext(at);
+}
+
+// The orders open at `at` (in units): those opened at or before it.
+std::size_t open_at(const price_path& path, const ext& at) {
     std::size_t count = 0;
     for (const path_order& o : path.orders) {
-        if (o.order > path.orders_opened || ext(o.opens_at) > pips) break;
+        if (o.order > path.orders_opened || open_units(path, o) > at) break;
         count = static_cast<std::size_t>(o.order);
     }
     return count;
@@ -395,13 +434,15 @@ std::size_t open_at(const price_path& path, const ext& pips) {
 }  // namespace
 
 ext floating_loss_at(const price_path& path, const ext& pips) {
-    const std::size_t count = open_at(path, pips);
-    return count == 0 ? ext(0) : open_orders{path, count}.loss(pips);
+    const ext at = units_of(path, pips);
+    const std::size_t count = open_at(path, at);
+    return count == 0 ? ext(0) : open_orders{path, count}.loss(at);
 }
 
 ext margin_at(const price_path& path, const ext& pips) {
-    const std::size_t count = open_at(path, pips);
-    return count == 0 ? ext(0) : open_orders{path, count}.margin(pips);
+    const ext at = units_of(path, pips);
+    const std::size_t count = open_at(path, at);
+    return count == 0 ? ext(0) : open_orders{path, count}.margin(at);
 }
 
 ext closing_commission(const price_path& path, std::size_t count) {
@@ -418,12 +459,13 @@ ext pips_earning(const price_path& path, std::size_t count, const ext& target) {
     if (path.settings.commission_per == commission_charge::per_side) costs *= 2;
     // What the lots of one level order must earn in the quote, per lot in hundredths.
     const ext owed = target * 100 / open.per_level() + open.lots() * costs;
+    const ext units = open.units();
     if (m.how == path_money::kind::base_account) {
         // The profit converted at the closing price: still one line in the pips.
-        return (m.contract * (open.weighted() - open.lots() * spread) - owed * m.first_pips) /
-               (open.lots() * m.contract + owed * m.toward);
+        return (m.contract * (open.weighted() - open.lots() * spread * units) - owed * m.first_pips * units) /
+               ((open.lots() * m.contract + owed * m.toward) * units);
     }
-    return (open.weighted() - open.lots() * spread - owed / m.pip_value) / open.lots();
+    return (open.weighted() - open.lots() * spread * units - owed * units / m.pip_value) / (open.lots() * units);
 }
 
 ext pip_value_at(const price_path& path, const ext& pips) {
@@ -453,18 +495,18 @@ std::vector<path_point> path_curve(const price_path& path, double end, int betwe
     const auto point = [&](std::size_t count, double pips) {
         if (falls_to_zero && !(path.money.price_pips(ext(pips)) > 0)) return false;
         const open_orders open{path, count};
-        const ext equity = balance - open.loss(ext(pips));
-        points.push_back(
-            {pips, static_cast<double>(equity), static_cast<double>(equity / open.margin(ext(pips)) * 100)});
+        const ext at = units_of(path, ext(pips));
+        const ext equity = balance - open.loss(at);
+        points.push_back({pips, static_cast<double>(equity), static_cast<double>(equity / open.margin(at) * 100)});
         return equity > 0;
     };
     const auto opened = static_cast<std::size_t>(path.orders_opened);
     for (std::size_t k = 1; k <= opened; ++k) {
         // From order k's open up to the next one's, with orders 1 to k open:
         // the loss grows by the lots then open at every pip.
-        const double from = path.orders[k - 1].opens_at;
+        const auto from = static_cast<double>(path.orders[k - 1].opens_at);
         if (from > end) break;
-        const double to = k < opened ? std::min<double>(path.orders[k].opens_at, end) : end;
+        const double to = k < opened ? std::min(static_cast<double>(path.orders[k].opens_at), end) : end;
         const int steps = to > from ? between + 1 : 0;
         for (int step = 0; step <= steps; ++step) {
             // The last step lands on `to` itself: from + (to - from) may round past it.
@@ -479,7 +521,7 @@ std::size_t orders_before_stop_out(const price_path& path) {
     if (!path.stop_out) return 0;
     const ext stop_out = path.stop_out->pips;
     return static_cast<std::size_t>(std::count_if(path.orders.begin(), path.orders.end(),
-                                                  [&](const path_order& o) { return ext(o.opens_at) <= stop_out; }));
+                                                  [&](const path_order& o) { return o.opens_at <= stop_out; }));
 }
 
 }  // namespace dz

@@ -15,6 +15,7 @@
 // break-even of the orders then open. The report's figures are not touched
 // by any of this.
 
+#include "analysis/ladder_shape.h"
 #include "core/calc_state.h"
 #include "core/instrument.h"
 #include "math/extended.h"
@@ -43,6 +44,8 @@ struct path_settings {
     commission_charge commission_per = commission_charge::round_turn;
     std::optional<double> balance;
     std::optional<double> stop_out_level;  // percent of margin; needs a balance
+    // The ladder the trader's program runs; none for the report's.
+    std::optional<ladder_shape> shape;
 };
 
 // The texts as given; an empty optional is a text not given.
@@ -53,6 +56,7 @@ struct path_texts {
     std::optional<std::string> side;
     std::optional<std::string> level_orders;
     std::optional<std::string> commission_per;  // "round-turn" or "side"
+    shape_texts shape;
 };
 
 // A refused text of the path's or the odds' settings, as data: the option
@@ -78,7 +82,8 @@ struct path_refusal {
 // one digit), a stop-out level above 0 and at most 1000 (and only with a
 // balance), a spread of 0 to 100 pips, a commission of 0 to 1000, side "buy"
 // or "sell", level orders "1" or "2", the commission per "round-turn" or
-// "side". None with `refusal` set when a text is refused.
+// "side", and the ladder's shape (read_ladder_shape). None with `refusal`
+// set when a text is refused.
 std::optional<path_settings> read_path_settings(const path_texts& texts, std::optional<double> balance,
                                                 std::optional<path_refusal>& refusal);
 
@@ -100,8 +105,10 @@ enum class order_status {
 
 struct path_order {
     std::int32_t order = 0;
-    std::int32_t opens_at = 0;  // pips against the first order's open
-    std::optional<ext> price;   // where it opens
+    ext opens_at = 0;                 // pips against the first order's open
+    std::int64_t opens_tenths = 0;    // the same, exactly, in tenths of a pip
+    std::int64_t lot_hundredths = 0;  // its own lot, before the orders of a level and the pairs
+    std::optional<ext> price;         // where it opens
     order_status status = order_status::open;
     // The orders open at this pip: this one and those before it when it
     // opens, those before the refused one otherwise; 0 after a stop-out.
@@ -181,22 +188,28 @@ struct price_path {
     no_stop_out without_stop_out = no_stop_out::none;
     ext pip_value = 0;  // of 1.0 lot at the first order's open, in the account's currency
     std::int32_t pipstarter = 0;
-    // Per order, the lots (in hundredths, times the orders of a level and
-    // the pairs) and the lots times the pips they open at, summed to it.
+    // Where the orders open: in whole pips (1), or in tenths of a pip (10)
+    // where a shaped step has a tenth; the path counts in these units.
+    std::int32_t units_per_pip = 1;
+    // Per order, the lots (in hundredths, for one order of a level on one
+    // pair) and the lots times the units they open at, summed to it: whole
+    // numbers, exact in the extended type up to 2^64.
     std::vector<std::int64_t> lots_held;
-    std::vector<std::int64_t> lots_weighted;
+    std::vector<ext> lots_weighted;
     std::int64_t per_level = 1;
     std::int32_t leverage = 1;
 };
 
-// The order of `run` that would open at a price at or below 0, the first
-// such; none when every order opens above 0.
-std::optional<std::int32_t> order_below_zero(const ladder_inputs& run, const path_quote& quote, ladder_side side);
+// The order of `run` (with `shape`) that would open at a price at or below
+// 0, the first such; none when every order opens above 0.
+std::optional<std::int32_t> order_below_zero(const ladder_inputs& run, const path_quote& quote, ladder_side side,
+                                             const std::optional<ladder_shape>& shape = std::nullopt);
 // Why the path of `run` is refused, in words ("a buy ladder of EURUSD from
-// 0.0021 would open order 2, ..."); none when it is not. `run` needs only
-// its pipstarter and max orders.
+// 0.0021 would open order 2, ..."), a price at or below 0 or (with a shape)
+// a step below 1 pip; none when it is not. `run` needs only its
+// pipstarter, max orders and what its lots are made of.
 std::optional<std::string> price_refusal(const ladder_inputs& run, const std::optional<instrument>& traded,
-                                         ladder_side side);
+                                         ladder_side side, const std::optional<ladder_shape>& shape = std::nullopt);
 
 // `run` holds the validated inputs of a completed run and `traded` what it
 // traded (none for the account type's own figures); with a pair, no order
@@ -224,7 +237,9 @@ ext closing_commission(const price_path& path, std::size_t count);
 ext pips_earning(const price_path& path, std::size_t count, const ext& target);
 // The pip value of 1.0 lot `pips` against the first order's open.
 ext pip_value_at(const price_path& path, const ext& pips);
-// The lots order k (1 on) holds: its level's lot times the level's orders and the pairs.
+// Whether the path runs a shaped ladder rather than the report's.
+inline bool is_shaped(const price_path& path) { return path.settings.shape.has_value(); }
+// The lots order k (1 on) holds: its own lot times the level's orders and the pairs.
 ext order_lots(const price_path& path, std::size_t k);
 // The lots of orders 1..count.
 ext orders_lots(const price_path& path, std::size_t count);

@@ -63,6 +63,8 @@ survival_map survival(const ladder_inputs& inputs, double balance, const path_se
     map.balance = balance;
     path_settings on_path = settings;
     on_path.balance = balance;
+    // The map varies the report's ladder, whatever shape the path runs.
+    on_path.shape.reset();
     if (!on_path.stop_out_level) on_path.stop_out_level = default_stop_out_level;
     map.stop_out_level = *on_path.stop_out_level;
     map.orders = inputs.maxorders;

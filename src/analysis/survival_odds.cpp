@@ -17,6 +17,8 @@ survival_odds survival_by_odds(const survival_map& map, const ladder_inputs& inp
     calc_state s = state_of(inputs);
     path_settings on_path = settings;
     on_path.balance = map.balance;
+    // The map varies the report's ladder, whatever shape the path runs.
+    on_path.shape.reset();
     on_path.stop_out_level = map.stop_out_level;
     for (const survival_cell& cell : map.cells) {
         std::optional<ext> chance;

@@ -43,6 +43,39 @@ std::optional<std::string> read_typed(std::optional<std::string> text, const mon
     return text;
 }
 
+// The shape's figures as typed in the desktop's way. A list's entries may
+// stand between semicolons, or commas where the decimal sign is not one;
+// each is read as a figure of its own and handed on between commas. An
+// empty value stays given, for its reader to refuse.
+void read_typed_shape(shape_texts& shape, const money_settings& typed_in, std::string& words) {
+    const auto figure = [&](std::optional<std::string>* text, std::string_view label) {
+        if (*text && !trimmed(**text).empty()) read_local_text(**text, typed_in, label, words);
+    };
+    figure(&shape.step_multiplier, "step");
+    figure(&shape.step_add, "step");
+    figure(&shape.lot_add, "lot");
+    figure(&shape.max_lot, "max lot");
+    const bool comma_decimal = typed_in.decimal_separator == ",";
+    for (auto [list, label] : {std::pair{&shape.steps, "step"}, {&shape.lots, "lot"}}) {
+        if (!*list) continue;
+        std::vector<std::string> entries(1);
+        for (const char c : **list) {
+            if (c == ';' || (c == ',' && !comma_decimal)) {
+                entries.emplace_back();
+            } else {
+                entries.back() += c;
+            }
+        }
+        std::string read;
+        for (std::string& entry : entries) {
+            read_local_text(entry, typed_in, label, words);
+            if (&entry != &entries.front()) read += ',';
+            read += entry;
+        }
+        *list = read;
+    }
+}
+
 }  // namespace
 
 // The form as the run reads it: the texts handed over, and the report area.
@@ -258,6 +291,8 @@ std::optional<broker_stop_out> calculator::broker_stop_out_now() const {
         return broker;
     }
     settings->balance = balance_;
+    // The report's measure is of the fields' ladder, and so is its stop-out.
+    settings->shape.reset();
     return broker_stop_out_of(path_of(run_->inputs, *settings, run_->traded));
 }
 
@@ -269,6 +304,21 @@ void calculator::work_out_answers() {
     carried_->broker = broker_stop_out_now();
     balance_lines_ = lines_of(balance_read_words_);
     append(balance_lines_, affordability_lines(*carried_, run_->state(), run_->money));
+    if (shaped()) balance_lines_.push_back(report_ladder_words());
+}
+
+bool calculator::shaped() const {
+    if (!run_) return false;
+    std::string read_words;
+    std::string why;
+    const std::optional<path_settings> settings = path_settings_now(read_words, why, false);
+    return settings && settings->shape;
+}
+
+std::string calculator::report_ladder_words() const {
+    return "These answers, the ladder's table and the survival map keep the fields' ladder (a step of pipstarter, "
+           "the booster's lots); the " +
+           std::string(places_.path) + " and the " + std::string(places_.odds) + " run its shape.";
 }
 
 void calculator::set_path_fields(const path_texts& typed) {
@@ -302,6 +352,7 @@ std::optional<path_settings> calculator::path_settings_now(std::string& read_wor
     texts.commission = read_typed(texts.commission, typed_in_, "commission", read_words);
     for (std::optional<std::string>* choice : {&texts.commission_per, &texts.level_orders, &texts.side})
         if (*choice && trimmed(**choice).empty()) choice->reset();
+    read_typed_shape(texts.shape, typed_in_, read_words);
     std::optional<path_refusal> why_refused;
     std::optional<path_settings> settings = read_path_settings(texts, balance_, why_refused);
     if (!settings) {
@@ -311,7 +362,8 @@ std::optional<path_settings> calculator::path_settings_now(std::string& read_wor
     }
     // The command line refuses such a path before its run, in its words.
     if (!refuse_below_zero) return settings;
-    if (std::optional<std::string> below_zero = price_refusal(run_->inputs, run_->traded, settings->side)) {
+    if (std::optional<std::string> below_zero =
+            price_refusal(run_->inputs, run_->traded, settings->side, settings->shape)) {
         why = std::move(*below_zero);
         return std::nullopt;
     }
@@ -598,6 +650,11 @@ std::vector<std::string> calculator::survival_words(int column, int row, bool wi
         lines.push_back(survival_odds_basis(*map, path()->settings, *odds_given(), run_money));
     }
     if (with_why && !map_odds_why_.empty()) lines.push_back(map_odds_why_);
+    if (shaped())
+        lines.push_back(
+            "The map varies the fields' ladder, a step of pipstarter and the booster's lots, not the shape "
+            "on the " +
+            std::string(places_.path) + ".");
     // The run's own settings, which the map marks wherever they fall: the
     // stop-out the balance's answers name.
     if (const std::optional<affordability>& answers = carried(); answers && answers->broker) {

@@ -255,6 +255,10 @@ private:
     std::optional<path_settings> path_settings_now(std::string& read_words, std::string& why,
                                                    bool refuse_below_zero = true,
                                                    std::string* refused_id = nullptr) const;
+    // Whether the path's fields set a shape, and what the views that keep
+    // the fields' ladder then say.
+    bool shaped() const;
+    std::string report_ladder_words() const;
     void work_out_path();
     void work_out_odds();
     void forget_path() {

@@ -18,10 +18,17 @@ constexpr std::array<setting_choice, 2> colourings{
     {{"pips", "pips to the stop-out"}, {"odds", "fewest stop-outs (odds)"}}};
 constexpr std::array<setting_choice, 2> take_profit_kinds{
     {{"pips", "pips beyond the break-even"}, {"money", "money earned"}}};
+constexpr std::array<setting_choice, 4> step_kinds{
+    {{"report", "as the report's"}, {"multiplier", "× a factor"}, {"add", "+ pips each order"}, {"list", "a list"}}};
+constexpr std::array<setting_choice, 5> lot_kinds{{{"report", "as the report's"},
+                                                   {"every", "booster every N orders"},
+                                                   {"add", "+ a lot each order"},
+                                                   {"sum", "sum of the two before"},
+                                                   {"list", "a list"}}};
 
 // The window shows the fields row by row; a row stays narrow enough for a
 // small screen.
-constexpr std::array<setting, 14> table{{
+constexpr std::array<setting, 19> table{{
     {.id = "balance",
      .element = "balance",
      .view = "ladder",
@@ -98,6 +105,64 @@ constexpr std::array<setting, 14> table{{
      .name = "side",
      .choices = sides,
      .needs_prices = true},
+    // The ladder the trader's program runs, for the path and the odds: the
+    // report and the survival map keep the fields' ladder.
+    {.id = "step_kind",
+     .element = "step-kind",
+     .view = "path",
+     .row = 2,
+     .label = "st&ep",
+     .page_label = "step",
+     .name = "each order's step",
+     .tip = "How far each order opens beyond the one before: pipstarter as the report, pipstarter grown by a factor "
+            "each order, pipstarter and a few pips more (or fewer) each order, or the steps listed",
+     .choices = step_kinds,
+     .group = "Ladder"},
+    {.id = "step_value",
+     .element = "step-value",
+     .view = "path",
+     .row = 2,
+     .label = "&with",
+     .page_label = "with",
+     .name = "step factor, pips or list",
+     .placeholder = "factor, pips or list",
+     .tip = "The factor (above 1, at most 3), the pips added each order (-1000 to 1000), or the steps of orders 2, 3, "
+            "... (1 to 10,000 pips, at most 19, separated by ; or commas; the last repeats); steps round to 0.1 pip",
+     .group = "Ladder"},
+    {.id = "lot_kind",
+     .element = "lot-kind",
+     .view = "path",
+     .row = 2,
+     .label = "lot&s",
+     .page_label = "lots",
+     .name = "each order's lot",
+     .tip = "Each order's lot: the report's level lots, the booster applied every N orders, the first lot and a "
+            "fixed increase each order, the sum of the two before, or the lots listed (the starting lot and booster "
+            "then play no part)",
+     .choices = lot_kinds,
+     .group = "Ladder"},
+    {.id = "lot_value",
+     .element = "lot-value",
+     .view = "path",
+     .row = 2,
+     .label = "&at",
+     .page_label = "at",
+     .name = "lot N, increase or list",
+     .placeholder = "N, lot or list",
+     .tip = "N orders a lot lasts (1 to 19), the lot added each order (0.01 to 100), or the lots of orders 1, 2, ... "
+            "(0.01 to 100, at most 19, separated by ; or commas; the last repeats)",
+     .group = "Ladder"},
+    {.id = "max_lot",
+     .element = "max-lot",
+     .view = "path",
+     .row = 2,
+     .label = "ma&x lot",
+     .page_label = "max lot",
+     .name = "max lot",
+     .placeholder = "none",
+     .tip = "No order's lot above it (0.01 to 100)",
+     .decimal_keys = true,
+     .group = "Ladder"},
     {.id = "take_profit",
      .element = "take-profit",
      .view = "odds",
@@ -180,14 +245,17 @@ constexpr std::array<std::pair<std::string_view, odds_text>, 5> odds_fields{{
     {"swap_short", &odds_texts::swap_short},
 }};
 
+using shape_text = std::optional<std::string> shape_texts::*;
+
 struct option_row {
     setting_option option;
     path_text path = nullptr;
     odds_text odds = nullptr;
+    shape_text shape = nullptr;
 };
 
 // In the order the usage line lists them.
-constexpr std::array<option_row, 12> option_rows{{
+constexpr std::array<option_row, 20> option_rows{{
     {{"stop-out", "PERCENT", "path"}, &path_texts::stop_out},
     {{"spread", "PIPS", "path"}, &path_texts::spread},
     {{"commission", "AMOUNT", "path"}, &path_texts::commission},
@@ -200,6 +268,14 @@ constexpr std::array<option_row, 12> option_rows{{
     {{"drift", "PIPS", "odds"}, nullptr, &odds_texts::drift},
     {{"swap-long", "AMOUNT", "odds"}, nullptr, &odds_texts::swap_long},
     {{"swap-short", "AMOUNT", "odds"}, nullptr, &odds_texts::swap_short},
+    {{"step-multiplier", "F", "shape"}, nullptr, nullptr, &shape_texts::step_multiplier},
+    {{"step-add", "PIPS", "shape"}, nullptr, nullptr, &shape_texts::step_add},
+    {{"steps", "LIST", "shape"}, nullptr, nullptr, &shape_texts::steps},
+    {{"booster-every", "N", "shape"}, nullptr, nullptr, &shape_texts::booster_every},
+    {{"lot-add", "LOT", "shape"}, nullptr, nullptr, &shape_texts::lot_add},
+    {{"lot-sum", "", "shape"}, nullptr, nullptr, &shape_texts::lot_sum},
+    {{"lots", "LIST", "shape"}, nullptr, nullptr, &shape_texts::lots},
+    {{"max-lot", "LOT", "shape"}, nullptr, nullptr, &shape_texts::max_lot},
 }};
 
 // The options alone, for the command line to list and look up.
@@ -237,6 +313,22 @@ constexpr std::string_view path_help =
     "  --level-orders 1|2  with --path or --odds: the orders of a level; 2 as the report\n"
     "                   counts them (default)\n";
 
+constexpr std::string_view shape_help =
+    "  The ladder the path and the odds run, where it is not the report's (the report, --ladder and\n"
+    "  --survival keep the fields' ladder); with --path or --odds, one step and one lot option:\n"
+    "  --step-multiplier F  order k opens pipstarter * F^(k-2) pips (1 < F <= 3) beyond the one\n"
+    "                   before, each step rounded to 0.1 pip\n"
+    "  --step-add PIPS  each step PIPS (-1000 to 1000) more than the one before, from pipstarter;\n"
+    "                   every step must stay at least 1 pip\n"
+    "  --steps LIST     the steps of orders 2, 3, ... (1 to 10000 pips, comma-separated, at most 19;\n"
+    "                   the last repeats)\n"
+    "  --booster-every N  the report's level lots, the booster applied every N (1 to 19) orders\n"
+    "  --lot-add LOT    the report's first lot and LOT (0.01 to 100) more each order\n"
+    "  --lot-sum        the report's first lot for orders 1 and 2, then the sum of the two before\n"
+    "  --lots LIST      the lots of orders 1, 2, ... (0.01 to 100, comma-separated, at most 19; the\n"
+    "                   last repeats; the starting lot and booster then play no part)\n"
+    "  --max-lot LOT    no order's lot above LOT (0.01 to 100)\n";
+
 constexpr std::string_view odds_help =
     "  --odds           with --balance and --stop-out: after the report (and the path), how often\n"
     "                   a basket closes at its take-profit and how often it is stopped out, if\n"
@@ -273,6 +365,7 @@ path_texts path_texts_of(const setting_texts& texts) {
     path_texts path;
     for (const auto& [id, field] : path_fields)
         if (const auto text = texts.find(id); text != texts.end()) path.*field = text->second;
+    path.shape = shape_texts_of(texts);
     return path;
 }
 
@@ -284,6 +377,28 @@ odds_texts odds_texts_of(const setting_texts& texts) {
     if (const auto kind = texts.find("take_profit_kind"); kind != texts.end() && kind->second == "money")
         std::swap(odds.take_profit, odds.take_profit_money);
     return odds;
+}
+
+shape_texts shape_texts_of(const setting_texts& texts) {
+    shape_texts shape;
+    const auto text_of = [&texts](std::string_view id) -> std::optional<std::string> {
+        const auto found = texts.find(id);
+        return found == texts.end() ? std::nullopt : std::optional<std::string>(found->second);
+    };
+    // The kind chooses the option; an empty value is a value not typed, which its reader refuses.
+    const std::optional<std::string> step_kind = text_of("step_kind");
+    const std::string step_value = text_of("step_value").value_or("");
+    if (step_kind == "multiplier") shape.step_multiplier = step_value;
+    if (step_kind == "add") shape.step_add = step_value;
+    if (step_kind == "list") shape.steps = step_value;
+    const std::optional<std::string> lot_kind = text_of("lot_kind");
+    const std::string lot_value = text_of("lot_value").value_or("");
+    if (lot_kind == "every") shape.booster_every = lot_value;
+    if (lot_kind == "add") shape.lot_add = lot_value;
+    if (lot_kind == "sum") shape.lot_sum = "";
+    if (lot_kind == "list") shape.lots = lot_value;
+    if (const std::optional<std::string> most = text_of("max_lot"); most && !most->empty()) shape.max_lot = most;
+    return shape;
 }
 
 std::span<const setting_option> setting_options() { return options_only(); }
@@ -299,22 +414,26 @@ void take_option_text(const setting_option& option, std::string text, path_texts
     const option_row& row = row_of(option);
     if (row.path != nullptr) {
         path.*row.path = std::move(text);
-    } else {
+    } else if (row.odds != nullptr) {
         odds.*row.odds = std::move(text);
+    } else {
+        path.shape.*row.shape = std::move(text);
     }
 }
 
 const setting_option* first_given_option(std::string_view view, const path_texts& path, const odds_texts& odds) {
     for (const option_row& row : option_rows) {
         if (row.option.view != view) continue;
-        const bool given = row.path != nullptr ? (path.*row.path).has_value() : (odds.*row.odds).has_value();
+        const bool given = row.path != nullptr   ? (path.*row.path).has_value()
+                           : row.odds != nullptr ? (odds.*row.odds).has_value()
+                                                 : (path.shape.*row.shape).has_value();
         if (given) return &options_only()[static_cast<std::size_t>(&row - option_rows.data())];
     }
     return nullptr;
 }
 
 std::string_view command_line_help(std::string_view view) {
-    return view == "path" ? path_help : view == "odds" ? odds_help : std::string_view();
+    return view == "path" ? path_help : view == "odds" ? odds_help : view == "shape" ? shape_help : std::string_view();
 }
 
 std::string_view setting_of_option(std::string_view name) {
@@ -322,6 +441,12 @@ std::string_view setting_of_option(std::string_view name) {
                                    [&](const option_row& r) { return r.option.name == name; });
     if (row == option_rows.end()) return {};
     if (row->odds == &odds_texts::take_profit_money) return "take_profit";
+    if (row->shape != nullptr) {
+        if (row->shape == &shape_texts::max_lot) return "max_lot";
+        const bool of_step = row->shape == &shape_texts::step_multiplier || row->shape == &shape_texts::step_add ||
+                             row->shape == &shape_texts::steps;
+        return of_step ? "step_value" : row->shape == &shape_texts::lot_sum ? "lot_kind" : "lot_value";
+    }
     for (const auto& [id, member] : path_fields)
         if (row->path != nullptr && member == row->path) return id;
     for (const auto& [id, member] : odds_fields)

@@ -41,6 +41,7 @@ struct setting {
     bool decimal_keys = false;                  // a phone's decimal keypad will do (it has no minus sign)
     bool needs_prices = false;                  // asked for only by a run that traded a pair with a price
     bool kept = true;                           // left for the next start and put in a shared link
+    std::string_view group{};                   // the titled box its rows stand in ("Ladder"); none where empty
 };
 
 // Every setting, in the order the views show them.
@@ -52,6 +53,10 @@ std::vector<const setting*> settings_of(std::string_view view);
 
 // Settings' texts by their ids, as typed.
 using setting_texts = std::map<std::string, std::string, std::less<>>;
+// The ladder's shape from the ids "step_kind", "step_value", "lot_kind",
+// "lot_value" and "max_lot": the kind chooses which option the value is the
+// text of; an empty max lot is none.
+shape_texts shape_texts_of(const setting_texts& texts);
 // The price path's and the odds' texts as their readers take them; a
 // setting not in `texts` is not given.
 path_texts path_texts_of(const setting_texts& texts);
@@ -60,8 +65,10 @@ odds_texts odds_texts_of(const setting_texts& texts);
 // The command line's options for the settings: "--take-profit-money AMOUNT".
 struct setting_option {
     std::string_view name;  // "take-profit-money"
-    std::string_view word;  // "AMOUNT", as the usage names its value
-    std::string_view view;  // "path" or "odds": the flag that shows what it sets
+    std::string_view word;  // "AMOUNT", as the usage names its value; empty for a flag ("--lot-sum")
+    // "path" or "odds": the flag that shows what it sets; "shape": the
+    // ladder's shape, which --path and --odds both follow.
+    std::string_view view;
 };
 std::span<const setting_option> setting_options();
 const setting_option* setting_option_named(std::string_view name);

@@ -54,9 +54,13 @@ constexpr std::string_view flags[] = {"ladder", "survival", "path", "odds", "hel
 
 // The views' options, each after its flag.
 void append_options_of(std::string_view view, std::string& line) {
-    line.append(" [--").append(view).append("]");
-    for (const setting_option& option : setting_options())
-        if (option.view == view) line.append(" [--").append(option.name).append(" ").append(option.word).append("]");
+    if (view != "shape") line.append(" [--").append(view).append("]");
+    for (const setting_option& option : setting_options()) {
+        if (option.view != view) continue;
+        line.append(" [--").append(option.name);
+        if (!option.word.empty()) line.append(" ").append(option.word);
+        line.append("]");
+    }
 }
 
 bool is_flag(std::string_view name) { return std::find(std::begin(flags), std::end(flags), name) != std::end(flags); }
@@ -100,6 +104,7 @@ std::string usage_line() {
         line.append(" [--").append(option.name).append(" ").append(option.word).append("]");
     append_options_of("path", line);
     append_options_of("odds", line);
+    append_options_of("shape", line);
     return line;
 }
 
@@ -124,7 +129,7 @@ std::string help_text() {
         "  --account-currency CODE  the account's currency (default: the desktop's)\n"
         "  --pip-value AMOUNT --lot-margin AMOUNT  the broker's pip value of 1.0 lot and margin of\n"
         "                   1.0 lot at leverage 1, in the account's currency, instead of a pair\n";
-    help.append(command_line_help("path")).append(command_line_help("odds"));
+    help.append(command_line_help("path")).append(command_line_help("odds")).append(command_line_help("shape"));
     help +=
         "  --version        the program's version\n"
         "Exit status: 0 report written, 1 a field was refused, 2 the report file failed, 64 usage error,\n"
@@ -159,6 +164,13 @@ options parse_arguments(const std::vector<std::string_view>& args) {
         const auto control = o.texts.find(name);
         const instrument_option* of_instrument = option_named(instrument_options, name);
         const setting_option* of_view = setting_option_named(name);
+        // A setting's option without a value is a flag of its own (--lot-sum).
+        if (of_view != nullptr && of_view->word.empty()) {
+            if (equals != std::string_view::npos) throw refused(name, "takes no value: give it alone, as --" + name);
+            if (!given.insert(name).second) throw refused(name, "is given twice");
+            take_option_text(*of_view, std::string(), o.path_texts, o.odds_texts);
+            continue;
+        }
         if (control == o.texts.end() && of_instrument == nullptr && of_view == nullptr && name != "format" &&
             name != "balance")
             throw usage_error{"unknown option '--" + name + "'"};
@@ -193,6 +205,11 @@ options parse_arguments(const std::vector<std::string_view>& args) {
     const setting_option* without_path = first_given_option("path", o.path_texts, o.odds_texts);
     if (!o.path && !o.odds && !o.balance_text && without_path != nullptr)
         throw usage_error{"option '--" + std::string(without_path->name) + "' needs --path or --balance"};
+    // The report keeps the fields' ladder: a shape changes only the path and the odds.
+    const setting_option* shape = first_given_option("shape", o.path_texts, o.odds_texts);
+    if (!o.path && !o.odds && shape != nullptr)
+        throw usage_error{"option '--" + std::string(shape->name) +
+                          "' needs --path or --odds: the report, --ladder and --survival keep the fields' ladder"};
     const setting_option* without_odds = first_given_option("odds", o.path_texts, o.odds_texts);
     if (!o.odds && without_odds != nullptr)
         throw usage_error{"option '--" + std::string(without_odds->name) + "' needs --odds"};

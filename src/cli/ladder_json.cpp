@@ -9,6 +9,7 @@
 #include "formats/odds_json.h"
 #include "formats/odds_text.h"
 #include "formats/path_text.h"
+#include "formats/shape_json.h"
 #include "formats/survival_text.h"
 #include "math/flmath.h"
 
@@ -114,11 +115,15 @@ json path_json(const price_path& path) {
                               ? number(path_plain_pips(typed_decimal(*path.settings.stop_out_level)))
                               : json(nullptr);
     p["money"] = path.money.how == path_money::kind::fixed ? "fixed" : "current price";
+    // A shaped ladder names its shape and each order's own lot.
+    const bool shaped = path.settings.shape.has_value();
+    if (shaped) p["shape"] = number(shape_json(*path.settings.shape));
     json& orders = p["orders"] = json::array();
     for (const path_order& o : path.orders) {
         json order;
         order["order"] = o.order;
-        order["opens_at"] = o.opens_at;
+        order["opens_at"] = number(path_plain_cell(path, o, path_opens_at));
+        if (shaped) order["lot"] = cell(o, path_lot);
         order["price"] = cell(o, path_price);
         order["open_lots"] = cell(o, path_open_lots);
         order["floating_loss"] = cell(o, path_floating_loss);

@@ -84,14 +84,18 @@ std::string report_file_failure(const dz::disk_report_file& file) {
 // before the run, so that nothing is written for a refused path. Fields the
 // run will refuse are left to it.
 std::optional<std::string> price_below_zero(const std::map<std::string, std::string, std::less<>>& texts,
-                                            const std::optional<dz::instrument>& traded, dz::ladder_side side) {
+                                            const std::optional<dz::instrument>& traded, dz::ladder_side side,
+                                            const std::optional<dz::ladder_shape>& shape) {
     dz::calc_state ladder;
     for (const dz::numeric_field& field : dz::numeric_fields) {
         if (field.control != "pipstarter" && field.control != "maxorders") continue;
         const auto text = texts.find(field.control);
         if (text == texts.end() || dz::read_field(field, text->second, ladder) != dz::field_ok) return std::nullopt;
     }
-    const std::optional<std::string> why = dz::price_refusal(ladder, traded, side);
+    // Only a step added each order can fall below 1 pip.
+    if (shape)
+        if (const std::optional<std::string> step = dz::shape_refusal(ladder, *shape)) return "--step-add: " + *step;
+    const std::optional<std::string> why = dz::price_refusal(ladder, traded, side, shape);
     return why ? std::optional<std::string>("--price: " + *why) : std::nullopt;
 }
 
@@ -156,7 +160,8 @@ int main(int argc, char** argv) {
             return exit_usage;
         }
         // Without --path or --odds the balance's answers say so instead.
-        const std::optional<std::string> why = price_below_zero(o.texts, traded, path_settings->side);
+        const std::optional<std::string> why =
+            price_below_zero(o.texts, traded, path_settings->side, path_settings->shape);
         if (why && path_shown) {
             write_err("dadavuziri-cli: " + *why + "\n");
             return exit_usage;

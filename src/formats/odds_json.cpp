@@ -6,6 +6,7 @@
 #include "formats/json_text.h"
 #include "formats/odds_text.h"
 #include "formats/path_text.h"
+#include "formats/shape_json.h"
 #include "math/flmath.h"
 
 #include <algorithm>
@@ -35,7 +36,7 @@ std::string odds_json(const price_path& path, const ladder_odds& odds) {
     std::transform(odds.orders.begin(), odds.orders.end(), orders.begin(), [&](const odds_order& o) {
         return json::object({
             {"order", count(o.order)},
-            {"opens_at", count(o.opens_at)},
+            {"opens_at", path_open_text(path, o.opens_at, money_settings{})},
             {"take_profit_at", pips(o.take_profit_at)},
             {"take_profit_price", maybe(o.take_profit_price, price)},
             {"profit_at_take_profit", money(o.profit)},
@@ -44,7 +45,7 @@ std::string odds_json(const price_path& path, const ladder_odds& odds) {
         });
     });
     const odds_stop_out& stop = odds.stop_out;
-    return json::object({
+    std::string document = json::object({
         {"take_profit", take_profit},
         {"volatility", given(s.volatility, pips)},
         {"drift", given(s.drift, pips)},
@@ -70,6 +71,9 @@ std::string odds_json(const price_path& path, const ladder_odds& odds) {
         {"baskets_half_stopped_out", maybe(odds.baskets_half_stopped_out, odds_plain_baskets)},
         {"baskets_tenth_stopped_out", maybe(odds.baskets_tenth_stopped_out, odds_plain_baskets)},
     });
+    // A shaped ladder's odds name the shape first, as its path does.
+    if (!path.settings.shape) return document;
+    return "{\"shape\":" + shape_json(*path.settings.shape) + "," + document.substr(1);
 }
 
 }  // namespace dz

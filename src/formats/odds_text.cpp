@@ -38,7 +38,7 @@ std::string cell(const price_path& path, const odds_order& o, odds_column column
         case odds_order_number:
             return render_int(o.order);
         case odds_opens_at:
-            return render_int(o.opens_at);
+            return path_open_text(path, o.opens_at, money);
         case odds_take_profit_at:
             return render_places(o.take_profit_at, 1, money);
         case odds_take_profit_price:

@@ -10,8 +10,14 @@ namespace dz {
 namespace {
 
 constexpr const char* titles[path_columns] = {
-    "order",  "opens at",     "price",      "open lots", "floating loss",
-    "margin", "margin level", "break-even", "retrace",   "status",
+    "order",        "opens at",   "price",   "open lots", "floating loss", "margin",
+    "margin level", "break-even", "retrace", "status",    "lot",
+};
+
+// The columns in the order they stand: an order's own lot beside its price.
+constexpr path_column in_order[path_columns] = {
+    path_order_number, path_opens_at,     path_price,      path_lot,     path_open_lots, path_floating_loss,
+    path_margin,       path_margin_level, path_break_even, path_retrace, path_status,
 };
 
 constexpr const char* tips[path_columns] = {
@@ -25,6 +31,7 @@ constexpr const char* tips[path_columns] = {
     "Where the open orders break even: pips against the first order's open",
     "How far price must come back from the order's open for the open orders to break even",
     "Whether the order opens, is refused for want of free margin, or comes after the stop-out",
+    "The order's own lot, before the orders of a level and the pairs multiply it",
 };
 
 const money_settings plain{};
@@ -41,9 +48,9 @@ std::string price_text(const price_path& path, const ext& price, const money_set
 
 std::vector<path_column> shown_path_columns(const price_path& path) {
     std::vector<path_column> columns;
-    for (int c = 0; c < path_columns; ++c) {
-        const auto column = static_cast<path_column>(c);
+    for (const path_column column : in_order) {
         if (column == path_price && !path.quote) continue;
+        if (column == path_lot && !is_shaped(path)) continue;
         if (column == path_margin_level && !path.settings.balance) continue;
         if (column == path_status && path.orders_opened == static_cast<std::int32_t>(path.orders.size())) continue;
         columns.push_back(column);
@@ -79,9 +86,12 @@ std::string cell(const price_path& path, const path_order& o, path_column column
         case path_order_number:
             return render_int(o.order);
         case path_opens_at:
-            return render_int(o.opens_at);
+            return path_open_text(path, o.opens_at, money);
         case path_price:
             return o.price ? price_text(path, *o.price, money) : std::string();
+        case path_lot:
+            return o.status == order_status::after_stop_out ? std::string()
+                                                            : render_places(ext(o.lot_hundredths) / 100, 2, money);
         case path_status:
             return order_status_word(o.status);
         default:
@@ -155,12 +165,18 @@ std::string path_plain_pips(const ext& value) { return render_places(value, 1, p
 std::string path_plain_money(const ext& amount) { return render_places(amount, 2, plain); }
 std::string path_plain_price(const price_path& path, const ext& price) { return price_text(path, price, plain); }
 
+std::string path_open_text(const price_path& path, const ext& pips, const money_settings& money) {
+    return path.units_per_pip == 1 ? render_places(pips, 0, money) : render_places(pips, 1, money);
+}
+
 std::string path_csv(const price_path& path) {
-    std::string out = std::string(path_csv_header) + "\n";
+    const bool shaped = is_shaped(path);
+    std::string out = std::string(shaped ? shaped_path_csv_header : path_csv_header) + "\n";
     for (const path_order& o : path.orders) {
-        for (int c = 0; c < path_columns; ++c) {
-            if (c > 0) out += ',';
-            out += path_plain_cell(path, o, static_cast<path_column>(c));
+        for (const path_column c : in_order) {
+            if (c == path_lot && !shaped) continue;
+            if (c != path_order_number) out += ',';
+            out += path_plain_cell(path, o, c);
         }
         out += '\n';
     }
@@ -171,6 +187,7 @@ std::string path_heading(const price_path& path, const money_settings& money) {
     const path_settings& s = path.settings;
     std::string line = "price path, if price runs straight through the ladder";
     if (path.quote) line += s.side == ladder_side::buy ? " of buy orders" : " of sell orders";
+    if (s.shape) line += ", " + shape_words(*s.shape, path.pipstarter, money.decimal_separator);
     line += ": " + orders(s.level_orders) + " a level";
     if (path.numpairs > 1) line += " on each of " + render_int(path.numpairs) + " pairs";
     line += ", spread " + render_general(s.spread, money) + " pips, commission " + render_money(s.commission, money) +
@@ -205,10 +222,13 @@ std::string why_no_stop_out(no_stop_out why) {
 std::string path_pips_note(const price_path& path, const money_settings& money) {
     if (path.orders.empty()) return {};
     const std::int32_t counted = 2 * path.pipstarter * static_cast<std::int32_t>(path.orders.size());
+    const std::int64_t last_tenths = path.orders.back().opens_tenths;
     return "the report's negative pips (" + render_digits(render_int(counted), "", money) +
            ") count each level's pipstarter twice; the path runs price once through the ladder, its last order "
            "opening " +
-           render_digits(render_int(path.orders.back().opens_at), "", money) + " pips against the first";
+           render_digits(std::to_string(last_tenths / 10),
+                         path.units_per_pip == 1 ? std::string() : std::to_string(last_tenths % 10), money) +
+           " pips against the first";
 }
 
 std::vector<std::string> path_text_table(const price_path& path, const money_settings& money) {
@@ -263,6 +283,7 @@ std::vector<std::string> path_summary_lines(const price_path& path, const money_
         lines.push_back(std::move(even));
     }
 
+    if (is_shaped(path)) lines.push_back(report_ladder_note);
     if (!path.settings.stop_out_level) return lines;
     std::string line = "stop-out at " + render_general(*path.settings.stop_out_level, money) + "% margin level: ";
     if (!path.stop_out) {
@@ -314,6 +335,8 @@ std::string option_refusal_words(const path_refusal& refusal) {
         case path_refusal::reason::needs_other:
             return option + " needs --" + refusal.needed + ": " + refusal.because;
         case path_refusal::reason::both_given:
+            if (!refusal.because.empty())
+                return option + ": " + refusal.because + ": --" + refusal.needed + " is given";
             return option + ": a take-profit in pips or in money, not both: --" + refusal.needed + " is given";
         case path_refusal::reason::none_given:
             return "--odds needs --" + refusal.option + " PIPS or --" + refusal.needed + " AMOUNT";
@@ -322,7 +345,13 @@ std::string option_refusal_words(const path_refusal& refusal) {
 }
 
 std::string path_field_words(const path_refusal& refusal) {
-    const std::string field = refusal.option == "stop-out" ? "stop-out level" : refusal.option;
+    const std::string& o = refusal.option;
+    // The shape's options are one field each for the step and the lot.
+    const std::string field = o == "stop-out"                                             ? "stop-out level"
+                              : o == "step-multiplier" || o == "step-add" || o == "steps" ? "step"
+                              : o == "booster-every" || o == "lot-add" || o == "lots"     ? "lot"
+                              : o == "max-lot"                                            ? "max lot"
+                                                                                          : o;
     if (refusal.why == path_refusal::reason::needs_other)
         return field + " needs a " + refusal.needed + ": " + refusal.because;
     return field + ": " + quoted_text(refusal.text) + " is not " + refusal.wanted;

@@ -15,8 +15,11 @@
 
 namespace dz {
 
+// The CSV's header; a shaped ladder's has a lot column after the price.
 inline constexpr const char* path_csv_header =
     "order,opens_at,price,open_lots,floating_loss,margin,margin_level,break_even,retrace,status";
+inline constexpr const char* shaped_path_csv_header =
+    "order,opens_at,price,lot,open_lots,floating_loss,margin,margin_level,break_even,retrace,status";
 
 enum path_column : int {
     path_order_number,
@@ -29,11 +32,13 @@ enum path_column : int {
     path_break_even,
     path_retrace,
     path_status,  // "open", "refused" or "after stop-out"
+    path_lot,     // the order's own lot, with a shaped ladder only: shown after the price
     path_columns
 };
 
-// The columns the path shows: the price only with a quote, the margin level
-// only with a balance, the status only when an order does not open.
+// The columns the path shows: the price only with a quote, the order's lot
+// only for a shaped ladder, the margin level only with a balance, the status
+// only when an order does not open.
 std::vector<path_column> shown_path_columns(const price_path& path);
 const char* path_column_title(path_column column);
 // The unit of a column whose cells do not show it ("pips"), or "".
@@ -58,6 +63,13 @@ const char* order_status_word(order_status status);
 // Why an order's row is marked, for a tip beside it; empty for an open one.
 std::string path_row_note(const price_path& path, const path_order& order, const money_settings& money);
 
+// Where an order opens, as the table shows it: whole pips, or with one
+// decimal throughout where a shaped step has a tenth.
+std::string path_open_text(const price_path& path, const ext& pips, const money_settings& money);
+// What a shaped path says of the report's figures, which keep the fields' ladder.
+inline constexpr const char* report_ladder_note =
+    "the report, its ladder and the survival map keep the fields' ladder: a step of pipstarter and the booster's "
+    "lots; this path runs the shape above";
 // What the path assumes, in one line.
 std::string path_heading(const price_path& path, const money_settings& money);
 // Why the report's negative pips and the path's pips differ, in one

@@ -152,7 +152,7 @@ simulated simulate(const price_path& path, const ladder_odds& odds, double sigma
         std::size_t k = 1;
         for (;;) {
             const double lower = static_cast<double>(odds.orders[k - 1].take_profit_at);
-            const double upper = k < j ? path.orders[k].opens_at : static_cast<double>(odds.stop_out.pips);
+            const double upper = static_cast<double>(k < j ? path.orders[k].opens_at : odds.stop_out.pips);
             const double next = x + drift * dt + step * normal(random);
             if (crossed(x, next, lower)) {
                 first += k == 1 ? 1 : 0;

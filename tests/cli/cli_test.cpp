@@ -215,6 +215,69 @@ TEST(Cli, OddsLinesAreRefusedByName) {
     }
 }
 
+// The ladder's shape: each option in its syntax and range, one of a kind,
+// only with the path or the odds, a flag without a value, and a step that
+// shrinks below 1 pip named by its order.
+TEST(Cli, ShapeLinesAreRefusedByName) {
+    const struct {
+        std::vector<std::string> args;
+        std::string reason;
+    } cases[] = {
+        {{"--step-multiplier", "1.25"},
+         "option '--step-multiplier' needs --path or --odds: the report, --ladder and --survival keep the fields' "
+         "ladder"},
+        {{"--balance", "2755.20", "--survival", "--lot-sum"},
+         "option '--lot-sum' needs --path or --odds: the report, --ladder and --survival keep the fields' ladder"},
+        {{"--path", "--lot-sum=1"}, "option '--lot-sum' takes no value: give it alone, as --lot-sum"},
+        {{"--path", "--lot-sum", "--lot-sum"}, "option '--lot-sum' is given twice"},
+        {{"--path", "--steps"}, "option '--steps' needs a LIST"},
+        {{"--path", "--step-multiplier", "1"}, "--step-multiplier: '1' is not a factor above 1 and at most 3"},
+        {{"--path", "--step-add", "5", "--step-multiplier", "1.5"},
+         "--step-add: the ladder takes one step option: --step-multiplier is given"},
+        {{"--path", "--lots", "0.1", "--booster-every", "2"},
+         "--lots: the ladder takes one lot option: --booster-every is given"},
+        {{"--path", "--steps", "20,30,"},
+         "--steps: '20,30,' is not at most 19 steps of 1 to 10000 pips, comma-separated"},
+        {{"--path", "--max-lot", "0"}, "--max-lot: '0' is not a lot from 0.01 to 100"},
+        {{"--path", "--step-add", "-3"}, "--step-add: the step of order 9 would be 0 pips: a step is at least 1 pip"},
+        {{"--path", "--pair", "USDJPY", "--price", "0.5", "--account-currency", "USD", "--step-multiplier", "2"},
+         "--price: a buy ladder of USDJPY from 0.5 would open order 3, 63 pips lower, at a price at or below 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        const process_result r = run_cli(c.args);
+        EXPECT_EQ(r.exit_code, 64);
+        EXPECT_EQ(r.out, "");
+        EXPECT_TRUE(r.err.starts_with("dadavuziri-cli: " + c.reason + "\n")) << r.err;
+    }
+}
+
+// A shaped path names its shape and gives each order its own lot; the
+// report before it is the fields' ladder's, as without a shape.
+TEST(CliPath, AShapedLadderKeepsTheReportAndNamesItsShape) {
+    const std::vector<std::string> plain = {"--balance", "2755.20", "--path", "--stop-out", "50"};
+    std::vector<std::string> shaped = plain;
+    shaped.insert(shaped.end(), {"--step-multiplier", "1.25", "--lot-sum", "--max-lot", "1"});
+    const process_result before = run_cli(plain);
+    const process_result r = run_cli(shaped);
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const std::size_t path_at = before.out.find("\nprice path");
+    ASSERT_NE(path_at, std::string::npos);
+    EXPECT_EQ(r.out.substr(0, path_at), before.out.substr(0, path_at)) << "the report and the balance's answers";
+    EXPECT_NE(r.out.find("price path, if price runs straight through the ladder, steps × 1.25 from 21 pips, lots the "
+                         "sum of the two before, at most 1.00: 2 orders a level"),
+              std::string::npos)
+        << r.out;
+    std::vector<std::string> csv = shaped;
+    csv.insert(csv.end(), {"--format", "csv"});
+    const process_result table = run_cli(csv);
+    EXPECT_TRUE(table.out.starts_with(
+        "order,opens_at,price,lot,open_lots,floating_loss,margin,margin_level,break_even,retrace,status\n"
+        "1,0.0,,0.01,0.02,"))
+        << table.out;
+    EXPECT_NE(table.out.find("\n3,47.3,,0.02,"), std::string::npos) << table.out;
+}
+
 // After the report and the path, the odds in lines of their own; the
 // report's own lines are those of a run without them.
 TEST(Cli, OddsFollowTheReportAndThePath) {

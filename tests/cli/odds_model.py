@@ -138,7 +138,8 @@ def expected_odds(args, doc):
         q, t = walk(d - u, bound - d, sigma, mu)
         q = q if q >= LEAST else Fraction(0)
         here = reach * (1 - q) if reach * (1 - q) >= LEAST else Fraction(0)
-        rows.append({"order": k, "opens_at": opens[k - 1], "take_profit_at": shown(u, 1),
+        opens_text = shown(d, 1) if inner["tenths"] else int(d)
+        rows.append({"order": k, "opens_at": opens_text, "take_profit_at": shown(u, 1),
                      "take_profit_price": shown(money.price(u), inner["decimals"]) if money.pair else None,
                      "profit_at_take_profit": shown(profit, 2), "reach": shown(reach, 9),
                      "take_profit_here": shown(here, 9)})
@@ -153,7 +154,8 @@ def expected_odds(args, doc):
     result = earned - reach * stop_loss - (expected_swap or 0)
     given = {"pips": shown(Fraction(args["take-profit"]), 1)} if "take-profit" in args else \
         {"money": shown(Fraction(args["take-profit-money"]), 2)}
-    return {
+    shape = {"shape": path_model.expected_shape(args)} if path_model.is_shaped(args) else {}
+    return shape | {
         "take_profit": given,
         "volatility": shown(sigma, 1) if sigma is not None else None,
         "drift": shown(mu, 1) if mu is not None else None,
@@ -208,15 +210,18 @@ def main():
     parser.add_argument("cli")
     parser.add_argument("--runs", type=int, default=300)
     parser.add_argument("--seed", type=int, default=31)
+    parser.add_argument("--shaped", action="store_true")
     o = parser.parse_args()
     rng = random.Random(o.seed)
     failures = checked = without = 0
     for run in range(o.runs):
         args = random_odds(rng, path_model.random_run(rng))
-        command = [o.cli, "--odds"] + [f"--{name}={value}" for name, value in args.items()]
+        if o.shaped:
+            path_model.random_shape(rng, args)
+        command = [o.cli, "--odds"] + [path_model.option(name, value) for name, value in args.items()]
         got = subprocess.run(command + ["--format", "json"], capture_output=True, text=True, env={"LC_ALL": "C"})
-        if got.returncode == 64 and "at a price at or below 0" in got.stderr:
-            continue  # a buy ladder that runs below 0: refused, as it must be
+        if got.returncode == 64 and ("at a price at or below 0" in got.stderr or "a step is at least 1 pip" in got.stderr):
+            continue  # a buy ladder that runs below 0, or a step that shrinks below 1 pip: refused
         if got.returncode != 0:
             print(f"run {run}: exit {got.returncode}: {got.stderr.strip()}\n  {' '.join(command)}")
             failures += 1

@@ -12,7 +12,12 @@ every order and the stop-out here in exact fractions, from the lots the JSON
 gives for the levels and the texts passed on the command line, then compares
 the texts: every figure rounded half up (away from zero) to its decimals.
 
-  path_model.py CLI [--runs N] [--seed S]
+With --shaped, each run also gives the ladder a shape (a step grown by a
+factor, a few pips more or fewer each order, or listed; lots by the booster
+every N orders, a fixed increase, the sum of the two before, or listed; a
+cap), and the model works out its opens and lots itself.
+
+  path_model.py CLI [--runs N] [--seed S] [--shaped]
 """
 
 import argparse
@@ -49,6 +54,119 @@ def shown(value, decimals):
 
 def decimal_text(rng, lower, upper, decimals):
     return f"{rng.uniform(lower, upper):.{decimals}f}"
+
+
+def random_shape(rng, args):
+    """A shape's options: a step option, a lot option and a cap, each or none."""
+    step = rng.choice(["none", "multiplier", "add", "list"])
+    if step == "multiplier":
+        args["step-multiplier"] = rng.choice(["1.25", "1.5", "2", "3", decimal_text(rng, 1.01, 2.2, rng.choice([1, 2, 3]))])
+        if Fraction(args["step-multiplier"]) <= 1:
+            args["step-multiplier"] = "1.05"
+    elif step == "add":
+        args["step-add"] = decimal_text(rng, rng.choice([-12, 0]), rng.choice([5, 40]), rng.choice([0, 1, 2]))
+    elif step == "list":
+        args["steps"] = ",".join(decimal_text(rng, 1, rng.choice([30, 300]), rng.choice([0, 1, 2]))
+                                 for _ in range(rng.randint(1, 6)))
+    lot = rng.choice(["none", "every", "add", "sum", "list"])
+    if lot == "every":
+        args["booster-every"] = str(rng.randint(1, 6))
+    elif lot == "add":
+        args["lot-add"] = decimal_text(rng, 0.01, rng.choice([0.1, 2]), rng.choice([2, 3]))
+        if Fraction(args["lot-add"]) < Fraction("0.01"):
+            args["lot-add"] = "0.01"
+    elif lot == "sum":
+        args["lot-sum"] = None
+    elif lot == "list":
+        args["lots"] = ",".join(max("0.01", decimal_text(rng, 0.01, rng.choice([0.5, 5]), rng.choice([2, 3])),
+                                    key=Fraction) for _ in range(rng.randint(1, 6)))
+    if rng.random() < 0.35:
+        args["max-lot"] = max("0.01", decimal_text(rng, 0.01, rng.choice([0.2, 3]), 2), key=Fraction)
+    if step == "none" and lot == "none" and "max-lot" not in args:
+        args["lot-sum"] = None
+    return args
+
+
+def rounded(text, decimals):
+    """A typed figure rounded to its decimals, halves away from 0."""
+    return Fraction(shown(Fraction(text), decimals))
+
+
+def shaped_ladder(args, lots, p):
+    """The opens (pips against the first order's open) and the lots of the
+    orders, from the report's level lots and the shape's options."""
+    n = len(lots)
+    steps = []
+    for k in range(2, n + 1):
+        if "step-multiplier" in args:
+            steps.append(rounded(p * Fraction(args["step-multiplier"]) ** (k - 2), 1))
+        elif "step-add" in args:
+            steps.append(p + (k - 2) * rounded(args["step-add"], 1))
+        elif "steps" in args:
+            listed = [rounded(t, 1) for t in args["steps"].split(",")]
+            steps.append(listed[min(k - 2, len(listed) - 1)])
+        else:
+            steps.append(Fraction(p))
+    opens = [Fraction(0)]
+    for step in steps:
+        opens.append(opens[-1] + step)
+    own = []
+    for k in range(1, n + 1):
+        if "booster-every" in args:
+            own.append(lots[(k - 1) // int(args["booster-every"])])
+        elif "lot-add" in args:
+            own.append(lots[0] + (k - 1) * rounded(args["lot-add"], 2))
+        elif "lot-sum" in args:
+            own.append(lots[0] if k <= 2 else own[-1] + own[-2])
+        elif "lots" in args:
+            listed = [rounded(t, 2) for t in args["lots"].split(",")]
+            own.append(listed[min(k - 1, len(listed) - 1)])
+        else:
+            own.append(lots[k - 1])
+    if "max-lot" in args:
+        own = [min(lot, rounded(args["max-lot"], 2)) for lot in own]
+    return opens, own, steps
+
+
+def expected_shape(args):
+    """The shape as the JSON gives it, its figures as the texts they are
+    written as: a whole number as a number, a decimal as its text."""
+    def figure(x):
+        if x.denominator == 1:
+            return int(x)
+        text = shown(x, 10).rstrip("0")
+        return text
+
+    def tenths(text):
+        return figure(rounded(text, 1))
+
+    step = {"kind": "report", "value": None}
+    if "step-multiplier" in args:
+        step = {"kind": "multiplier", "value": figure(Fraction(args["step-multiplier"]))}
+    elif "step-add" in args:
+        step = {"kind": "add", "value": tenths(args["step-add"])}
+    elif "steps" in args:
+        step = {"kind": "list", "value": [tenths(t) for t in args["steps"].split(",")]}
+    lot = {"kind": "report", "value": None}
+    if "booster-every" in args:
+        lot = {"kind": "every", "value": int(args["booster-every"])}
+    elif "lot-add" in args:
+        lot = {"kind": "add", "value": shown(rounded(args["lot-add"], 2), 2)}
+    elif "lot-sum" in args:
+        lot = {"kind": "sum", "value": None}
+    elif "lots" in args:
+        lot = {"kind": "list", "value": [shown(rounded(t, 2), 2) for t in args["lots"].split(",")]}
+    most = shown(rounded(args["max-lot"], 2), 2) if "max-lot" in args else None
+    return {"step": step, "lot": lot, "max_lot": most}
+
+
+def is_shaped(args):
+    return any(k in args for k in ("step-multiplier", "step-add", "steps", "booster-every", "lot-add", "lot-sum",
+                                   "lots", "max-lot"))
+
+
+def option(name, value):
+    return f"--{name}" if value is None else f"--{name}={value}"
 
 
 def random_run(rng):
@@ -151,6 +269,10 @@ def expected(args, doc, inner=None):
     lots = [Fraction(level["lot"]) for level in doc["levels"]]
     money = Money(args)
     p = int(args["pipstarter"])
+    shaped = is_shaped(args)
+    opens, lots, _ = shaped_ladder(args, lots, p)
+    # Every open with one decimal where a step has a tenth of a pip.
+    tenths = any(x.denominator != 1 for x in opens)
     per_level = int(args["level-orders"]) * int(args["numpairs"])
     leverage = int(args["accountleverage"])
     spread = Fraction(args.get("spread", "0"))
@@ -159,7 +281,6 @@ def expected(args, doc, inner=None):
     balance = Fraction(args["balance"]) if "balance" in args else None
     kept = Fraction(args["stop-out"]) / 100 if "stop-out" in args else None
     n = len(lots)
-    opens = [i * p for i in range(n)]
     held = [per_level * lot for lot in lots]
     decimals = 3 if money.pair and money.per_unit == 100 else 5
 
@@ -225,7 +346,9 @@ def expected(args, doc, inner=None):
     rows = []
     for k in range(1, n + 1):
         d = opens[k - 1]
-        row = {"order": k, "opens_at": d, "price": price_text(d)}
+        row = {"order": k, "opens_at": shown(d, 1) if tenths else int(d), "price": price_text(d)}
+        if shaped:
+            row["lot"] = None if stop_x is not None and d > stop_x else shown(lots[k - 1], 2)
         blank = {"open_lots": None, "floating_loss": None, "margin": None, "margin_level": None,
                  "break_even": None, "retrace": None}
         if k <= open_count:
@@ -254,7 +377,7 @@ def expected(args, doc, inner=None):
     if inner is not None:
         inner.update(money=money, loss=loss, break_even=break_even, held=held, opens=opens, stop_x=stop_x,
                      open_count=open_count, spread=spread, commission=commission, closing=closing,
-                     decimals=decimals)
+                     decimals=decimals, tenths=tenths)
     return rows, stop, refused_from
 
 
@@ -269,21 +392,43 @@ def as_texts(value):
     return value
 
 
+def refused_step_differs(args, stderr):
+    """A shrinking step is refused at the first order whose step is below 1
+    pip; empty where the program names that order."""
+    lots = [Fraction(1)] * int(args["maxorders"])
+    _, _, steps = shaped_ladder(args, lots, int(args["pipstarter"]))
+    small = [k for k, step in enumerate(steps, start=2) if step < 1]
+    if not small:
+        return "refused, but no step is below 1 pip"
+    if f"the step of order {small[0]} would be" not in stderr:
+        return f"refused at another order than {small[0]}: {stderr.strip()}"
+    return ""
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("cli")
     parser.add_argument("--runs", type=int, default=400)
     parser.add_argument("--seed", type=int, default=23)
+    parser.add_argument("--shaped", action="store_true")
     o = parser.parse_args()
     rng = random.Random(o.seed)
     failures = 0
     checked = 0
     for run in range(o.runs):
         args = random_run(rng)
-        command = [o.cli, "--path"] + [f"--{name}={value}" for name, value in args.items()]
+        if o.shaped:
+            random_shape(rng, args)
+        command = [o.cli, "--path"] + [option(name, value) for name, value in args.items()]
         got = subprocess.run(command + ["--format", "json"], capture_output=True, text=True, env={"LC_ALL": "C"})
         if got.returncode == 64 and "at a price at or below 0" in got.stderr:
             continue  # a buy ladder that runs below 0: refused, as it must be
+        if got.returncode == 64 and "a step is at least 1 pip" in got.stderr:
+            problems = refused_step_differs(args, got.stderr)
+            if problems:
+                failures += 1
+                print(f"run {run}: {' '.join(command)}\n  {problems}")
+            continue
         if got.returncode != 0:
             print(f"run {run}: exit {got.returncode}: {got.stderr.strip()}\n  {' '.join(command)}")
             failures += 1
@@ -299,6 +444,9 @@ def main():
                     problems.append(f"order {want['order']} {key}: {have[key]} != {value}")
         if len(rows) != len(path["orders"]):
             problems.append("the number of orders")
+        want_shape = expected_shape(args) if is_shaped(args) else "(none)"
+        if path.get("shape", "(none)") != want_shape:
+            problems.append(f"shape {path.get('shape', '(none)')} != {want_shape}")
         if stop != path["stop_out"]:
             problems.append(f"stop-out {path['stop_out']} != {stop}")
         if refused_from != path["refused_from"]:
@@ -306,6 +454,8 @@ def main():
         table = subprocess.run(command + ["--format", "csv"], capture_output=True, text=True, env={"LC_ALL": "C"})
         lines = list(csv.reader(io.StringIO(table.stdout)))
         header = "order,opens_at,price,open_lots,floating_loss,margin,margin_level,break_even,retrace,status"
+        if is_shaped(args):
+            header = header.replace("price,", "price,lot,")
         if lines[0] != header.split(","):
             problems.append(f"csv header {lines[0]}")
         for want, line in zip(rows, lines[1:]):

@@ -1140,7 +1140,8 @@ TEST_F(Ladder, TabReachesEveryControlAndNothingElse) {
         QTest::keyClick(f, Qt::Key_Tab);
     }
     EXPECT_EQ(chain, QStringList({"balance", "export_csv", "ladder_table", "qt_tabwidget_tabbar", "stop_out_level",
-                                  "spread", "commission", "commission_per", "level_orders", "path_table"}));
+                                  "spread", "commission", "commission_per", "level_orders", "step_kind", "step_value",
+                                  "lot_kind", "lot_value", "max_lot", "path_table"}));
 }
 
 // Alt with a letter no mnemonic takes types nothing into a field; one a

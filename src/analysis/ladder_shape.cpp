@@ -1,0 +1,403 @@
+// SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "analysis/ladder_shape.h"
+
+#include "analysis/price_path.h"
+#include "core/fields.h"
+#include "core/ladder.h"
+#include "core/parse.h"
+#include "core/render.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+namespace dz {
+namespace {
+
+constexpr std::array<std::int64_t, 19> powers_of_ten{1,
+                                                     10,
+                                                     100,
+                                                     1000,
+                                                     10000,
+                                                     100000,
+                                                     1000000,
+                                                     10000000,
+                                                     100000000,
+                                                     1000000000,
+                                                     10000000000,
+                                                     100000000000,
+                                                     1000000000000,
+                                                     10000000000000,
+                                                     100000000000000,
+                                                     1000000000000000,
+                                                     10000000000000000,
+                                                     100000000000000000,
+                                                     1000000000000000000};
+
+// A decimal as its digits and their scale: 1.25 is 125 at 2, the fewest
+// digits that give the double back, as it was typed. The figures read here
+// are at most 10,000; 15 significant digits are kept.
+struct decimal {
+    std::int64_t digits = 0;
+    std::int32_t scale = 0;
+};
+
+decimal decimal_of(double x) {
+    // The report's own rendering: 15 significant digits, plain notation.
+    const std::string text = render_general(x, money_settings{});
+    decimal d;
+    bool after_point = false;
+    for (const char c : text) {
+        if (c == '.') {
+            after_point = true;
+        } else if (c >= '0' && c <= '9') {
+            d.digits = d.digits * 10 + (c - '0');
+            if (after_point) ++d.scale;
+        }
+    }
+    if (x < 0) d.digits = -d.digits;
+    return d;
+}
+
+// A decimal rounded to `places` places, halves away from 0, as a count of
+// those places: 0.015 to 2 places is 2.
+std::int64_t rounded_to(const decimal& d, std::int32_t places) {
+    if (d.scale <= places) return d.digits * powers_of_ten[static_cast<std::size_t>(places - d.scale)];
+    const std::int64_t unit = powers_of_ten[static_cast<std::size_t>(d.scale - places)];
+    const std::int64_t magnitude = (d.digits < 0 ? -d.digits : d.digits);
+    const std::int64_t away = (magnitude + unit / 2) / unit;
+    return d.digits < 0 ? -away : away;
+}
+
+// The path's figures' syntax: the decimal fields', with at least one digit.
+bool read_figure(const std::string& text, double& out, double lower, double upper) {
+    if (std::none_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+    return read_real_field(text, out, lower, upper) == field_ok;
+}
+
+// A comma-separated list of figures, each read by `one`; none where an
+// entry is refused, the list is empty or longer than its bound.
+template <typename One>
+std::optional<std::vector<std::int64_t>> read_list(const std::string& text, One one) {
+    std::vector<std::int64_t> entries;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', from);
+        const std::string entry = text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+        const std::optional<std::int64_t> value = one(entry);
+        if (!value || entries.size() == longest_shape_list) return std::nullopt;
+        entries.push_back(*value);
+        if (comma == std::string::npos) return entries;
+        from = comma + 1;
+    }
+}
+
+// An unsigned integer in base 10^9 words, least significant first: a
+// step grown by a factor F^(k - 2) is worked out exactly, so that a half
+// tenth of a pip rounds away from 0 as the decimal it is.
+class decimal_words {
+public:
+    explicit decimal_words(std::uint64_t value) {
+        do {
+            words_.push_back(static_cast<std::uint32_t>(value % base));
+            value /= base;
+        } while (value != 0);
+    }
+    void multiply(std::uint64_t factor) {
+        // A factor of up to 18 digits, in two words of its own.
+        const std::uint64_t low = factor % base;
+        const std::uint64_t high = factor / base;
+        std::vector<std::uint64_t> product(words_.size() + 3, 0);
+        for (std::size_t i = 0; i < words_.size(); ++i) {
+            product[i] += words_[i] * low;
+            product[i + 1] += words_[i] * high;
+            // Keep every sum below 2^64: carry as it goes.
+            for (std::size_t j = i; j < i + 2; ++j) {
+                product[j + 1] += product[j] / base;
+                product[j] %= base;
+            }
+        }
+        for (std::size_t j = 0; j + 1 < product.size(); ++j) {
+            product[j + 1] += product[j] / base;
+            product[j] %= base;
+        }
+        while (product.size() > 1 && product.back() == 0) product.pop_back();
+        words_.assign(product.begin(), product.end());
+    }
+    // The value divided by 10^n, rounded down; it must fit in 63 bits.
+    std::int64_t divided_by_ten_to(std::int32_t n) {
+        // The odd digits by a long division, then the whole words dropped.
+        const auto divisor = static_cast<std::uint64_t>(powers_of_ten[static_cast<std::size_t>(n % 9)]);
+        std::uint64_t rest = 0;
+        for (std::size_t i = words_.size(); i-- > 0;) {
+            const std::uint64_t t = rest * base + words_[i];
+            words_[i] = static_cast<std::uint32_t>(t / divisor);
+            rest = t % divisor;
+        }
+        std::uint64_t value = 0;
+        for (std::size_t i = words_.size(); i-- > static_cast<std::size_t>(n / 9);) value = value * base + words_[i];
+        return static_cast<std::int64_t>(value);
+    }
+
+private:
+    static constexpr std::uint64_t base = 1000000000;
+    std::vector<std::uint32_t> words_;
+};
+
+// The steps of orders 2 to max orders, in tenths of a pip. A factor's
+// steps are pipstarter times F^(k - 2), halves away from 0.
+std::vector<std::int64_t> steps_of(const ladder_inputs& run, const ladder_shape& shape) {
+    std::vector<std::int64_t> steps;
+    const std::int64_t pipstarter = std::int64_t{run.pipstarter} * 10;
+    decimal_words grown(static_cast<std::uint64_t>(run.pipstarter) * 100);  // in hundredths of a pip
+    for (std::int32_t k = 2; k <= run.maxorders; ++k) {
+        switch (shape.step) {
+            case ladder_shape::step_kind::report:
+                steps.push_back(pipstarter);
+                break;
+            case ladder_shape::step_kind::multiplier: {
+                if (k > 2) grown.multiply(static_cast<std::uint64_t>(shape.factor_digits));
+                decimal_words step = grown;
+                steps.push_back((step.divided_by_ten_to(shape.factor_scale * (k - 2)) + 5) / 10);
+                break;
+            }
+            case ladder_shape::step_kind::add:
+                steps.push_back(pipstarter + (k - 2) * shape.step_add);
+                break;
+            case ladder_shape::step_kind::list:
+                steps.push_back(
+                    shape.steps[std::min<std::size_t>(static_cast<std::size_t>(k - 2), shape.steps.size() - 1)]);
+                break;
+        }
+    }
+    return steps;
+}
+
+std::string decimal_text(const decimal& d, const std::string& separator) {
+    std::string digits = std::to_string(d.digits < 0 ? -d.digits : d.digits);
+    if (d.scale > 0) {
+        if (digits.size() <= static_cast<std::size_t>(d.scale))
+            digits.insert(0, static_cast<std::size_t>(d.scale) + 1 - digits.size(), '0');
+        digits.insert(digits.size() - static_cast<std::size_t>(d.scale), separator);
+    }
+    return (d.digits < 0 ? "-" : "") + digits;
+}
+
+template <typename Text>
+std::string listed(const std::vector<std::int64_t>& entries, Text text) {
+    std::string words;
+    for (std::size_t i = 0; i < entries.size(); ++i) words += (i > 0 ? ", " : "") + text(entries[i]);
+    return words;
+}
+
+}  // namespace
+
+std::string hundredths_text(std::int64_t hundredths, const std::string& decimal) {
+    const std::int64_t rest = hundredths % 100;
+    return std::to_string(hundredths / 100) + decimal + std::to_string(rest / 10) + std::to_string(rest % 10);
+}
+
+std::string factor_text(const ladder_shape& shape, const std::string& decimal) {
+    return decimal_text({shape.factor_digits, shape.factor_scale}, decimal);
+}
+
+double ladder_shape::factor() const {
+    return static_cast<double>(ext(factor_digits) / ext(powers_of_ten[static_cast<std::size_t>(factor_scale)]));
+}
+
+std::optional<ladder_shape> read_ladder_shape(const shape_texts& texts, std::optional<path_refusal>& refusal) {
+    refusal.reset();
+    if (!texts.any()) return std::nullopt;
+    const auto refuse = [&refusal](const char* option, const std::string& text, const char* wanted) {
+        refusal = path_refusal{option, path_refusal::reason::unreadable, text, wanted, {}, {}};
+        return std::optional<ladder_shape>();
+    };
+    // One of each kind: a second would silently replace the first.
+    const auto twice = [&refusal](const char* option, const char* first, const char* what) {
+        refusal = path_refusal{option, path_refusal::reason::both_given, {}, {}, first, what};
+        return std::optional<ladder_shape>();
+    };
+    const auto tenths = [](const std::string& text, double lower, double upper) -> std::optional<std::int64_t> {
+        double value = 0;
+        if (!read_figure(text, value, lower, upper)) return std::nullopt;
+        return rounded_to(decimal_of(value), 1);
+    };
+    const auto hundredths = [](const std::string& text) -> std::optional<std::int64_t> {
+        double value = 0;
+        if (!read_figure(text, value, 0.01, largest_shape_lot)) return std::nullopt;
+        return rounded_to(decimal_of(value), 2);
+    };
+    ladder_shape shape;
+    const char* step_option = nullptr;
+    for (const auto& [text, option] : {std::pair{&texts.step_multiplier, "step-multiplier"},
+                                       {&texts.step_add, "step-add"},
+                                       {&texts.steps, "steps"}}) {
+        if (!*text) continue;
+        if (step_option != nullptr) return twice(option, step_option, "the ladder takes one step option");
+        step_option = option;
+    }
+    if (texts.step_multiplier) {
+        double factor = 0;
+        if (!read_figure(*texts.step_multiplier, factor, 1, largest_step_multiplier) || !(factor > 1))
+            return refuse("step-multiplier", *texts.step_multiplier, "a factor above 1 and at most 3");
+        const decimal d = decimal_of(factor);
+        shape.step = ladder_shape::step_kind::multiplier;
+        shape.factor_digits = d.digits;
+        shape.factor_scale = d.scale;
+    } else if (texts.step_add) {
+        const std::optional<std::int64_t> add = tenths(*texts.step_add, -largest_step_add, largest_step_add);
+        if (!add) return refuse("step-add", *texts.step_add, "a number of pips from -1000 to 1000");
+        shape.step = ladder_shape::step_kind::add;
+        shape.step_add = *add;
+    } else if (texts.steps) {
+        const auto steps =
+            read_list(*texts.steps, [&](const std::string& entry) { return tenths(entry, 1, largest_listed_step); });
+        if (!steps) return refuse("steps", *texts.steps, "at most 19 steps of 1 to 10000 pips, comma-separated");
+        shape.step = ladder_shape::step_kind::list;
+        shape.steps = *steps;
+    }
+
+    const char* lot_option = nullptr;
+    for (const auto& [text, option] : {std::pair{&texts.booster_every, "booster-every"},
+                                       {&texts.lot_add, "lot-add"},
+                                       {&texts.lot_sum, "lot-sum"},
+                                       {&texts.lots, "lots"}}) {
+        if (!*text) continue;
+        if (lot_option != nullptr) return twice(option, lot_option, "the ladder takes one lot option");
+        lot_option = option;
+    }
+    if (texts.booster_every) {
+        std::int32_t every = 0;
+        if (read_int_field(*texts.booster_every, 1, 19, every) != field_ok)
+            return refuse("booster-every", *texts.booster_every, "a number of orders from 1 to 19");
+        shape.lot = ladder_shape::lot_kind::every;
+        shape.every = every;
+    } else if (texts.lot_add) {
+        const std::optional<std::int64_t> add = hundredths(*texts.lot_add);
+        if (!add || *add < 1) return refuse("lot-add", *texts.lot_add, "a lot from 0.01 to 100");
+        shape.lot = ladder_shape::lot_kind::add;
+        shape.lot_add = *add;
+    } else if (texts.lot_sum) {
+        shape.lot = ladder_shape::lot_kind::sum;
+    } else if (texts.lots) {
+        const auto lots = read_list(*texts.lots, hundredths);
+        if (!lots || std::any_of(lots->begin(), lots->end(), [](std::int64_t lot) { return lot < 1; }))
+            return refuse("lots", *texts.lots, "at most 19 lots of 0.01 to 100, comma-separated");
+        shape.lot = ladder_shape::lot_kind::list;
+        shape.lots = *lots;
+    }
+    if (texts.max_lot) {
+        const std::optional<std::int64_t> most = hundredths(*texts.max_lot);
+        if (!most || *most < 1) return refuse("max-lot", *texts.max_lot, "a lot from 0.01 to 100");
+        shape.max_lot = *most;
+    }
+    return shape;
+}
+
+std::vector<shaped_order> shaped_orders(const ladder_inputs& run, const std::optional<ladder_shape>& shape) {
+    std::vector<shaped_order> orders;
+    orders.reserve(static_cast<std::size_t>(std::max(run.maxorders, 0)));
+    // The report's level lots, in hundredths, which its rounded lots are exactly.
+    std::vector<std::int64_t> level_lots;
+    level_lots.reserve(orders.capacity());
+    walk_levels(run, [&](std::int32_t, double lot, double, double) { level_lots.push_back(std::llround(lot * 100)); });
+    const std::vector<std::int64_t> steps = shape ? steps_of(run, *shape) : std::vector<std::int64_t>();
+    std::int64_t opens = 0;
+    for (std::int32_t k = 1; k <= run.maxorders; ++k) {
+        const auto i = static_cast<std::size_t>(k - 1);
+        shaped_order o;
+        if (k > 1) opens += shape ? steps[i - 1] : std::int64_t{run.pipstarter} * 10;
+        o.opens_tenths = opens;
+        std::int64_t lot = level_lots[i];
+        if (shape) {
+            switch (shape->lot) {
+                case ladder_shape::lot_kind::report:
+                    break;
+                case ladder_shape::lot_kind::every:
+                    lot = level_lots[i / static_cast<std::size_t>(shape->every)];
+                    break;
+                case ladder_shape::lot_kind::add:
+                    lot = level_lots[0] + (k - 1) * shape->lot_add;
+                    break;
+                case ladder_shape::lot_kind::sum:
+                    // The sum of the two before as they were, before the cap:
+                    // a sequence that only grows caps alike either way.
+                    lot = k <= 2 ? level_lots[0] : orders[i - 1].lot_hundredths + orders[i - 2].lot_hundredths;
+                    break;
+                case ladder_shape::lot_kind::list:
+                    lot = shape->lots[std::min(i, shape->lots.size() - 1)];
+                    break;
+            }
+        }
+        o.lot_hundredths = lot;
+        orders.push_back(o);
+    }
+    if (shape && shape->max_lot)
+        for (shaped_order& o : orders) o.lot_hundredths = std::min(o.lot_hundredths, *shape->max_lot);
+    return orders;
+}
+
+std::optional<std::string> shape_refusal(const ladder_inputs& run, const ladder_shape& shape) {
+    const std::vector<std::int64_t> steps = steps_of(run, shape);
+    const auto small = std::find_if(steps.begin(), steps.end(), [](std::int64_t step) { return step < 10; });
+    if (small == steps.end()) return std::nullopt;
+    return "the step of order " + std::to_string(small - steps.begin() + 2) + " would be " + tenths_text(*small) +
+           " pips: a step is at least 1 pip";
+}
+
+std::string tenths_text(std::int64_t tenths, const std::string& decimal) {
+    const std::int64_t magnitude = tenths < 0 ? -tenths : tenths;
+    std::string text = (tenths < 0 ? "-" : "") + std::to_string(magnitude / 10);
+    if (magnitude % 10 != 0) text += decimal + std::to_string(magnitude % 10);
+    return text;
+}
+
+std::string shape_words(const ladder_shape& shape, std::int32_t pipstarter_pips, const std::string& decimal) {
+    const std::string pipstarter = std::to_string(pipstarter_pips);
+    const auto pips = [&decimal](std::int64_t tenths) { return tenths_text(tenths, decimal); };
+    const auto lot = [&decimal](std::int64_t hundredths) { return hundredths_text(hundredths, decimal); };
+    std::string words;
+    switch (shape.step) {
+        case ladder_shape::step_kind::report:
+            words = "steps of " + pipstarter + " pips, as the report's";
+            break;
+        case ladder_shape::step_kind::multiplier:
+            words = "steps × " + factor_text(shape, decimal) + " from " + pipstarter + " pips";
+            break;
+        case ladder_shape::step_kind::add:
+            words = "steps " + std::string(shape.step_add < 0 ? "− " : "+ ") +
+                    pips(shape.step_add < 0 ? -shape.step_add : shape.step_add) + " pips from " + pipstarter + " pips";
+            break;
+        case ladder_shape::step_kind::list:
+            words = "steps of " + listed(shape.steps, pips) + " pips" +
+                    (shape.steps.size() > 1 ? ", the last repeated" : "");
+            break;
+    }
+    switch (shape.lot) {
+        case ladder_shape::lot_kind::report:
+            words += ", the report's lots";
+            break;
+        case ladder_shape::lot_kind::every:
+            words += shape.every == 1
+                         ? std::string(", the report's lots")
+                         : ", the report's lots, the booster every " + std::to_string(shape.every) + " orders";
+            break;
+        case ladder_shape::lot_kind::add:
+            words += ", lots + " + lot(shape.lot_add) + " from the report's first";
+            break;
+        case ladder_shape::lot_kind::sum:
+            words += ", lots the sum of the two before";
+            break;
+        case ladder_shape::lot_kind::list:
+            words += ", lots " + listed(shape.lots, lot) + (shape.lots.size() > 1 ? ", the last repeated" : "") +
+                     " (the starting lot and booster play no part)";
+            break;
+    }
+    if (shape.max_lot) words += ", at most " + lot(*shape.max_lot);
+    return words;
+}
+
+}  // namespace dz
