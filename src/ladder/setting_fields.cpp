@@ -18,6 +18,8 @@
 setting_fields::setting_fields(std::string_view view, dz::calculator& calc, QWidget* parent)
     : QObject(parent), calc_(&calc), layout_(new QVBoxLayout) {
     std::vector<QHBoxLayout*> rows;
+    // The titled box each row stands in, where its settings have one.
+    std::vector<std::string_view> groups;
     for (const dz::setting* s : dz::settings_of(view)) {
         QWidget* field = nullptr;
         if (s->choices.empty()) {
@@ -41,7 +43,11 @@ setting_fields::setting_fields(std::string_view view, dz::calculator& calc, QWid
             field = box;
         }
         if (!s->tip.empty()) field->setToolTip(text_of(s->tip));
-        while (rows.size() <= static_cast<std::size_t>(s->row)) rows.push_back(new QHBoxLayout);
+        while (rows.size() <= static_cast<std::size_t>(s->row)) {
+            rows.push_back(new QHBoxLayout);
+            groups.emplace_back();
+        }
+        groups[static_cast<std::size_t>(s->row)] = s->group;
         QHBoxLayout* row = rows[static_cast<std::size_t>(s->row)];
         auto* label = new QLabel(text_of(s->label), parent);
         label->setBuddy(field);
@@ -55,9 +61,18 @@ setting_fields::setting_fields(std::string_view view, dz::calculator& calc, QWid
         row->addSpacing(8);
         built_.push_back({s, field, label, unit});
     }
-    for (QHBoxLayout* row : rows) {
-        row->addStretch(1);
-        layout_->addLayout(row);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        rows[r]->addStretch(1);
+        if (groups[r].empty()) {
+            layout_->addLayout(rows[r]);
+            continue;
+        }
+        // A group's row starts with its title, so that it costs no more height than a row.
+        auto* title = new QLabel(QStringLiteral("<b>%1</b>").arg(text_of(groups[r]).toHtmlEscaped()), parent);
+        title->setObjectName(text_of(groups[r]).toLower() + QStringLiteral("_group"));
+        rows[r]->insertWidget(0, title);
+        rows[r]->insertSpacing(1, 4);
+        layout_->addLayout(rows[r]);
     }
     for (const built& b : built_) hand_over(b);
     show_priced(false);

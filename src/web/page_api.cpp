@@ -439,7 +439,8 @@ const char* dz_create() {
                        {"choices", array(choices)},
                        {"decimalKeys", boolean(s.decimal_keys)},
                        {"needsPrices", boolean(s.needs_prices)},
-                       {"kept", boolean(s.kept)}});
+                       {"kept", boolean(s.kept)},
+                       {"group", string(s.group)}});
     });
     return hand_out(
         object({{"form", array(form)},

@@ -97,6 +97,7 @@ export interface Setting {
   decimalKeys: boolean;
   needsPrices: boolean; // asked for only by a run that traded a pair with a price
   kept: boolean; // kept in this browser and put in a shared link
+  group: string; // the titled box it stands in ("Ladder"), or ""
 }
 
 interface Opened {

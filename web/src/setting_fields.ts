@@ -23,10 +23,27 @@ export function buildSettingFields(core: Calculator): void {
         label.hidden = true;
         field.hidden = true;
       }
-      host.insertBefore(label, before);
-      host.insertBefore(field, before);
+      const box = setting.group === "" ? host : groupIn(host, setting.group, before);
+      box.insertBefore(label, box === host ? before : null);
+      box.insertBefore(field, box === host ? before : null);
     }
   }
+}
+
+// The titled box of a group of settings, made where its first one stands.
+function groupIn(host: HTMLElement, title: string, before: Element | null): HTMLElement {
+  const found = [...host.querySelectorAll<HTMLFieldSetElement>("fieldset[data-group]")].find(
+    (f) => f.dataset.group === title,
+  );
+  if (found) return found;
+  const box = document.createElement("fieldset");
+  box.dataset.group = title;
+  box.className = "setting-group";
+  const legend = document.createElement("legend");
+  legend.textContent = title;
+  box.append(legend);
+  host.insertBefore(box, before);
+  return box;
 }
 
 function fieldOf(setting: Setting): SettingField {
