@@ -148,8 +148,10 @@ ladder_window::ladder_window(dz::calculator& calc, QWidget* parent) : QWidget(pa
         take_width_of_shown_tab(shown);
         if (views->currentWidget() != survival_page) return;
         survival_view->setFocus(Qt::TabFocusReason);
-        // The pages' settings may have changed while the map was hidden.
-        if (colour_by->currentIndex() == 1) update_map_odds();
+        // The pages' settings may have changed while the map was hidden, and
+        // its words with them (a shape set or not): the calculator works the
+        // map out again only where they changed it.
+        update_survival_map();
     });
     connect(colour_by, &QComboBox::currentIndexChanged, this, &ladder_window::update_map_odds);
     split = new grip_splitter(Qt::Vertical, this);

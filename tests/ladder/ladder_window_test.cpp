@@ -739,6 +739,58 @@ protected:
     }
 };
 
+// The Ladder group sets the shape the path runs: its table is the core's
+// path of that shape, with each order's own lot, and the balance's answers
+// say that they keep the fields' ladder.
+TEST_F(PricePathPage, TheLadderGroupShapesThePath) {
+    open_page("2755.20");
+    ASSERT_NE(page()->findChild<QLabel*>(QStringLiteral("ladder_group")), nullptr);
+    page()->list("step_kind")->setCurrentIndex(page()->list("step_kind")->findData(QStringLiteral("multiplier")));
+    page()->line("step_value")->setText("1.25");
+    page()->list("lot_kind")->setCurrentIndex(page()->list("lot_kind")->findData(QStringLiteral("sum")));
+    page()->line("max_lot")->setText("1");
+    dz::shape_texts texts;
+    texts.step_multiplier = "1.25";
+    texts.lot_sum = "";
+    texts.max_lot = "1";
+    std::optional<dz::path_refusal> refusal;
+    dz::path_settings settings;
+    settings.balance = 2755.20;
+    settings.stop_out_level = 50;
+    settings.shape = dz::read_ladder_shape(texts, refusal);
+    const dz::price_path expected = core_path(settings);
+    const std::vector<dz::path_column> columns = dz::shown_path_columns(expected);
+    const dz::money_settings money = dz::money_settings_from_environment();
+    ASSERT_EQ(page()->table->columnCount(), static_cast<int>(columns.size()));
+    EXPECT_EQ(header(2), "lot");
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < page()->table->columnCount(); ++c) {
+            EXPECT_EQ(cell(r, c).toStdString(), dz::path_cell(expected, expected.orders[static_cast<std::size_t>(r)],
+                                                              columns[static_cast<std::size_t>(c)], money))
+                << r << "," << c;
+        }
+    }
+    EXPECT_EQ(cell(2, 1), "47.3");
+    EXPECT_TRUE(
+        page()->words->text().contains("steps × 1.25 from 21 pips, lots the sum of the two before, at most 1.00"))
+        << page()->words->text().toStdString();
+    EXPECT_TRUE(ladder()->answers->text().contains("keep the fields' ladder"))
+        << ladder()->answers->text().toStdString();
+    ladder()->views->setCurrentWidget(ladder()->survival_page);
+    QApplication::processEvents();
+    EXPECT_TRUE(ladder()->survival_words->text().contains(
+        "The map varies the fields' ladder, a step of pipstarter and the booster's lots, not the shape on the Price "
+        "path page."))
+        << ladder()->survival_words->text().toStdString();
+    ladder()->views->setCurrentWidget(page());
+    // As the report's again: the path is the fields' ladder, and the answers say no more of it.
+    page()->list("step_kind")->setCurrentIndex(0);
+    page()->list("lot_kind")->setCurrentIndex(0);
+    page()->line("max_lot")->setText("");
+    EXPECT_EQ(cell(2, 1), "42");
+    EXPECT_FALSE(ladder()->answers->text().contains("keep the fields' ladder"));
+}
+
 TEST_F(PricePathPage, FieldsTakeTheDesktopsDecimalsAndGrouping) {
     open_page("");
     const dz::money_settings german{"\u20AC", dz::symbol_after_spaced, ".", ",", 2};

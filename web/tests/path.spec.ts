@@ -123,6 +123,59 @@ for (const locale of ["en-US", "de-DE"]) {
   });
 }
 
+// The ladder's shape: each kind of step and lot, set in the Ladder group,
+// against the same shape given to dadavuziri-cli; a list's entries between
+// semicolons where the decimal sign is a comma.
+interface ShapeCase {
+  step: [kind: string, value: string, option: string[]];
+  lot: [kind: string, value: string, option: string[]];
+  maxLot?: string;
+}
+
+const shapes: ShapeCase[] = [
+  { step: ["multiplier", "1.25", ["--step-multiplier", "1.25"]], lot: ["sum", "", ["--lot-sum"]], maxLot: "1" },
+  { step: ["add", "-1.5", ["--step-add", "-1.5"]], lot: ["every", "3", ["--booster-every", "3"]] },
+  { step: ["list", "20;30.5;45", ["--steps", "20,30.5,45"]], lot: ["add", "0.02", ["--lot-add", "0.02"]] },
+  { step: ["report", "", []], lot: ["list", "0.1;0.25", ["--lots", "0.1,0.25"]], maxLot: "0.2" },
+];
+
+for (const locale of ["en-US", "de-DE"]) {
+  test.describe(`in ${locale}`, () => {
+    test.use({ locale });
+    test(`a shaped ladder's table, words and CSV are dadavuziri-cli's`, async ({ page }) => {
+      const local = (text: string) => (locale === "de-DE" ? text.replaceAll(".", ",") : text);
+      await openPage(page);
+      await calculate(page, {});
+      await page.click("#tab-path");
+      await fillNumber(page, "#balance", "2755.20");
+      for (const c of shapes) {
+        await page.selectOption("#step-kind", c.step[0]);
+        await page.fill("#step-value", local(c.step[1]));
+        await page.selectOption("#lot-kind", c.lot[0]);
+        await page.fill("#lot-value", local(c.lot[1]));
+        await page.fill("#max-lot", local(c.maxLot ?? ""));
+        const options = ["--path", "--balance", "2755.20", "--stop-out", "50", ...c.step[2], ...c.lot[2]];
+        if (c.maxLot) options.push("--max-lot", c.maxLot);
+        const cli = runCli({}, locale, options);
+        expect(cli.status).toBe(0);
+        const expected = cliPath(cli.lines);
+        expect(await pathTable(page)).toEqual(expected.cells);
+        const words = (await page.locator("#path-words").innerText()).split("\n");
+        expect(words).toContain(expected.heading);
+        const [file] = await Promise.all([page.waitForEvent("download"), page.click("#export-csv")]);
+        const csv = runCli({}, locale, [...options, "--format", "csv"]);
+        expect(readFileSync(await file.path(), "utf8")).toBe(csv.lines.join("\n") + "\n");
+      }
+      // A step that would shrink below 1 pip: the path says why and shows no table.
+      await page.selectOption("#step-kind", "add");
+      await page.fill("#step-value", "-3");
+      await expect(page.locator("#path-words")).toContainText(
+        "the step of order 9 would be 0 pips: a step is at least 1 pip",
+      );
+    });
+  });
+}
+
 test("a refused field says why and leaves no table", async ({ page }) => {
   await openPage(page);
   await calculate(page, {});
