@@ -7,7 +7,6 @@
 #include "core/fields.h"
 #include "core/ladder.h"
 #include "core/parse.h"
-#include "core/render.h"
 
 #include <algorithm>
 #include <array>
@@ -37,28 +36,33 @@ constexpr std::array<std::int64_t, 19> powers_of_ten{1,
                                                      100000000000000000,
                                                      1000000000000000000};
 
-// A decimal as its digits and their scale: 1.25 is 125 at 2, the fewest
-// digits that give the double back, as it was typed. The figures read here
-// are at most 10,000; 15 significant digits are kept.
+// A decimal as its digits and their scale: 1.25 is 125 at 2.
 struct decimal {
     std::int64_t digits = 0;
     std::int32_t scale = 0;
 };
 
-decimal decimal_of(double x) {
-    // The report's own rendering: 15 significant digits, plain notation.
-    const std::string text = render_general(x, money_settings{});
+// The decimal a text the figures' reader took is, exactly, to at most
+// `most` decimals: the digits past them are dropped, which rounding to
+// fewer places than `most` never needs. The figures read here are below
+// 10,000, so the digits fit in 64 bits.
+decimal decimal_of(std::string_view text, std::int32_t most) {
     decimal d;
     bool after_point = false;
-    for (const char c : text) {
+    for (const char c : trimmed(text)) {
         if (c == '.') {
             after_point = true;
-        } else if (c >= '0' && c <= '9') {
+        } else if (c >= '0' && c <= '9' && (!after_point || d.scale < most)) {
             d.digits = d.digits * 10 + (c - '0');
             if (after_point) ++d.scale;
         }
     }
-    if (x < 0) d.digits = -d.digits;
+    // Trailing zeros say nothing: 1.50 is the factor 1.5.
+    while (d.scale > 0 && d.digits % 10 == 0) {
+        d.digits /= 10;
+        --d.scale;
+    }
+    if (trimmed(text).starts_with('-')) d.digits = -d.digits;
     return d;
 }
 
@@ -220,15 +224,17 @@ std::optional<ladder_shape> read_ladder_shape(const shape_texts& texts, std::opt
         refusal = path_refusal{option, path_refusal::reason::both_given, {}, {}, first, what};
         return std::optional<ladder_shape>();
     };
+    // Rounded as the decimals typed, halves away from 0: 0.015 is 0.02,
+    // though the double nearest it is below it.
     const auto tenths = [](const std::string& text, double lower, double upper) -> std::optional<std::int64_t> {
         double value = 0;
         if (!read_figure(text, value, lower, upper)) return std::nullopt;
-        return rounded_to(decimal_of(value), 1);
+        return rounded_to(decimal_of(text, 2), 1);
     };
     const auto hundredths = [](const std::string& text) -> std::optional<std::int64_t> {
         double value = 0;
         if (!read_figure(text, value, 0.01, largest_shape_lot)) return std::nullopt;
-        return rounded_to(decimal_of(value), 2);
+        return rounded_to(decimal_of(text, 3), 2);
     };
     ladder_shape shape;
     const char* step_option = nullptr;
@@ -241,9 +247,12 @@ std::optional<ladder_shape> read_ladder_shape(const shape_texts& texts, std::opt
     }
     if (texts.step_multiplier) {
         double factor = 0;
-        if (!read_figure(*texts.step_multiplier, factor, 1, largest_step_multiplier) || !(factor > 1))
+        // Its digits as typed, to 17 decimals: a factor is a decimal, and its
+        // powers are worked out as one.
+        const bool read = read_figure(*texts.step_multiplier, factor, 1, largest_step_multiplier);
+        const decimal d = read ? decimal_of(*texts.step_multiplier, 17) : decimal{};
+        if (!read || !(d.digits > powers_of_ten[static_cast<std::size_t>(d.scale)]))
             return refuse("step-multiplier", *texts.step_multiplier, "a factor above 1 and at most 3");
-        const decimal d = decimal_of(factor);
         shape.step = ladder_shape::step_kind::multiplier;
         shape.factor_digits = d.digits;
         shape.factor_scale = d.scale;
@@ -393,7 +402,7 @@ std::string shape_words(const ladder_shape& shape, std::int32_t pipstarter_pips,
             break;
         case ladder_shape::lot_kind::list:
             words += ", lots " + listed(shape.lots, lot) + (shape.lots.size() > 1 ? ", the last repeated" : "") +
-                     " (the starting lot and booster play no part)";
+                     ", in place of the starting lot and booster";
             break;
     }
     if (shape.max_lot) words += ", at most " + lot(*shape.max_lot);

@@ -158,7 +158,7 @@ TEST(LadderShape, TheWordsNameTheShape) {
     listed.steps = "20,30.5";
     listed.lots = "0.1";
     EXPECT_EQ(shape_words(shape_of(listed), 21, ","),
-              "steps of 20, 30,5 pips, the last repeated, lots 0,10 (the starting lot and booster play no part)");
+              "steps of 20, 30,5 pips, the last repeated, lots 0,10, in place of the starting lot and booster");
     shape_texts fewer;
     fewer.step_add = "-2.5";
     fewer.booster_every = "3";
