@@ -52,10 +52,19 @@ std::vector<std::string> written_out(const options& o) {
         {"drift", &o.odds_texts.drift},
         {"swap-long", &o.odds_texts.swap_long},
         {"swap-short", &o.odds_texts.swap_short},
+        {"step-multiplier", &o.path_texts.shape.step_multiplier},
+        {"step-add", &o.path_texts.shape.step_add},
+        {"steps", &o.path_texts.shape.steps},
+        {"booster-every", &o.path_texts.shape.booster_every},
+        {"lot-add", &o.path_texts.shape.lot_add},
+        {"lots", &o.path_texts.shape.lots},
+        {"max-lot", &o.path_texts.shape.max_lot},
     };
     for (const auto& [name, text] : given) {
         if (*text) args.push_back(std::string("--") + name + "=" + **text);
     }
+    // A flag: given, it has no text of its own.
+    if (o.path_texts.shape.lot_sum) args.emplace_back("--lot-sum");
     return args;
 }
 
@@ -66,7 +75,9 @@ bool same(const options& a, const options& b) {
     };
     const auto path = [](const options& o) {
         const dz::path_texts& p = o.path_texts;
-        return std::tie(p.stop_out, p.spread, p.commission, p.side, p.level_orders, p.commission_per);
+        const dz::shape_texts& h = p.shape;
+        return std::tie(p.stop_out, p.spread, p.commission, p.side, p.level_orders, p.commission_per, h.step_multiplier,
+                        h.step_add, h.steps, h.booster_every, h.lot_add, h.lot_sum, h.lots, h.max_lot);
     };
     const auto odds = [](const options& o) {
         const dz::odds_texts& t = o.odds_texts;
@@ -99,6 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (o.help || o.version) return 0;
     if (o.balance) require(*o.balance > 0 && *o.balance <= 1e15, "a balance within its range");
     if (o.survival) require(o.balance.has_value(), "the map with a balance");
+    if (o.path_texts.shape.any()) require(o.path || o.odds, "a shape only with the path or the odds");
     const std::vector<std::string> again = written_out(o);
     const options reread = parse_arguments(std::vector<std::string_view>(again.begin(), again.end()));
     require(same(o, reread), "options written out read the same");

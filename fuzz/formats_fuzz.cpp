@@ -72,6 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dz::path_texts path_texts = dz::fuzz::next_path(input);
     const dz::money_settings money = dz::fuzz::money_from(input.next());
     path_texts.commission_per = input.next_given();
+    path_texts.shape = dz::fuzz::next_shape(input);
 
     std::optional<dz::instrument_refusal> refused;
     const std::optional<dz::instrument> traded = dz::read_instrument(instrument, "USD", refused);
@@ -102,7 +103,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::optional<dz::price_path> path;
     const std::optional<dz::path_settings> settings =
         dz::read_path_settings(path_texts, carried ? std::optional<double>(amount) : std::nullopt, path_refused);
-    if (settings && !dz::price_refusal(s, traded, settings->side)) path = dz::path_of(s, *settings, traded);
+    if (settings && !dz::price_refusal(s, traded, settings->side, settings->shape))
+        path = dz::path_of(s, *settings, traded);
 
     // The JSON parses, and its levels and path orders are the CSVs' rows.
     const std::string text = dz::run_json(s, rows, carried, map ? &*map : nullptr, traded, path ? &*path : nullptr);
@@ -127,8 +129,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(path_cells.size() == path->orders.size() + 1, "a path CSV row per order");
         const json& orders = doc["path"]["orders"];
         require(orders.size() == path->orders.size(), "a JSON order per order");
-        const char* const path_keys[] = {"order",  "opens_at",     "price",      "open_lots", "floating_loss",
-                                         "margin", "margin_level", "break_even", "retrace"};
+        // A shaped ladder's orders have their own lot after the price, in both.
+        std::vector<const char*> path_keys = {"order",  "opens_at",     "price",      "open_lots", "floating_loss",
+                                              "margin", "margin_level", "break_even", "retrace"};
+        if (path->settings.shape) path_keys.insert(path_keys.begin() + 3, "lot");
+        require(doc["path"].contains("shape") == path->settings.shape.has_value(), "a shape exactly with one");
         for (std::size_t r = 0; r < path->orders.size(); ++r) {
             for (std::size_t c = 0; c < std::size(path_keys); ++c)
                 require(same_figure(orders[r][path_keys[c]], path_cells[r + 1][c]), "JSON order is the CSV row");

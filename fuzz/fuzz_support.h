@@ -90,6 +90,17 @@ inline path_texts next_path(texts& input) {
     return given;
 }
 
+// The ladder's shape's eight texts in turn: three step options, four lot
+// options and the max lot (a flag's text is any text given).
+inline shape_texts next_shape(texts& input) {
+    shape_texts given;
+    for (std::optional<std::string>* text :
+         {&given.step_multiplier, &given.step_add, &given.steps, &given.booster_every, &given.lot_add, &given.lot_sum,
+          &given.lots, &given.max_lot})
+        *text = input.next_given();
+    return given;
+}
+
 // The odds' six texts in turn: take-profit in pips, in money, volatility,
 // drift, swap long and short.
 inline odds_texts next_odds(texts& input) {

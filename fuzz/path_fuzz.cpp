@@ -3,8 +3,9 @@
 
 // Arbitrary bytes as a run (the nine control texts), an instrument (six
 // texts), a balance, the price path's five texts, a money format, how the
-// path's commission is charged and the odds' five texts (a take-profit of
-// 10 pips where neither is given), split at newlines; the bytes after them,
+// path's commission is charged, the odds' five texts (a take-profit of
+// 10 pips where neither is given) and the ladder's shape's eight, split at
+// newlines; the bytes after them,
 // as doubles, are where the path's curve ends and a figure for a chart
 // axis. Through the path's and the odds' readers, the path's figures
 // (prices, margin levels, costs), its curve, its tables, its odds and the
@@ -61,6 +62,22 @@ void check_axis(double highest, const dz::money_settings& money) {
     if (highest >= 1e-300 && highest <= 1e300) require(scale.top() >= highest, "the last tick reaches the figure");
 }
 
+// A shape read is in its ranges, one step and one lot kind.
+void check_shape(const dz::ladder_shape& shape) {
+    using kind = dz::ladder_shape::step_kind;
+    if (shape.step == kind::multiplier)
+        require(shape.factor() > 1 && shape.factor() <= 3, "a factor above 1, at most 3");
+    if (shape.step == kind::add)
+        require(shape.step_add >= -10000 && shape.step_add <= 10000, "an add within 1000 pips");
+    for (const std::int64_t step : shape.steps) require(step >= 10 && step <= 100000, "listed steps 1 to 10000 pips");
+    require(shape.steps.size() <= dz::longest_shape_list && shape.lots.size() <= dz::longest_shape_list,
+            "lists of at most 19");
+    require((shape.step == kind::list) == !shape.steps.empty(), "steps listed exactly for a list");
+    for (const std::int64_t lot : shape.lots) require(lot >= 1 && lot <= 10000, "listed lots 0.01 to 100");
+    if (shape.max_lot) require(*shape.max_lot >= 1 && *shape.max_lot <= 10000, "a cap of 0.01 to 100");
+    require(shape.every >= 1 && shape.every <= 19, "N of 1 to 19");
+}
+
 // The prices run one way and stay above 0; the orders that open come
 // first, each with free margin left as it opens, and the first refused
 // one has none; the margin level is the equity over the margin; the first
@@ -71,7 +88,12 @@ void check_figures(const dz::price_path& path, const dz::calc_state& run) {
     const dz::ext balance = s.balance ? dz::typed_decimal(*s.balance) : dz::ext(0);
     for (std::size_t k = 0; k < path.orders.size(); ++k) {
         const dz::path_order& o = path.orders[k];
-        require(o.opens_at == static_cast<std::int32_t>(k) * run.pipstarter, "an order a pipstarter on");
+        if (!s.shape) require(o.opens_tenths == static_cast<std::int64_t>(k) * run.pipstarter * 10, "a pipstarter on");
+        if (k > 0) require(o.opens_tenths >= path.orders[k - 1].opens_tenths + 10, "a step of at least 1 pip");
+        const dz::ext tenths = dz::ext(o.opens_tenths) / 10;
+        require(o.opens_at - tenths <= tenths / 1e15L && tenths - o.opens_at <= tenths / 1e15L, "opens in tenths");
+        require(o.lot_hundredths >= 1, "a lot of at least 0.01");
+        if (s.shape && s.shape->max_lot) require(o.lot_hundredths <= *s.shape->max_lot, "no lot above the cap");
         require(o.price.has_value() == path.quote.has_value(), "a price exactly with a quote");
         if (o.price) {
             require(*o.price > 0, "every price above 0");
@@ -146,21 +168,24 @@ void check_curve(const dz::price_path& path, double end) {
 }
 
 // The table has a line per order under its titles, the CSV a row per order
-// of the header's columns; the summary names the break-even.
+// of the header's columns; the summary names the break-even and, for a
+// shaped ladder, that the report keeps the fields' ladder.
 void check_formats(const dz::price_path& path, const dz::money_settings& money) {
     require(dz::path_text_table(path, money).size() == path.orders.size() + 1, "a table line per order");
     const std::string csv = dz::path_csv(path);
     require(line_count(csv) == path.orders.size() + 1, "a CSV row per order");
-    const std::size_t columns = static_cast<std::size_t>(
-        std::count(std::string_view(dz::path_csv_header).begin(), std::string_view(dz::path_csv_header).end(), ','));
+    const std::string_view header = dz::is_shaped(path) ? dz::shaped_path_csv_header : dz::path_csv_header;
+    require(csv.starts_with(std::string(header) + "\n"), "the CSV's header, a lot column for a shaped ladder");
+    const auto columns = static_cast<std::size_t>(std::count(header.begin(), header.end(), ','));
     std::size_t commas = static_cast<std::size_t>(std::count(csv.begin(), csv.end(), ','));
     require(commas == columns * (path.orders.size() + 1), "every CSV row has the header's columns");
     const std::vector<std::string> summary = dz::path_summary_lines(path, money);
     if (path.break_even)
         require(summary[path.refused ? 1 : 0].starts_with("break-even with "), "the summary's break-even");
-    const std::size_t expected_lines =
-        (path.break_even ? 1U : 0U) + (path.refused ? 1U : 0U) + (path.settings.stop_out_level ? 1U : 0U);
-    require(summary.size() == expected_lines, "a line for the refusal, the break-even and the stop-out level");
+    const std::size_t expected_lines = (path.break_even ? 1U : 0U) + (path.refused ? 1U : 0U) +
+                                       (dz::is_shaped(path) ? 1U : 0U) + (path.settings.stop_out_level ? 1U : 0U);
+    require(summary.size() == expected_lines,
+            "a line for the refusal, the break-even, a shape's report ladder and the stop-out level");
     if (path.stop_out && path.stop_out->price) require(*path.stop_out->price > 0, "no stop-out price at or below 0");
     require(!dz::path_heading(path, money).empty(), "a heading");
 }
@@ -232,6 +257,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     texts.commission_per = input.next_given();
     dz::odds_texts odds = dz::fuzz::next_odds(input);
     if (!odds.take_profit && !odds.take_profit_money) odds.take_profit = "10";
+    texts.shape = dz::fuzz::next_shape(input);
     const std::string& bytes = input.bytes();
     const std::size_t past_texts =
         std::min(bytes.size(), bytes.rfind('\n') == std::string::npos ? 0 : bytes.rfind('\n') + 1);
@@ -260,7 +286,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<dz::instrument> traded = dz::read_instrument(instrument, "USD", refused);
     const dz::fuzz::traded_run run(view, money, traded);
     if (!run.completed()) return 0;
-    if (dz::price_refusal(run.state(), traded, settings->side)) return 0;
+    if (settings->shape) check_shape(*settings->shape);
+    if (dz::price_refusal(run.state(), traded, settings->side, settings->shape)) return 0;
     const dz::price_path path = dz::path_of(run.state(), *settings, traded);
     check_figures(path, run.state());
     check_curve(path, std::isfinite(end) ? std::clamp(std::abs(end), 0.0, 1e6) : 0.0);
