@@ -65,6 +65,12 @@ constexpr std::array entries{
                "stop-out comes where the margin level falls to it. Spread and commission are charged as each order "
                "opens; orders a level is 2 as the report counts them, or 1; the side (buy or sell) needs a pair "
                "with its price."},
+    help_entry{"ladder (steps and lots)",
+               "The ladder your program runs, where it is not the report's: each order's step beyond the one "
+               "before (pipstarter grown by a factor, a few pips more or fewer each order, or a list; rounded to "
+               "0.1 pip) and its lot (the booster every N orders, a fixed increase, the sum of the two before, or a "
+               "list), with a max lot. The price path, its chart and the odds run it; the report, its ladder "
+               "table, the balance's answers and the survival map keep the fields' ladder."},
     help_entry{"survival map",
                "For your balance, every booster and pipstarter with your max orders, coloured by how far price runs "
                "before the broker's stop-out on the price path. The best is, of the cells whose ladder holds at "

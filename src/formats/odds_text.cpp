@@ -119,7 +119,10 @@ std::string odds_heading(const price_path& path, const odds_settings& s, const m
     } else {
         line += " without drift";
     }
-    line += " along the price path (real prices trend and gap: a guide, not a promise): take-profit ";
+    line += " along the price path";
+    if (path.settings.shape)
+        line += " of " + shape_words(*path.settings.shape, path.pipstarter, money.decimal_separator);
+    line += " (real prices trend and gap: a guide, not a promise): take-profit ";
     line += s.kind == take_profit_kind::pips
                 ? render_general(s.take_profit, money) + " pips beyond the break-even of the orders open"
                 : render_money(s.take_profit, money) + " earned by the orders open";
