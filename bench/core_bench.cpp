@@ -132,8 +132,20 @@ BENCHMARK(survival_map_largest)->Unit(benchmark::kMicrosecond);
 // What the price path adds to a completed run: the path itself, with a
 // balance and a stop-out level, and its table as CSV. The window's defaults,
 // then the deepest ladder of twenty pairs trading EURJPY in a USD account.
+// The shape traders run most, with every part worked out: steps grown by a
+// factor (tenths of a pip), lots the sum of the two before, and a cap.
+std::optional<dz::ladder_shape> widening_shape() {
+    dz::shape_texts texts;
+    texts.step_multiplier = "1.25";
+    texts.lot_sum = "";
+    texts.max_lot = "90";
+    std::optional<dz::path_refusal> refusal;
+    return dz::read_ladder_shape(texts, refusal);
+}
+
 void path_with(benchmark::State& state, const std::map<std::string, std::string, std::less<>>& changes,
-               const std::optional<dz::instrument>& traded, bool with_csv) {
+               const std::optional<dz::instrument>& traded, bool with_csv,
+               const std::optional<dz::ladder_shape>& shape = std::nullopt) {
     dz::test::fake_view view;
     for (const auto& [control, text] : changes) view.texts[control] = text;
     dz::memory_report_file report_file;
@@ -145,6 +157,7 @@ void path_with(benchmark::State& state, const std::map<std::string, std::string,
     settings.stop_out_level = 50;
     settings.spread = 1.5;
     settings.commission = 7;
+    settings.shape = shape;
     const dz::calc_state& inputs = run.state();
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
         const dz::price_path path = dz::path_of(inputs, settings, traded);
@@ -157,7 +170,8 @@ BENCHMARK(path_defaults);
 void path_defaults_csv(benchmark::State& state) { path_with(state, {}, std::nullopt, true); }
 BENCHMARK(path_defaults_csv);
 
-void path_largest_with_instrument(benchmark::State& state, bool with_csv) {
+void path_largest_with_instrument(benchmark::State& state, bool with_csv,
+                                  const std::optional<dz::ladder_shape>& shape = std::nullopt) {
     dz::instrument_texts texts;
     texts.pair = "EURJPY";
     texts.price = "163.45";
@@ -165,18 +179,23 @@ void path_largest_with_instrument(benchmark::State& state, bool with_csv) {
     texts.rate = "USDJPY=151.20";
     std::optional<dz::instrument_refusal> refusal;
     path_with(state, {{"numpairs", "20"}, {"startlot", "100"}, {"maxorders", "20"}, {"accountleverage", "1"}},
-              dz::read_instrument(texts, "", refusal), with_csv);
+              dz::read_instrument(texts, "", refusal), with_csv, shape);
 }
 void path_largest(benchmark::State& state) { path_largest_with_instrument(state, false); }
 BENCHMARK(path_largest);
 void path_largest_csv(benchmark::State& state) { path_largest_with_instrument(state, true); }
 BENCHMARK(path_largest_csv);
+void path_largest_shaped(benchmark::State& state) { path_largest_with_instrument(state, false, widening_shape()); }
+BENCHMARK(path_largest_shaped);
+void path_largest_shaped_csv(benchmark::State& state) { path_largest_with_instrument(state, true, widening_shape()); }
+BENCHMARK(path_largest_shaped_csv);
 
 // The odds of a completed path: the window's defaults with a balance near
 // their equity (9 orders), then twenty pairs of the deepest ladder (20
 // orders); with a drift, the exponentials of each step too.
 void odds_with(benchmark::State& state, const std::map<std::string, std::string, std::less<>>& changes,
-               const std::optional<dz::instrument>& traded, double balance, std::optional<double> drift) {
+               const std::optional<dz::instrument>& traded, double balance, std::optional<double> drift,
+               const std::optional<dz::ladder_shape>& shape = std::nullopt) {
     dz::test::fake_view view;
     for (const auto& [control, text] : changes) view.texts[control] = text;
     dz::memory_report_file report_file;
@@ -188,6 +207,7 @@ void odds_with(benchmark::State& state, const std::map<std::string, std::string,
     settings.stop_out_level = 50;
     settings.spread = 1.5;
     settings.commission = 7;
+    settings.shape = shape;
     const dz::price_path path = dz::path_of(run.state(), settings, traded);
     dz::odds_settings odds;
     odds.take_profit = 10;
@@ -209,6 +229,12 @@ void odds_largest_drift(benchmark::State& state) {
               std::nullopt, 1e15, 5.0);
 }
 BENCHMARK(odds_largest_drift);
+
+void odds_largest_shaped_drift(benchmark::State& state) {
+    odds_with(state, {{"numpairs", "20"}, {"startlot", "100"}, {"maxorders", "20"}, {"accountleverage", "1"}},
+              std::nullopt, 1e15, 5.0, widening_shape());
+}
+BENCHMARK(odds_largest_shaped_drift);
 
 // The survival map by odds: a path and its odds for each of the 420 cells,
 // the default ladder of 9 orders in every cell of a large balance.
