@@ -364,6 +364,9 @@ std::optional<path_settings> calculator::path_settings_now(std::string& read_wor
     if (!refuse_below_zero) return settings;
     if (std::optional<std::string> below_zero =
             price_refusal(run_->inputs, run_->traded, settings->side, settings->shape)) {
+        // A step that shrinks below 1 pip is the step field's to mend.
+        if (refused_id != nullptr && settings->shape && shape_refusal(run_->inputs, *settings->shape))
+            *refused_id = "step_value";
         why = std::move(*below_zero);
         return std::nullopt;
     }

@@ -528,5 +528,36 @@ TEST(Calculator, NamesTheSettingRefused) {
     EXPECT_EQ(calc.refused_setting(), "");
 }
 
+// The ladder's shape names its value field, or the max lot, or, for a step
+// that would shrink below 1 pip, the step's; a kind without a value is no
+// refusal where it takes none.
+TEST(Calculator, NamesTheShapesSettingRefused) {
+    const struct {
+        const char* step_kind;
+        const char* step_value;
+        const char* lot_kind;
+        const char* lot_value;
+        const char* max_lot;
+        const char* refused;
+    } cases[] = {
+        {"multiplier", "1.25", "sum", "", "", ""},       {"multiplier", "1", "report", "", "", "step_value"},
+        {"list", "", "report", "", "", "step_value"},    {"add", "-3", "report", "", "", "step_value"},
+        {"report", "9", "every", "20", "", "lot_value"}, {"report", "", "list", "0.1;0.2", "0", "max_lot"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.step_kind) + " " + c.step_value + " " + c.lot_kind + " " + c.lot_value);
+        calculator calc = shown();
+        calc.set_balance("3000");
+        for (const auto& [id, text] : {std::pair{"step_kind", c.step_kind},
+                                       {"step_value", c.step_value},
+                                       {"lot_kind", c.lot_kind},
+                                       {"lot_value", c.lot_value},
+                                       {"max_lot", c.max_lot}})
+            calc.set(id, text);
+        EXPECT_EQ(calc.refused_setting(), c.refused);
+        EXPECT_EQ(calc.path().has_value(), std::string_view(c.refused).empty());
+    }
+}
+
 }  // namespace
 }  // namespace dz
