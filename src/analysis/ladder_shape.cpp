@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <stdexcept>
 
 namespace dz {
 namespace {
@@ -101,54 +102,66 @@ std::optional<std::vector<std::int64_t>> read_list(const std::string& text, One 
 
 // An unsigned integer in base 10^9 words, least significant first: a
 // step grown by a factor F^(k - 2) is worked out exactly, so that a half
-// tenth of a pip rounds away from 0 as the decimal it is.
+// tenth of a pip rounds away from 0 as the decimal it is. Pipstarter in
+// hundredths times a factor of up to 18 digits, 18 times over, has at most
+// 329 digits: 37 words, held in place.
 class decimal_words {
 public:
     explicit decimal_words(std::uint64_t value) {
         do {
-            words_.push_back(static_cast<std::uint32_t>(value % base));
+            words_[size_++] = static_cast<std::uint32_t>(value % base);
             value /= base;
         } while (value != 0);
     }
+    // this = this * factor, for a factor below 10^18 (two words of its own).
     void multiply(std::uint64_t factor) {
-        // A factor of up to 18 digits, in two words of its own.
         const std::uint64_t low = factor % base;
         const std::uint64_t high = factor / base;
-        std::vector<std::uint64_t> product(words_.size() + 3, 0);
-        for (std::size_t i = 0; i < words_.size(); ++i) {
-            product[i] += words_[i] * low;
-            product[i + 1] += words_[i] * high;
-            // Keep every sum below 2^64: carry as it goes.
-            for (std::size_t j = i; j < i + 2; ++j) {
-                product[j + 1] += product[j] / base;
-                product[j] %= base;
-            }
+        std::uint64_t carry_low = 0;   // into word i, from the low word's products
+        std::uint64_t carry_high = 0;  // into word i, from the high word's products at i - 1
+        std::uint64_t previous = 0;    // word i - 1 as it was
+        for (std::size_t i = 0; i < size_; ++i) {
+            const std::uint64_t word = words_[i];
+            const std::uint64_t t = word * low + carry_low + previous * high % base + carry_high;
+            carry_high = previous * high / base;
+            words_[i] = static_cast<std::uint32_t>(t % base);
+            carry_low = t / base;
+            previous = word;
         }
-        for (std::size_t j = 0; j + 1 < product.size(); ++j) {
-            product[j + 1] += product[j] / base;
-            product[j] %= base;
+        // The last word's high product and the carries make up to two more words.
+        std::uint64_t rest = carry_low + previous * high % base + carry_high;
+        std::uint64_t top = previous * high / base;
+        for (int extra = 0; extra < 2; ++extra) {
+            top += rest / base;
+            push(rest % base);
+            rest = top;
+            top = 0;
         }
-        while (product.size() > 1 && product.back() == 0) product.pop_back();
-        words_.assign(product.begin(), product.end());
+        while (size_ > 1 && words_[size_ - 1] == 0) --size_;
     }
     // The value divided by 10^n, rounded down; it must fit in 63 bits.
-    std::int64_t divided_by_ten_to(std::int32_t n) {
+    std::int64_t divided_by_ten_to(std::int32_t n) const {
         // The odd digits by a long division, then the whole words dropped.
         const auto divisor = static_cast<std::uint64_t>(powers_of_ten[static_cast<std::size_t>(n % 9)]);
+        const auto dropped = static_cast<std::size_t>(n / 9);
         std::uint64_t rest = 0;
-        for (std::size_t i = words_.size(); i-- > 0;) {
-            const std::uint64_t t = rest * base + words_[i];
-            words_[i] = static_cast<std::uint32_t>(t / divisor);
-            rest = t % divisor;
-        }
         std::uint64_t value = 0;
-        for (std::size_t i = words_.size(); i-- > static_cast<std::size_t>(n / 9);) value = value * base + words_[i];
+        for (std::size_t i = size_; i-- > 0;) {
+            const std::uint64_t t = rest * base + words_[i];
+            rest = t % divisor;
+            if (i >= dropped) value = value * base + t / divisor;
+        }
         return static_cast<std::int64_t>(value);
     }
 
 private:
+    void push(std::uint64_t word) {
+        if (size_ == words_.size()) throw std::range_error("decimal_words: beyond its capacity");
+        words_[size_++] = static_cast<std::uint32_t>(word);
+    }
     static constexpr std::uint64_t base = 1000000000;
-    std::vector<std::uint32_t> words_;
+    std::array<std::uint32_t, 40> words_{};
+    std::size_t size_ = 0;
 };
 
 // The steps of orders 2 to max orders, in tenths of a pip. A factor's
@@ -164,8 +177,7 @@ std::vector<std::int64_t> steps_of(const ladder_inputs& run, const ladder_shape&
                 break;
             case ladder_shape::step_kind::multiplier: {
                 if (k > 2) grown.multiply(static_cast<std::uint64_t>(shape.factor_digits));
-                decimal_words step = grown;
-                steps.push_back((step.divided_by_ten_to(shape.factor_scale * (k - 2)) + 5) / 10);
+                steps.push_back((grown.divided_by_ten_to(shape.factor_scale * (k - 2)) + 5) / 10);
                 break;
             }
             case ladder_shape::step_kind::add:
