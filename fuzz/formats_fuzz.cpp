@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Arbitrary bytes as a run (the nine control texts), a balance, an
-// instrument (six texts), the price path's five texts, a money format and
-// how the path's commission is charged, split at newlines; the first byte
+// instrument (six texts), the price path's five texts, a money format, how
+// the path's commission is charged and the ladder's shape's eight texts,
+// split at newlines; the first byte
 // asks for the survival map. Every output
 // format of that run: the report's tables in text, the CSVs, and the JSON,
 // which must parse and say what the CSV says. Aborts on a broken invariant.

@@ -190,3 +190,32 @@ test("a refused field says why and leaves no table", async ({ page }) => {
   expect(await page.locator("#path-table tbody tr").count()).toBe(9);
   await expect(page.locator("#path-words")).toContainText("Type a balance above");
 });
+
+test("the Ladder group is kept across a reload and carried by a shared link", async ({ page, context }) => {
+  await openPage(page);
+  await calculate(page, {});
+  await page.fill("#balance", "2755.20");
+  await page.click("#tab-path");
+  await page.selectOption("#step-kind", "list");
+  await page.fill("#step-value", "20;30");
+  await page.selectOption("#lot-kind", "sum");
+  await page.fill("#max-lot", "0.5");
+  const heading = "steps of 20, 30 pips, the last repeated, lots the sum of the two before, at most 0.50";
+  await expect(page.locator("#path-words")).toContainText(heading);
+  await page.reload();
+  await page.waitForSelector("html[data-ready]");
+  await expect(page.locator("#step-kind")).toHaveValue("list");
+  await expect(page.locator("#step-value")).toHaveValue("20;30");
+  await expect(page.locator("#lot-kind")).toHaveValue("sum");
+  await expect(page.locator("#max-lot")).toHaveValue("0.5");
+  await page.click("#share");
+  const link = page.url();
+  const other = await context.browser()?.newContext({ locale: "en-US" });
+  const fresh = await other?.newPage();
+  if (!fresh) throw new Error("no second page");
+  await fresh.goto(link);
+  await fresh.waitForSelector("html[data-ready]");
+  await fresh.click("#tab-path");
+  await expect(fresh.locator("#path-words")).toContainText(heading);
+  await other?.close();
+});
