@@ -12,7 +12,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <stdexcept>
+#include <utility>
 
 namespace dz {
 namespace {
@@ -77,10 +79,20 @@ std::int64_t rounded_to(const decimal& d, std::int32_t places) {
     return d.digits < 0 ? -away : away;
 }
 
-// The path's figures' syntax: the decimal fields', with at least one digit.
 bool read_figure(const std::string& text, double& out, double lower, double upper) {
-    if (std::none_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
-    return read_real_field(text, out, lower, upper) == field_ok;
+    return read_path_figure(text, out, lower, upper) == field_ok;
+}
+
+// Where two options of one kind are given: the second, and the first.
+using given_option = std::pair<const std::optional<std::string>*, const char*>;
+std::optional<std::pair<const char*, const char*>> two_given(std::initializer_list<given_option> options) {
+    const char* first = nullptr;
+    for (const auto& [text, option] : options) {
+        if (!*text) continue;
+        if (first != nullptr) return std::pair{option, first};
+        first = option;
+    }
+    return std::nullopt;
 }
 
 // A comma-separated list of figures, each read by `one`; none where an
@@ -249,14 +261,9 @@ std::optional<ladder_shape> read_ladder_shape(const shape_texts& texts, std::opt
         return rounded_to(decimal_of(text, 3), 2);
     };
     ladder_shape shape;
-    const char* step_option = nullptr;
-    for (const auto& [text, option] : {std::pair{&texts.step_multiplier, "step-multiplier"},
-                                       {&texts.step_add, "step-add"},
-                                       {&texts.steps, "steps"}}) {
-        if (!*text) continue;
-        if (step_option != nullptr) return twice(option, step_option, "the ladder takes one step option");
-        step_option = option;
-    }
+    if (const auto two = two_given(
+            {{&texts.step_multiplier, "step-multiplier"}, {&texts.step_add, "step-add"}, {&texts.steps, "steps"}}))
+        return twice(two->first, two->second, "the ladder takes one step option");
     if (texts.step_multiplier) {
         double factor = 0;
         // Its digits as typed, to 17 decimals: a factor is a decimal, and its
@@ -281,15 +288,11 @@ std::optional<ladder_shape> read_ladder_shape(const shape_texts& texts, std::opt
         shape.steps = *steps;
     }
 
-    const char* lot_option = nullptr;
-    for (const auto& [text, option] : {std::pair{&texts.booster_every, "booster-every"},
-                                       {&texts.lot_add, "lot-add"},
-                                       {&texts.lot_sum, "lot-sum"},
-                                       {&texts.lots, "lots"}}) {
-        if (!*text) continue;
-        if (lot_option != nullptr) return twice(option, lot_option, "the ladder takes one lot option");
-        lot_option = option;
-    }
+    if (const auto two = two_given({{&texts.booster_every, "booster-every"},
+                                    {&texts.lot_add, "lot-add"},
+                                    {&texts.lot_sum, "lot-sum"},
+                                    {&texts.lots, "lots"}}))
+        return twice(two->first, two->second, "the ladder takes one lot option");
     if (texts.booster_every) {
         std::int32_t every = 0;
         if (read_int_field(*texts.booster_every, 1, 19, every) != field_ok)

@@ -18,8 +18,7 @@ namespace {
 
 // As the path's own figures: the decimal fields' syntax, with a digit.
 bool read_figure(const std::string& text, double& out, double lower, double upper) {
-    if (std::none_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
-    return read_real_field(text, out, lower, upper) == field_ok;
+    return read_path_figure(text, out, lower, upper) == field_ok;
 }
 
 // Chances below 2^-6000 (about 10^-1806) count as 0: their products then

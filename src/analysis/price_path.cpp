@@ -15,16 +15,6 @@
 namespace dz {
 namespace {
 
-// The path's own figures take the decimal fields' syntax, but not their
-// reading of "." or "-." as 0: a text without a digit is no figure at all.
-int read_figure(const std::string& text, double& out, double lower, double upper) {
-    if (std::none_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        out = 0;
-        return field_not_a_number;
-    }
-    return read_real_field(text, out, lower, upper);
-}
-
 // How close two extended figures must come to count as equal where a tie
 // decides between two outcomes (the stop-out at an order's open or just
 // before it): 2^-60 of their size, a few hundred units of the last place.
@@ -36,6 +26,14 @@ bool reaches(const ext& value, const ext& mark) {
 ext pips_per_unit(const path_quote& quote) { return quote.jpy_quote ? 100 : 10000; }
 
 }  // namespace
+
+int read_path_figure(const std::string& text, double& out, double lower, double upper) {
+    if (std::none_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        out = 0;
+        return field_not_a_number;
+    }
+    return read_real_field(text, out, lower, upper);
+}
 
 std::optional<path_settings> read_path_settings(const path_texts& texts, std::optional<double> balance,
                                                 std::optional<path_refusal>& refusal) {
@@ -63,9 +61,10 @@ std::optional<path_settings> read_path_settings(const path_texts& texts, std::op
             return refuse("side", *texts.side, "buy or sell");
         }
     }
-    if (texts.spread && read_figure(*texts.spread, settings.spread, 0, largest_spread) != field_ok)
+    if (texts.spread && read_path_figure(*texts.spread, settings.spread, 0, largest_spread) != field_ok)
         return refuse("spread", *texts.spread, "a number of pips from 0 to 100");
-    if (texts.commission && read_figure(*texts.commission, settings.commission, 0, largest_commission) != field_ok) {
+    if (texts.commission &&
+        read_path_figure(*texts.commission, settings.commission, 0, largest_commission) != field_ok) {
         return refuse("commission", *texts.commission, "an amount from 0 to 1000");
     }
     if (texts.commission_per) {
@@ -82,7 +81,7 @@ std::optional<path_settings> read_path_settings(const path_texts& texts, std::op
     if (refusal) return std::nullopt;
     if (texts.stop_out) {
         double level = 0;
-        if (read_figure(*texts.stop_out, level, 0, largest_stop_out_level) != field_ok || !(level > 0)) {
+        if (read_path_figure(*texts.stop_out, level, 0, largest_stop_out_level) != field_ok || !(level > 0)) {
             return refuse("stop-out", *texts.stop_out, "a percentage above 0 and at most 1000");
         }
         if (!balance) {

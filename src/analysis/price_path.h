@@ -78,6 +78,12 @@ struct path_refusal {
     std::string because;
 };
 
+// A figure of the path's, the odds' or the shape's settings: the decimal
+// fields' syntax, but not their reading of "." or "-." as 0 (a text
+// without a digit is no figure at all), and the field's range. A field
+// result: field_ok or why not.
+int read_path_figure(const std::string& text, double& out, double lower, double upper);
+
 // Reads the texts: decimals with the decimal fields' syntax (but at least
 // one digit), a stop-out level above 0 and at most 1000 (and only with a
 // balance), a spread of 0 to 100 pips, a commission of 0 to 1000, side "buy"
