@@ -65,8 +65,13 @@ void check_axis(double highest, const dz::money_settings& money) {
 // A shape read is in its ranges, one step and one lot kind.
 void check_shape(const dz::ladder_shape& shape) {
     using kind = dz::ladder_shape::step_kind;
-    if (shape.step == kind::multiplier)
-        require(shape.factor() > 1 && shape.factor() <= 3, "a factor above 1, at most 3");
+    if (shape.step == kind::multiplier) {
+        // Exactly, as the digits typed: a double can round 1 + 10^-17 to 1.
+        require(shape.factor_scale >= 0 && shape.factor_scale <= 17, "a factor of at most 17 decimals");
+        std::int64_t one = 1;
+        for (std::int32_t i = 0; i < shape.factor_scale; ++i) one *= 10;
+        require(shape.factor_digits > one && shape.factor_digits <= 3 * one, "a factor above 1, at most 3");
+    }
     if (shape.step == kind::add)
         require(shape.step_add >= -10000 && shape.step_add <= 10000, "an add within 1000 pips");
     for (const std::int64_t step : shape.steps) require(step >= 10 && step <= 100000, "listed steps 1 to 10000 pips");

@@ -232,10 +232,6 @@ std::string factor_text(const ladder_shape& shape, const std::string& decimal) {
     return decimal_text({shape.factor_digits, shape.factor_scale}, decimal);
 }
 
-double ladder_shape::factor() const {
-    return static_cast<double>(ext(factor_digits) / ext(powers_of_ten[static_cast<std::size_t>(factor_scale)]));
-}
-
 std::optional<ladder_shape> read_ladder_shape(const shape_texts& texts, std::optional<path_refusal>& refusal) {
     refusal.reset();
     if (!texts.any()) return std::nullopt;

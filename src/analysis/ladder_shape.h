@@ -40,8 +40,6 @@ struct ladder_shape {
     std::int64_t lot_add = 0;             // hundredths of a lot
     std::vector<std::int64_t> lots;       // hundredths, orders 1, 2, ...
     std::optional<std::int64_t> max_lot;  // hundredths
-    // The factor as the decimal it was typed as.
-    double factor() const;
 };
 
 // The texts as given; an empty optional is a text not given. `lot_sum` is
