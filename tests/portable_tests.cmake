@@ -18,6 +18,7 @@ set(DZ_CORE_TESTS
 )
 set(DZ_ANALYSIS_TESTS
   analysis/axis_scale_test.cpp
+  analysis/history_test.cpp
   analysis/ladder_chart_model_test.cpp
   analysis/ladder_shape_test.cpp
   analysis/ladder_table_test.cpp

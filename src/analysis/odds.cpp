@@ -184,7 +184,8 @@ walk_step step_of(const ext& a, const ext& b, std::optional<double> volatility, 
     return step_in(model_of(volatility, drift), a, b);
 }
 
-std::optional<odds_settings> read_odds_settings(const odds_texts& texts, std::optional<path_refusal>& refusal) {
+std::optional<odds_settings> read_odds_settings(const odds_texts& texts, std::optional<path_refusal>& refusal,
+                                                bool days_known) {
     refusal.reset();
     const auto refuse = [&refusal](const char* option, const std::string& text, const char* wanted) {
         refusal = path_refusal{option, path_refusal::reason::unreadable, text, wanted, {}, {}};
@@ -233,7 +234,7 @@ std::optional<odds_settings> read_odds_settings(const odds_texts& texts, std::op
         if (!*text) continue;
         if (!read_figure(**text, value, -largest_swap, largest_swap))
             return refuse(option, **text, "an amount from -1000 to 1000");
-        if (!settings.volatility)
+        if (!settings.volatility && !days_known)
             return needs(option, "volatility", "the swap is paid by the day, and the days need it");
         *swap = value;
     }

@@ -63,7 +63,9 @@ struct odds_texts {
 // pips and swaps long and short from -1000 to 1000, these three only with a
 // volatility.
 // None with `refusal` set (named by its option) when a text is refused.
-std::optional<odds_settings> read_odds_settings(const odds_texts& texts, std::optional<path_refusal>& refusal);
+// With `days_known` (a replay over a file's times) the swap needs no volatility.
+std::optional<odds_settings> read_odds_settings(const odds_texts& texts, std::optional<path_refusal>& refusal,
+                                                bool days_known = false);
 
 // Order k's step: its take-profit and how likely a basket closes there.
 struct odds_order {

@@ -105,6 +105,7 @@ std::string usage_line() {
     append_options_of("path", line);
     append_options_of("odds", line);
     append_options_of("shape", line);
+    line += " [--history FILE [--pip-size SIZE]]";
     return line;
 }
 
@@ -131,9 +132,13 @@ std::string help_text() {
         "                   1.0 lot at leverage 1, in the account's currency, instead of a pair\n";
     help.append(command_line_help("path")).append(command_line_help("odds")).append(command_line_help("shape"));
     help +=
+        "  --history FILE   with --balance, --stop-out and a take-profit: the ladder replayed over the\n"
+        "                   price file FILE (- reads standard input), basket after basket (csv: the\n"
+        "                   baskets); the --path and --odds options apply, and the swap needs no volatility\n"
+        "  --pip-size SIZE  the pip of the file's prices without a pair (default 0.0001)\n"
         "  --version        the program's version\n"
         "Exit status: 0 report written, 1 a field was refused, 2 the report file failed, 64 usage error,\n"
-        "74 the output could not be written.\n";
+        "65 the price file cannot be read, 66 it cannot be opened, 74 the output could not be written.\n";
     return help;
 }
 
@@ -171,8 +176,8 @@ options parse_arguments(const std::vector<std::string_view>& args) {
             take_option_text(*of_view, std::string(), o.path_texts, o.odds_texts);
             continue;
         }
-        if (control == o.texts.end() && of_instrument == nullptr && of_view == nullptr && name != "format" &&
-            name != "balance")
+        const bool own = name == "format" || name == "balance" || name == "history" || name == "pip-size";
+        if (control == o.texts.end() && of_instrument == nullptr && of_view == nullptr && !own)
             throw usage_error{"unknown option '--" + name + "'"};
         std::string value;
         if (equals != std::string_view::npos) {
@@ -184,6 +189,8 @@ options parse_arguments(const std::vector<std::string_view>& args) {
                                                         : of_view != nullptr     ? of_view->word
                                                         : name == "balance"      ? "AMOUNT"
                                                         : name == "format"       ? "FORMAT"
+                                                        : name == "history"      ? "FILE"
+                                                        : name == "pip-size"     ? "SIZE"
                                                                                  : "TEXT"));
         }
         // A second value would silently replace the first.
@@ -192,6 +199,11 @@ options parse_arguments(const std::vector<std::string_view>& args) {
             o.format = format_named(value);
         } else if (name == "balance") {
             o.balance_text = std::move(value);
+        } else if (name == "history") {
+            if (value.empty()) throw refused(name, "needs a FILE, or - for standard input");
+            o.history = std::move(value);
+        } else if (name == "pip-size") {
+            o.pip_size = std::move(value);
         } else if (of_instrument != nullptr) {
             o.instrument.*(of_instrument->text) = std::move(value);
         } else if (of_view != nullptr) {
@@ -207,12 +219,16 @@ options parse_arguments(const std::vector<std::string_view>& args) {
         throw usage_error{"option '--" + std::string(without_path->name) + "' needs --path or --balance"};
     // The report keeps the fields' ladder: a shape changes only the path and the odds.
     const setting_option* shape = first_given_option("shape", o.path_texts, o.odds_texts);
-    if (!o.path && !o.odds && shape != nullptr)
+    if (!o.path && !o.odds && !o.history && shape != nullptr)
         throw usage_error{"option '--" + std::string(shape->name) +
                           "' needs --path or --odds: the report, --ladder and --survival keep the fields' ladder"};
     const setting_option* without_odds = first_given_option("odds", o.path_texts, o.odds_texts);
-    if (!o.odds && without_odds != nullptr)
+    if (!o.odds && !o.history && without_odds != nullptr)
         throw usage_error{"option '--" + std::string(without_odds->name) + "' needs --odds"};
+    if (o.pip_size && !o.history) throw usage_error{"option '--pip-size' needs --history"};
+    if (o.history && !o.balance) throw usage_error{"option '--history' needs --balance and --stop-out"};
+    if (o.history && !o.path_texts.stop_out)
+        throw usage_error{"option '--history' needs --stop-out: a basket closes at its take-profit or the stop-out"};
     if (o.odds && !o.balance) throw usage_error{"option '--odds' needs --balance and --stop-out"};
     if (o.odds && !o.path_texts.stop_out)
         throw usage_error{"option '--odds' needs --stop-out: the odds are those of the broker's stop-out"};

@@ -35,6 +35,9 @@ struct options {
     dz::path_texts path_texts;
     bool odds = false;
     dz::odds_texts odds_texts;
+    // The price file replayed ("-" for standard input), and its pip without a pair.
+    std::optional<std::string> history;
+    std::optional<std::string> pip_size;
     bool help = false;
     bool version = false;
 };

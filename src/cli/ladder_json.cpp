@@ -5,6 +5,7 @@
 
 #include "core/ladder.h"
 #include "core/render.h"
+#include "formats/history_text.h"
 #include "formats/ladder_csv.h"
 #include "formats/odds_json.h"
 #include "formats/odds_text.h"
@@ -166,7 +167,7 @@ json path_json(const price_path& path) {
 std::string run_json(const calc_state& run, const std::vector<ladder_row>& rows,
                      const std::optional<affordability>& balance, const survival_map* survival,
                      const std::optional<instrument>& traded, const price_path* path,
-                     const std::optional<odds_part>& odds) {
+                     const std::optional<odds_part>& odds, const history_answer* history) {
     json doc;
     json& in = doc["inputs"];
     in["standardlot"] = run.standardlot;
@@ -253,6 +254,7 @@ std::string run_json(const calc_state& run, const std::vector<ladder_row>& rows,
     if (path != nullptr) doc["path"] = path_json(*path);
     // The odds as the core writes them, taken in as they are.
     if (odds) doc["odds"] = odds->odds != nullptr ? number(odds_json(odds->path, *odds->odds)) : json(nullptr);
+    if (history != nullptr) doc["history"] = number(history_json(*history));
 
     std::string out;
     write(doc, out);

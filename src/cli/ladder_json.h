@@ -9,6 +9,7 @@
 // in a fixed order.
 
 #include "analysis/affordability.h"
+#include "analysis/history_replay.h"
 #include "analysis/ladder_table.h"
 #include "analysis/odds.h"
 #include "analysis/price_path.h"
@@ -34,6 +35,6 @@ struct odds_part {
 std::string run_json(const calc_state& run, const std::vector<ladder_row>& rows,
                      const std::optional<affordability>& balance, const survival_map* survival = nullptr,
                      const std::optional<instrument>& traded = {}, const price_path* path = nullptr,
-                     const std::optional<odds_part>& odds = {});
+                     const std::optional<odds_part>& odds = {}, const history_answer* history = nullptr);
 
 }  // namespace dz

@@ -6,6 +6,7 @@
 // would show go to standard output, or the ladder as CSV or JSON.
 
 #include "analysis/affordability.h"
+#include "analysis/history_replay.h"
 #include "analysis/odds.h"
 #include "analysis/price_path.h"
 #include "analysis/survival_odds.h"
@@ -17,6 +18,7 @@
 #include "core/input_fields.h"
 #include "core/instrument.h"
 #include "core/run.h"
+#include "formats/history_text.h"
 #include "formats/ladder_csv.h"
 #include "formats/ladder_text.h"
 #include "formats/odds_text.h"
@@ -41,6 +43,8 @@ enum exit_status : int {
     exit_field_refused = 1,
     exit_report_file_failed = 2,
     exit_usage = 64,
+    exit_history_unreadable = 65,  // the price file holds a line that cannot be read, or no prices
+    exit_history_unopened = 66,
     exit_output_failed = 74,
 };
 
@@ -99,6 +103,58 @@ std::optional<std::string> price_below_zero(const std::map<std::string, std::str
     return why ? std::optional<std::string>("--price: " + *why) : std::nullopt;
 }
 
+// The pip of a file's prices, where no pair gives it.
+std::optional<double> pip_size_of(const dz::cli::options& o, const std::optional<dz::instrument>& traded,
+                                  std::string& refusal) {
+    if (!o.pip_size) return std::nullopt;
+    if (dz::quote_of(traded)) {
+        refusal = "--pip-size: the pair sets the pip (0.01 of a yen quote, 0.0001 of any other)";
+        return std::nullopt;
+    }
+    double size = 0;
+    if (dz::read_path_figure(*o.pip_size, size, 0, 1000) != dz::field_ok || !(size > 0)) {
+        refusal = "--pip-size: '" + *o.pip_size + "' is not a pip above 0 and at most 1000";
+        return std::nullopt;
+    }
+    return size;
+}
+
+// The file replayed, read in chunks as it comes; none with the words and
+// status of a file that cannot be opened or read.
+std::optional<dz::history_answer> replay_file(const std::string& name, const dz::history_settings& settings,
+                                              std::string& failure, int& status) {
+    std::FILE* file = name == "-" ? stdin : std::fopen(name.c_str(), "rb");
+    if (file == nullptr) {
+        failure = "dadavuziri-cli: " + name + ": " + std::strerror(errno) + "\n";
+        status = exit_history_unopened;
+        return std::nullopt;
+    }
+    dz::history_replay replay(settings);
+    dz::history_reader reader(replay);
+    std::vector<char> chunk(1 << 16);
+    bool reading = true;
+    while (reading) {
+        const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), file);
+        if (got > 0 && !reader.feed(std::string_view(chunk.data(), got))) break;
+        if (got < chunk.size()) reading = false;
+    }
+    const bool failed = std::ferror(file) != 0;
+    const int error = errno;
+    if (file != stdin) std::fclose(file);
+    if (failed) {
+        failure = "dadavuziri-cli: " + name + ": " + std::strerror(error) + "\n";
+        status = exit_history_unopened;
+        return std::nullopt;
+    }
+    if (!reader.refusal()) reader.finish();
+    if (reader.refusal()) {
+        failure = "dadavuziri-cli: " + name + ": " + reader.refusal()->words() + "\n";
+        status = exit_history_unreadable;
+        return std::nullopt;
+    }
+    return replay.answer(reader, name);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -137,9 +193,13 @@ int main(int argc, char** argv) {
     }
     std::optional<dz::path_settings> path_settings;
     std::optional<dz::odds_settings> odds_settings;
-    if (o.odds) {
+    if (o.odds || o.history) {
         std::optional<dz::path_refusal> refusal;
-        odds_settings = dz::read_odds_settings(o.odds_texts, refusal);
+        odds_settings = dz::read_odds_settings(o.odds_texts, refusal, o.history.has_value());
+        if (refusal && !o.odds && refusal->why == dz::path_refusal::reason::none_given) {
+            write_err("dadavuziri-cli: --history needs --take-profit PIPS or --take-profit-money AMOUNT\n");
+            return exit_usage;
+        }
         if (refusal) {
             write_err("dadavuziri-cli: " + dz::option_refusal_words(*refusal) + "\n");
             return exit_usage;
@@ -155,7 +215,7 @@ int main(int argc, char** argv) {
             return exit_usage;
         }
         // The side only moves the prices: without them it would change nothing.
-        if (o.path_texts.side && !dz::quote_of(traded)) {
+        if (o.path_texts.side && !dz::quote_of(traded) && !o.history) {
             write_err("dadavuziri-cli: --side needs --pair and --price: without a price the side changes nothing\n");
             return exit_usage;
         }
@@ -166,6 +226,12 @@ int main(int argc, char** argv) {
             write_err("dadavuziri-cli: " + *why + "\n");
             return exit_usage;
         }
+    }
+    std::string pip_refusal;
+    const std::optional<double> pip_size = pip_size_of(o, traded, pip_refusal);
+    if (!pip_refusal.empty()) {
+        write_err("dadavuziri-cli: " + pip_refusal + "\n");
+        return exit_usage;
     }
     dz::disk_report_file report_file(dz::program_directory());
     // The run and its views, as the window and the page have them.
@@ -194,7 +260,20 @@ int main(int argc, char** argv) {
 
     if (o.balance) calc.set_balance(balance);
     if (path_settings) calc.set_path_settings(*path_settings);
-    if (odds_settings) {
+    // The file is read before anything is written: a refused one leaves
+    // standard output empty.
+    std::optional<dz::history_answer> history;
+    if (o.history) {
+        const dz::history_settings settings{calc.run().inputs, *path_settings, *odds_settings, calc.traded(), pip_size};
+        std::string failure;
+        int status = exit_completed;
+        history = replay_file(*o.history, settings, failure, status);
+        if (!history) {
+            write_err(failure);
+            return status;
+        }
+    }
+    if (odds_settings && o.odds) {
         calc.set_odds_settings(*odds_settings);
         calc.colour_by_odds(true);
     }
@@ -208,9 +287,9 @@ int main(int argc, char** argv) {
     const auto pointer_to = [](const auto& optional) { return optional ? &*optional : nullptr; };
     const dz::price_path* path = path_shown && path_settings ? pointer_to(calc.path()) : nullptr;
     // Odds only of a path: --odds reads the path's options too.
-    const dz::odds_answer* odds = odds_settings && path != nullptr ? pointer_to(calc.odds_outcome()) : nullptr;
+    const dz::odds_answer* odds = o.odds && path != nullptr ? pointer_to(calc.odds_outcome()) : nullptr;
     const dz::ladder_odds* odds_shown = odds && odds->odds ? &*odds->odds : nullptr;
-    const dz::survival_odds* map_odds = map && odds_settings ? calc.coloured_by_odds() : nullptr;
+    const dz::survival_odds* map_odds = map && o.odds ? calc.coloured_by_odds() : nullptr;
     switch (o.format) {
         case output_format::report:
             print_lines(calc.notes());
@@ -242,8 +321,18 @@ int main(int argc, char** argv) {
                     write_out(dz::odds_refusal_line(*path, *odds) + "\n");
                 }
             }
+            if (history) {
+                write_out("\n" + dz::history_heading(*history, money) + "\n");
+                print_lines(dz::history_summary_lines(*history, money));
+                write_out("\n");
+                print_lines(dz::history_text_table(*history, money));
+            }
             break;
         case output_format::csv:
+            if (history) {
+                write_out(dz::history_csv(*history));
+                break;
+            }
             if (odds && !map && !odds_shown) {
                 // A table of odds that are not there would pass for an empty one.
                 write_err("dadavuziri-cli: " + dz::odds_refusal_line(*path, *odds) + "\n");
@@ -257,7 +346,8 @@ int main(int argc, char** argv) {
         case output_format::json:
             write_out(dz::run_json(
                 s, rows, carried, map, calc.traded(), o.path ? path : nullptr,
-                odds ? std::optional<dz::odds_part>(dz::odds_part{*path, odds_shown, map_odds}) : std::nullopt));
+                odds ? std::optional<dz::odds_part>(dz::odds_part{*path, odds_shown, map_odds}) : std::nullopt,
+                history ? &*history : nullptr));
             break;
     }
     return finish(exit_completed);

@@ -892,3 +892,111 @@ TEST_F(CliReportFile, UnwritableDirectorySaysHowToKeepTheReport) {
 
 }  // namespace
 }  // namespace dz
+
+namespace dz {
+namespace {
+
+// A price file in a directory of its own.
+struct price_file {
+    test::temp_dir dir;
+    std::string path;
+    explicit price_file(const std::string& text) : path((dir.path() / "prices.csv").string()) {
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+    }
+};
+
+const std::string falling = "time,price\n2020-01-03 21:00,1.1000\n2020-01-06 00:00,1.0950\n2020-01-06 00:01,1.0800\n";
+
+std::vector<std::string> history_args(const std::string& file, std::vector<std::string> more = {}) {
+    std::vector<std::string> args{"--fileoutput", "No",   "--startlot",  "0.1", "--booster",         "2",
+                                  "--pipstarter", "10",   "--maxorders", "3",   "--accountleverage", "100",
+                                  "--balance",    "2000", "--stop-out",  "50",  "--take-profit",     "10",
+                                  "--history",    file};
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+TEST(CliHistory, AFileThatCannotBeReadIsRefusedWithItsLineAndNothingWritten) {
+    const price_file back("time,price\n2001-03-02 10:30,1.07\n2001-03-02 10:00,1.07\n");
+    const price_file empty("time,price\n");
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    } cases[] = {
+        {history_args(back.path), 65,
+         back.path + ": line 3: the time goes back (2001-03-02 10:00 after 2001-03-02 10:30)"},
+        {history_args(empty.path, {"--format", "json"}), 65, empty.path + ": no prices"},
+        {history_args(back.dir.path().string() + "/none.csv"), 66,
+         back.dir.path().string() + "/none.csv: No such file or directory"},
+        {{"--balance", "2000", "--take-profit", "10", "--history", back.path},
+         64,
+         "option '--history' needs --stop-out: a basket closes at its take-profit or the stop-out"},
+        {{"--pip-size", "0.01"}, 64, "option '--pip-size' needs --history"},
+        {history_args(back.path,
+                      {"--pip-size", "0.01", "--pair", "EURUSD", "--price", "1.1", "--account-currency", "USD"}),
+         64, "--pip-size: the pair sets the pip (0.01 of a yen quote, 0.0001 of any other)"},
+        {history_args(back.path, {"--pip-size", "0"}), 64, "--pip-size: '0' is not a pip above 0 and at most 1000"},
+        {{"--balance", "2000", "--stop-out", "50", "--history", back.path},
+         64,
+         "--history needs --take-profit PIPS or --take-profit-money AMOUNT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.err);
+        const process_result r = run_cli(c.args);
+        EXPECT_EQ(r.exit_code, c.status);
+        EXPECT_EQ(r.out, "");
+        EXPECT_TRUE(r.err.starts_with("dadavuziri-cli: " + c.err + "\n")) << r.err;
+    }
+}
+
+TEST(CliHistory, TheReportThenTheReplayInEveryFormat) {
+    const price_file file(falling);
+    const process_result plain = run_cli(history_args(file.path, {}), "C");
+    ASSERT_EQ(plain.exit_code, 0) << plain.err;
+    // The report stands as it does without a file, the history after it.
+    std::vector<std::string> without = history_args(file.path);
+    without.resize(without.size() - 6);
+    const process_result report = run_cli(without);
+    ASSERT_EQ(report.exit_code, 0) << report.err;
+    EXPECT_TRUE(plain.out.starts_with(report.out));
+    EXPECT_NE(plain.out.find("\nHistory of " + file.path +
+                             ": prices, 3 rows from 2020-01-03 21:00:00 to "
+                             "2020-01-06 00:01:00, pip 0.0001, a buy ladder\n"
+                             "baskets closed: 1, 0 at the take-profit and 1 stopped out; basket 2 is open at the end"),
+              std::string::npos)
+        << plain.out;
+
+    const process_result csv = run_cli(history_args(file.path, {"--format", "csv"}));
+    EXPECT_EQ(csv.exit_code, 0);
+    EXPECT_EQ(csv.out,
+              "basket,opened,closed,orders,outcome,result,balance,days,largest_floating_loss\n"
+              "1,2020-01-03 21:00:00,2020-01-06 00:01:00,3,stop-out,-1300.00,700.00,2.13,1300.00\n"
+              "2,2020-01-06 00:01:00,,2,open,-345.71,700.00,0.00,345.71\n");
+
+    const process_result json = run_cli(history_args(file.path, {"--format", "json"}));
+    EXPECT_EQ(json.exit_code, 0);
+    for (const char* member :
+         {"\"history\":{\"file\":", "\"layout\":\"prices\",\"rows\":3,\"first\":\"2020-01-03 21:00:00\"",
+          "\"gaps\":1,\"largest_gap_pips\":50.0,",
+          "{\"basket\":2,\"opened\":\"2020-01-06 00:01:00\",\"closed\":null,\"orders\":2,\"outcome\":\"open\","
+          "\"result\":-345.71,\"balance\":700.00,\"days\":0.00,\"largest_floating_loss\":345.71}",
+          "\"closed\":1,\"take_profits\":0,\"take_profits_by_orders\":[0,0,0],\"stop_outs\":1,\"ruined_at\":null,"
+          "\"balance_end\":700.00,\"result\":-1300.00,\"result_per_basket\":-1300.00,\"max_orders_open\":3,"}) {
+        EXPECT_NE(json.out.find(member), std::string::npos) << member << "\n" << json.out;
+    }
+
+    // Standard input reads as the file does.
+    std::vector<std::string> words = test::target_command(cli);
+    std::string command = "exec";
+    for (const std::string& w : words) command += " '" + w + "'";
+    std::vector<std::string> args = history_args("-", {"--format", "csv"});
+    for (const std::string& a : args) command += " '" + a + "'";
+    const process_result piped = test::run_host_process("/bin/sh", {"-c", command + " < '" + file.path + "'"});
+    EXPECT_EQ(piped.out, csv.out);
+}
+
+}  // namespace
+}  // namespace dz
