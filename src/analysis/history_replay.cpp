@@ -141,6 +141,8 @@ struct history_replay::state {
     ext swap = 0;      // swap charged, above 0 a charge
     ext target = 0;    // the take-profit, in money
     ext basket_loss = 0;
+    std::optional<history_refusal> refused_line;
+    std::int64_t line = 0;
     // The stop-out's and the take-profit's figures of the basket as it
     // stands; reset whenever an order opens, the basket closes or swap is charged.
     std::optional<std::pair<level_line, level_line>> lines;
@@ -352,6 +354,11 @@ struct history_replay::state {
     }
 
     void record(const history_basket& b) {
+        if (baskets.size() >= settings.most_baskets && !refused_line) {
+            refused_line = history_refusal{line, "more than " + std::to_string(settings.most_baskets) +
+                                                     " baskets: a price this far from the last, or a take-profit "
+                                                     "this close, makes more than a replay can show"};
+        }
         max_orders_open = std::max(max_orders_open, b.orders);
         const ext days = b.outcome == basket_outcome::open
                              ? ext(static_cast<double>(last_time - b.opened)) / ext(ms_per_day)
@@ -371,7 +378,7 @@ struct history_replay::state {
             if (swap_charge != 0) lines.reset();
         }
         cur_time = time;
-        while (!ruined_at) {
+        while (!ruined_at && !refused_line) {
             if (!open) {
                 open_basket(gap ? to : cur, time, spread);
                 if (gap) cur = to;
@@ -425,8 +432,12 @@ struct history_replay::state {
 history_replay::history_replay(const history_settings& settings) : s_(std::make_unique<state>(settings)) {}
 history_replay::~history_replay() = default;
 
+const std::optional<history_refusal>& history_replay::refusal() const { return s_->refused_line; }
+
 void history_replay::row(const history_row& row) {
     state& s = *s_;
+    if (s.refused_line) return;
+    s.line = row.line;
     ext spread = s.default_spread;
     if (row.spread == history_row::spread_kind::points) spread = row.spread_value / 10;
     if (row.spread == history_row::spread_kind::price) spread = s.pips_of(row.spread_value);

@@ -34,6 +34,9 @@ struct history_settings {
     std::optional<instrument> traded;
     // The pip without a pair (0.0001 when none is given).
     std::optional<double> pip_size;
+    // More baskets than this stop the replay: a price far off (a misplaced
+    // point) or a take-profit at a hair makes more than a table can show.
+    std::size_t most_baskets = 1000000;
 };
 
 enum class basket_outcome { take_profit, stop_out, open };
@@ -109,6 +112,9 @@ public:
     history_replay(history_replay&&) = delete;
     history_replay& operator=(history_replay&&) = delete;
     void row(const history_row& row) override;
+    // The line where the baskets passed most_baskets, refused as the
+    // reader refuses a line; none while the replay goes on.
+    const std::optional<history_refusal>& refusal() const;
     history_answer answer(const history_reader& reader, const std::string& file);
 
 private:

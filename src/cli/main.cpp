@@ -135,7 +135,7 @@ std::optional<dz::history_answer> replay_file(const std::string& name, const dz:
     bool reading = true;
     while (reading) {
         const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), file);
-        if (got > 0 && !reader.feed(std::string_view(chunk.data(), got))) break;
+        if (got > 0 && (!reader.feed(std::string_view(chunk.data(), got)) || replay.refusal())) break;
         if (got < chunk.size()) reading = false;
     }
     const bool failed = std::ferror(file) != 0;
@@ -146,9 +146,10 @@ std::optional<dz::history_answer> replay_file(const std::string& name, const dz:
         status = exit_history_unopened;
         return std::nullopt;
     }
-    if (!reader.refusal()) reader.finish();
-    if (reader.refusal()) {
-        failure = "dadavuziri-cli: " + name + ": " + reader.refusal()->words() + "\n";
+    if (!reader.refusal() && !replay.refusal()) reader.finish();
+    const std::optional<dz::history_refusal>& refused = replay.refusal() ? replay.refusal() : reader.refusal();
+    if (refused) {
+        failure = "dadavuziri-cli: " + name + ": " + refused->words() + "\n";
         status = exit_history_unreadable;
         return std::nullopt;
     }

@@ -229,6 +229,19 @@ TEST(HistoryReplay, BasketsWorkedByHand) {
     }
 }
 
+TEST(HistoryReplay, AFarPriceStopsTheReplayAtItsLineRatherThanFillingMemory) {
+    history_settings s = ladder(10000);
+    s.most_baskets = 3;
+    history_replay replay(s);
+    history_reader reader(replay);
+    // Ten pips a basket: 1.1000 to 1.1100 makes ten.
+    reader.feed("time,price\n2020-01-01 00:00,1.1000\n2020-01-01 00:01,1.1005\n2020-01-01 00:02,1.1100\n");
+    ASSERT_TRUE(replay.refusal());
+    EXPECT_EQ(replay.refusal()->words(),
+              "line 4: more than 3 baskets: a price this far from the last, or a take-profit this close, makes more "
+              "than a replay can show");
+}
+
 TEST(HistoryReplay, SwapAccruesWithTheTimeHeldAndASellMirrorsABuy) {
     // 0.2 lots held 25 hours at a swap of -10 a lot and day: 2.08 charged
     // from the take-profit's 20.00.
