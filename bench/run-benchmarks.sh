@@ -97,6 +97,15 @@ if command -v valgrind >/dev/null; then
     LC_ALL=en_US.UTF-8 instructions lines "$bin/print_lines_floor"
 fi
 
+echo "dadavuziri-cli replaying 3.7 million one-minute bars on one core ..."
+"$bin/history_file" 3700000 >"$out/bars.csv"
+for _ in $(seq 5); do
+    /usr/bin/time -f "%e %M" taskset -c 0 "$cli" --fileoutput No --balance 1000000000 --stop-out 50 \
+        --take-profit 10 --history "$out/bars.csv" --format json 2>&1 >/dev/null | tail -n 1
+done | sort -n | sed -n 3p >"$out/history.txt"
+stat -c %s "$out/bars.csv" >"$out/history.bytes"
+rm -f "$out/bars.csv"
+
 echo "the page in Chromium, against a floor page, in turns ..."
 cmake --preset web >/dev/null
 cmake --build --preset web >/dev/null
@@ -215,6 +224,13 @@ for label, where in [("offscreen", "QT_QPA_PLATFORM=offscreen"), ("xvfb", "QT_QP
     low, high = t["ratio_quartiles"]
     print(f"| {where} | `{program}` | {t['median_a']*1000:.1f} ms | {t['median_b']*1000:.1f} ms | "
           f"{t['ratio_median']:.3f} ({low:.3f}–{high:.3f}) |")
+seconds, kib = open(f"{out}/history.txt").read().split()
+size = int(open(f"{out}/history.bytes").read())
+print("\n## The replay over a price file\n")
+print(f"`dadavuziri-cli --history` over `bench/history_file 3700000` (3.7 million one-minute bars, {size/1e6:.0f} MB), "
+      "pinned to one core, the median of 5 runs of `/usr/bin/time -f '%e %M'`: "
+      f"{float(seconds):.2f} s ({size/1e6/float(seconds):.0f} MB/s; goal at most 2 s, 100 MB/s), "
+      f"peak memory {int(kib)/1024:.1f} MiB (goal at most 64).")
 import os
 if os.path.exists(f"{out}/form.ir"):
     ir = {k: int(open(f"{out}/{k}.ir").read().split()[0]) for k in ("form", "floor", "cli", "lines")}
