@@ -20,7 +20,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -373,6 +376,88 @@ TEST(HistoryReplay, ARandomWalkIsStoppedOutAsOftenAsTheOddsSay) {
     ASSERT_GT(expected, 40) << stop_outs;
     EXPECT_LT(std::abs(static_cast<double>(stop_outs) - expected), 4 * std::sqrt(variance))
         << stop_outs << " stop-outs against " << expected << " expected";
+}
+
+std::string real_file(const char* name) {
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path().parent_path() / "history" / name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The file's walk worked out apart, in doubles, from the rows as read:
+// the gaps counted and the volatility and drift between rows within 6 hours.
+struct walk_figures {
+    std::int64_t gaps = 0;
+    double volatility = 0, drift = 0;
+};
+walk_figures walk_of(const std::vector<history_row>& rows, double pips_per_unit, double against) {
+    walk_figures w;
+    double squares = 0, moves = 0, days = 0;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const std::int64_t apart = rows[i].time - rows[i - 1].time;
+        if (apart > history_gap_ms) {
+            ++w.gaps;
+            continue;
+        }
+        const double move = against * static_cast<double>(rows[i - 1].close - rows[i].close) * pips_per_unit;
+        squares += move * move;
+        moves += move;
+        days += static_cast<double>(apart) / 86400000;
+    }
+    w.volatility = std::sqrt(squares / days);
+    w.drift = moves / days;
+    return w;
+}
+
+TEST(HistoryReplay, RealFilesReadWholeWithTheirOwnWalk) {
+    struct real_case {
+        const char* name;
+        const char* layout;
+        std::size_t rows;
+        std::optional<instrument> traded;
+        ladder_side side;
+        std::size_t lines;  // read up to here
+        std::int64_t closed_at_least;
+    };
+    // Node's WebAssembly build sees no files of the source tree.
+    if (real_file("usdthb-ticks-1997-06.csv").empty()) GTEST_SKIP() << "the source tree's files are out of reach";
+    // The baht's quotes go back in time at line 2363, and the file is
+    // refused there: the lines before it are read.
+    kept_rows refused;
+    EXPECT_EQ(read_all(real_file("usdthb-ticks-1997-06.csv"), refused),
+              "line 2363: the time goes back (1997-06-20 02:36 after 1997-06-20 02:56)");
+    const real_case cases[] = {
+        {"usdchf-30min-1996-04-08.csv", "prices", 4320, traded("USDCHF", "1.193"), ladder_side::buy, 4321, 10},
+        {"usdthb-ticks-1997-06.csv", "quotes", 2361, std::nullopt, ladder_side::sell, 2362, 1},
+    };
+    for (const real_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = real_file(c.name);
+        std::size_t end = 0;
+        for (std::size_t line = 0; line < c.lines; ++line) end = text.find('\n', end) + 1;
+        text.resize(end);
+        kept_rows rows;
+        std::string layout;
+        ASSERT_EQ(read_all(text, rows, &layout), "");
+        EXPECT_EQ(layout, c.layout);
+        ASSERT_EQ(rows.rows.size(), c.rows);
+        history_settings s = ladder(100000);
+        s.run = test::completed_run({{"fileoutput", "No"}}, c.traded);
+        s.traded = c.traded;
+        s.path.side = c.side;
+        const history_answer h = replayed(text, s);
+        EXPECT_EQ(h.rows, static_cast<std::int64_t>(c.rows));
+        const walk_figures w = walk_of(rows.rows, 10000, c.side == ladder_side::buy ? 1 : -1);
+        EXPECT_EQ(h.gaps, w.gaps);
+        ASSERT_TRUE(h.volatility && h.drift);
+        EXPECT_NEAR(static_cast<double>(*h.volatility), w.volatility, 1e-6 * w.volatility);
+        EXPECT_NEAR(static_cast<double>(*h.drift), w.drift, 1e-6 * std::abs(w.volatility));
+        // The baht's spreads are 2,000 pips of 0.0001: few baskets close.
+        EXPECT_GE(h.closed, c.closed_at_least);
+        EXPECT_EQ(h.closed, h.take_profits + h.stop_outs);
+        ASSERT_TRUE(h.odds_at_history.stop_out_probability);
+    }
 }
 
 }  // namespace
