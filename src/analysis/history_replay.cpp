@@ -191,10 +191,6 @@ struct history_replay::state {
 
     ext pips_of(const ext& price) const { return price * per_unit; }
 
-    // The money of `pips` pips of `with_lots` lots at price `p`.
-    ext money_of_pips(const ext& pips, const ext& with_lots, const ext& p) const {
-        return base_account ? pips * with_lots * pip_value / p : pips * with_lots * pip_value;
-    }
     // The profit of the orders open at price p: lots * (direction * p) - weighted, in pips.
     line_in_price profit_line() const {
         if (base_account) return {pip_value * direction * lots, -pip_value * weighted, true};
