@@ -8,6 +8,7 @@
 #include "analysis/ladder_chart_model.h"
 #include "formats/ladder_text.h"
 #include "ladder/axis_labels.h"
+#include "ladder/chart_palette.h"
 #include "ladder/page_parts.h"
 
 #include <QBarCategoryAxis>
@@ -163,19 +164,8 @@ void ladder_chart::changeEvent(QEvent* event) {
 // The chart draws on the palette's base with its text colour; the series take
 // the highlight and text colours, which every theme keeps readable on base.
 void ladder_chart::apply_palette() {
+    paint_chart_frame(this, {levels_axis_, money_axis_, lots_axis_});
     const QPalette p = palette();
-    QChart* c = chart();
-    c->setBackgroundBrush(p.color(QPalette::Base));
-    c->setPlotAreaBackgroundVisible(false);
-    c->legend()->setLabelColor(p.color(QPalette::Text));
-    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(levels_axis_), static_cast<QAbstractAxis*>(money_axis_),
-                                static_cast<QAbstractAxis*>(lots_axis_)}) {
-        axis->setLabelsColor(p.color(QPalette::Text));
-        axis->setTitleBrush(p.color(QPalette::Text));
-        axis->setLinePenColor(p.color(QPalette::Mid));
-        axis->setGridLineColor(p.color(QPalette::Midlight));
-    }
-    setBackgroundBrush(p.color(QPalette::Base));
 
     // Translucent bars of the text colour read on a light and a dark base.
     QColor bars = p.color(QPalette::Text);

@@ -7,6 +7,7 @@
 
 #include "formats/odds_chart_model.h"
 #include "ladder/axis_labels.h"
+#include "ladder/chart_palette.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -90,21 +91,10 @@ void odds_chart::changeEvent(QEvent* event) {
 
 // As the other charts: the palette's base, text and highlight; the stop-out in red.
 void odds_chart::apply_palette() {
+    paint_chart_frame(this, {orders_axis_, share_axis_});
     const QPalette p = palette();
-    QChart* c = chart();
-    c->setBackgroundBrush(p.color(QPalette::Base));
-    c->setPlotAreaBackgroundVisible(false);
-    c->legend()->setLabelColor(p.color(QPalette::Text));
-    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(orders_axis_), static_cast<QAbstractAxis*>(share_axis_)}) {
-        axis->setLabelsColor(p.color(QPalette::Text));
-        axis->setTitleBrush(p.color(QPalette::Text));
-        axis->setLinePenColor(p.color(QPalette::Mid));
-        axis->setGridLineColor(p.color(QPalette::Midlight));
-    }
-    setBackgroundBrush(p.color(QPalette::Base));
     closes_->setColor(p.color(QPalette::Highlight));
     closes_->setBorderColor(p.color(QPalette::Highlight));
-    const QColor red(0xd0, 0x30, 0x30);
-    stopped_->setColor(red);
-    stopped_->setBorderColor(red);
+    stopped_->setColor(stop_out_red);
+    stopped_->setBorderColor(stop_out_red);
 }

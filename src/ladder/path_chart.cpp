@@ -7,6 +7,7 @@
 
 #include "analysis/path_chart_model.h"
 #include "ladder/axis_labels.h"
+#include "ladder/chart_palette.h"
 #include "ladder/page_parts.h"
 
 #include <QCategoryAxis>
@@ -125,24 +126,13 @@ void path_chart::changeEvent(QEvent* event) {
 // light and dark themes alike; each line in a colour or dash of its own: the
 // opens in orange, the stop-out in red, its level in purple, the balance grey.
 void path_chart::apply_palette() {
+    paint_chart_frame(this, {pips_axis_, money_axis_, level_axis_});
     const QPalette p = palette();
-    QChart* c = chart();
-    c->setBackgroundBrush(p.color(QPalette::Base));
-    c->setPlotAreaBackgroundVisible(false);
-    c->legend()->setLabelColor(p.color(QPalette::Text));
-    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(pips_axis_), static_cast<QAbstractAxis*>(money_axis_),
-                                static_cast<QAbstractAxis*>(level_axis_)}) {
-        axis->setLabelsColor(p.color(QPalette::Text));
-        axis->setTitleBrush(p.color(QPalette::Text));
-        axis->setLinePenColor(p.color(QPalette::Mid));
-        axis->setGridLineColor(p.color(QPalette::Midlight));
-    }
-    setBackgroundBrush(p.color(QPalette::Base));
     equity_->setPen(QPen(p.color(QPalette::Highlight), 2));
     margin_level_->setPen(QPen(p.color(QPalette::Text), 2, Qt::DashLine));
     opens_->setColor(QColor(0xe0, 0x7b, 0x00));
     opens_->setBorderColor(p.color(QPalette::Base));
     balance_->setPen(QPen(p.color(QPalette::Mid), 1.5, Qt::DashLine));
-    stop_out_->setPen(QPen(QColor(0xd0, 0x30, 0x30), 2));
+    stop_out_->setPen(QPen(stop_out_red, 2));
     stop_out_level_->setPen(QPen(QColor(0x9a, 0x4d, 0xd0), 1.5, Qt::DashDotLine));
 }
