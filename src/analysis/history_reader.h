@@ -107,6 +107,14 @@ private:
 };
 
 // "2001-03-02 10:00", with seconds and milliseconds where they are not 0.
+// A civil date (proleptic Gregorian) and its days from 1970-01-01.
+struct history_date {
+    std::int64_t year = 1970;
+    int month = 1, day = 1;
+};
+std::int64_t days_from_civil(std::int64_t y, int m, int d);
+history_date civil_from_days(std::int64_t z);
+
 std::string history_time_words(std::int64_t time);
 // "2001-03-02 10:00:00", as the tables and JSON write times.
 std::string history_time_text(std::int64_t time);

@@ -475,12 +475,12 @@ void history_replay::row(const history_row& row) {
     s.last_time = row.time;
 }
 
-history_answer history_replay::answer(const history_reader& reader, const std::string& file) {
+history_answer history_replay::answer(const std::string& layout, std::int64_t rows, const std::string& file) {
     state& s = *s_;
     history_answer a;
     a.file = file;
-    a.layout = reader.layout_name();
-    a.rows = reader.rows();
+    a.layout = layout;
+    a.rows = rows;
     a.pip = history_pip(s.settings);
     a.side = s.settings.path.side;
     a.start_balance = typed_decimal(s.settings.path.balance.value_or(0));

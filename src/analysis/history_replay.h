@@ -115,7 +115,11 @@ public:
     // The line where the baskets passed most_baskets, refused as the
     // reader refuses a line; none while the replay goes on.
     const std::optional<history_refusal>& refusal() const;
-    history_answer answer(const history_reader& reader, const std::string& file);
+    history_answer answer(const history_reader& reader, const std::string& file) {
+        return answer(reader.layout_name(), reader.rows(), file);
+    }
+    // The same for rows kept from a reading: its layout's name and how many.
+    history_answer answer(const std::string& layout, std::int64_t rows, const std::string& file);
 
 private:
     struct state;

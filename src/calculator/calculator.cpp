@@ -9,6 +9,7 @@
 #include "core/instrument.h"
 #include "core/local_number.h"
 #include "core/parse.h"
+#include "formats/history_text.h"
 #include "formats/ladder_csv.h"
 #include "formats/ladder_text.h"
 #include "formats/odds_text.h"
@@ -175,6 +176,7 @@ void calculator::forget() {
     odds_texts_ = {};
     odds_given_.reset();
     by_odds_ = false;
+    forget_history();
     work_out_balance();
 }
 
@@ -214,7 +216,9 @@ bool calculator::set(std::string_view id, std::string_view text) {
         return true;
     }
     setting_texts_.insert_or_assign(std::string(id), std::string(text));
-    if (s->view == "path") {
+    if (s->view == "history") {
+        forget_history_answer();
+    } else if (s->view == "path") {
         set_path_fields(path_texts_of(setting_texts_));
     } else {
         set_odds_fields(odds_texts_of(setting_texts_));
@@ -438,6 +442,63 @@ const view_words& calculator::odds_words() {
     return odds_words_;
 }
 
+odds_texts calculator::typed_odds_texts(std::string& read_words) const {
+    odds_texts texts = odds_texts_;
+    for (const auto& [text, label] : {std::pair{&texts.take_profit, "take-profit"},
+                                      {&texts.take_profit_money, "take-profit"},
+                                      {&texts.volatility, "volatility"},
+                                      {&texts.drift, "drift"},
+                                      {&texts.swap_long, "swap long"},
+                                      {&texts.swap_short, "swap short"}})
+        *text = read_typed(*text, typed_in_, label, read_words);
+    return texts;
+}
+
+std::optional<history_settings> calculator::history_settings_now(std::string& read_words, std::string& why) const {
+    const std::string path_view(places_.path);
+    if (!run_) {
+        why = "Press Calculate first: the replay runs the shown run's ladder over the file.";
+        return std::nullopt;
+    }
+    std::string path_why;
+    const std::optional<path_settings> path_now = path_settings_now(read_words, path_why);
+    if (!path_now) {
+        why = "The " + path_view + "'s fields first: " + path_why;
+        return std::nullopt;
+    }
+    if (!balance_) {
+        why = "Type a balance " + std::string(places_.balance) + ": the replay starts from it.";
+        return std::nullopt;
+    }
+    if (!path_now->stop_out_level) {
+        why = "Give a stop-out level on the " + path_view + ": the broker's stop-out closes a basket there.";
+        return std::nullopt;
+    }
+    std::optional<path_refusal> odds_refusal;
+    const std::optional<odds_settings> odds_now = read_odds_settings(typed_odds_texts(read_words), odds_refusal, true);
+    if (!odds_now) {
+        why = odds_refusal->why == path_refusal::reason::none_given
+                  ? "Give a take-profit on the " + std::string(places_.odds) + ": each basket closes there."
+                  : odds_field_words(*odds_refusal);
+        return std::nullopt;
+    }
+    history_settings settings{run_->inputs, *path_now, *odds_now, run_->traded, std::nullopt};
+    const auto pip = setting_texts_.find("pip_size");
+    std::optional<std::string> pip_text =
+        pip == setting_texts_.end() ? std::nullopt : std::optional<std::string>(pip->second);
+    pip_text = read_typed(pip_text, typed_in_, "pip size", read_words);
+    // A pair's pip is its own, whatever the field says.
+    if (pip_text && !quote_of(run_->traded)) {
+        double size = 0;
+        if (read_path_figure(*pip_text, size, 0, 1000) != field_ok || !(size > 0)) {
+            why = "pip size: '" + *pip_text + "' is not a pip above 0 and at most 1000";
+            return std::nullopt;
+        }
+        settings.pip_size = size;
+    }
+    return settings;
+}
+
 void calculator::work_out_odds() {
     const std::optional<price_path>& shown = path();
     odds_ready_ = true;
@@ -445,17 +506,7 @@ void calculator::work_out_odds() {
     std::string read_words;
     std::optional<path_refusal> why_refused;
     odds_settings_ = odds_given_;
-    if (!odds_settings_) {
-        odds_texts texts = odds_texts_;
-        for (const auto& [text, label] : {std::pair{&texts.take_profit, "take-profit"},
-                                          {&texts.take_profit_money, "take-profit"},
-                                          {&texts.volatility, "volatility"},
-                                          {&texts.drift, "drift"},
-                                          {&texts.swap_long, "swap long"},
-                                          {&texts.swap_short, "swap short"}})
-            *text = read_typed(*text, typed_in_, label, read_words);
-        odds_settings_ = read_odds_settings(texts, why_refused);
-    }
+    if (!odds_settings_) odds_settings_ = read_odds_settings(typed_odds_texts(read_words), why_refused);
     const std::string path_view(places_.path);
     if (!run_) {
         odds_words_ = {};
@@ -549,6 +600,21 @@ std::optional<view_table> calculator::table_of(std::string_view view) {
         }
         return table;
     }
+    if (view == "history" && history()) {
+        const history_answer& shown = *history();
+        view_table table;
+        for (std::size_t c = 0; c < history_columns; ++c) {
+            table.titles.push_back(history_column_title(c));
+            table.units.emplace_back();
+            table.tips.emplace_back();
+        }
+        const std::size_t shown_rows = std::min(shown.baskets.size(), shown_history_rows);
+        table.rows.resize(shown_rows);
+        for (std::size_t r = 0; r < shown_rows; ++r)
+            for (std::size_t c = 0; c < history_columns; ++c)
+                table.rows[r].push_back(dz::history_cell(shown.baskets[r], c, run_money));
+        return table;
+    }
     if (view == "odds" && path() && odds()) {
         const price_path& shown = *path();
         const ladder_odds& found = *odds();
@@ -606,6 +672,7 @@ view_export calculator::export_of(std::string_view view) {
     }
     if (view == "path" && path()) return {path_csv(*path()), "DadavuZiri-path.csv"};
     if (view == "odds" && odds() && path()) return {odds_csv(*path(), *odds()), "DadavuZiri-odds.csv"};
+    if (view == "history" && history()) return {history_csv(*history()), "DadavuZiri-history.csv"};
     return {ladder_csv(rows()), "DadavuZiri-ladder.csv"};
 }
 

@@ -13,6 +13,9 @@
 // object and keep no copy of their own.
 
 #include "analysis/affordability.h"
+#include "analysis/history_chart_model.h"
+#include "analysis/history_file.h"
+#include "analysis/history_replay.h"
 #include "analysis/ladder_chart_model.h"
 #include "analysis/ladder_table.h"
 #include "analysis/odds.h"
@@ -51,6 +54,9 @@ inline constexpr view_places command_line_places{"with --balance", "--path optio
 // the money format changed: the run keeps the money it was made in.
 inline constexpr std::string_view changed_since_run =
     "The instrument or the money format has changed since this run: it applies from the next Calculate.";
+
+// The baskets a history table holds at most; Export CSV writes them all.
+inline constexpr std::size_t shown_history_rows = 1000;
 
 // What Export CSV writes from a view: its CSV, and the file's name.
 struct view_export {
@@ -207,8 +213,9 @@ public:
     // none; none before the path, a stop-out and the settings are there.
     const std::optional<dz::odds_answer>& odds_outcome();
 
-    // The table of a view ("path", "odds") as the front ends draw it, in
-    // the shown run's money; none where the view has nothing to show.
+    // The table of a view ("path", "odds", "history") as the front ends
+    // draw it, in the shown run's money; none where the view has nothing to
+    // show. The history's has its first shown_history_rows baskets.
     std::optional<view_table> table_of(std::string_view view);
 
     // What Export CSV writes while the view `view` is shown: the map's CSV
@@ -216,6 +223,29 @@ public:
     // odds' (--odds) while that view has them, the ladder's otherwise;
     // nothing before a run.
     view_export export_of(std::string_view view);
+
+    // The price file the History view replays. A front end reads it into the
+    // history_file that history_reading() makes (replayed as it is read at
+    // the settings now, where there are any), feeding it chunks where it
+    // likes, and hands it back once finished: a refused file shows why in
+    // place of the one before. One dropped unfinished changes nothing.
+    std::unique_ptr<history_file> history_reading(std::string name, std::size_t most_kept = most_kept_history_rows);
+    void show_history(history_file& read);
+    // No file: the view asks for one.
+    void forget_history();
+    // The name of the file shown, refused or not; "" for none.
+    const std::string& history_name() const { return history_name_; }
+    // Whether the file shown must be read again for the settings now: it
+    // had more rows than are kept, and a setting changed since its reading.
+    bool history_needs_reading();
+    // The replay of the file shown at the settings now; none without a
+    // file, before a run, while a setting is missing or refused, or where
+    // history_words() says why.
+    const std::optional<history_answer>& history();
+    const view_words& history_words();
+    std::optional<history_chart_model> history_chart();
+    // A cell of the baskets' table, `column` as the CSV's, in the run's money.
+    std::string history_cell(std::size_t basket, std::size_t column);
 
     // The survival map for the balance; none before a run or without one.
     const survival_map* survival();
@@ -263,13 +293,25 @@ private:
     void work_out_odds();
     void forget_path() {
         path_ready_ = false;
+        forget_history_answer();
         answers_ready_ = false;
         map_ready_ = false;
         forget_odds();
     }
     void forget_odds() {
+        forget_history_answer();
         odds_ready_ = false;
         map_odds_ready_ = false;
+    }
+
+    // The odds' texts read in the typed format, with how they were read.
+    odds_texts typed_odds_texts(std::string& read_words) const;
+    // The replay's settings now; none with why.
+    std::optional<history_settings> history_settings_now(std::string& read_words, std::string& why) const;
+    void work_out_history();
+    void forget_history_answer() {
+        history_ready_ = false;
+        ++settings_generation_;
     }
 
     view_places places_;
@@ -316,6 +358,19 @@ private:
     std::string odds_settings_words_;  // why the odds' fields are refused
     std::string path_refused_;         // the id of the path's field refused, if one is
     std::string odds_refused_;         // the id of the odds' field refused, if one is
+
+    // The price file shown: its name, its rows or why it was refused, and
+    // the replay as its reading gave it, for the settings of that reading.
+    std::string history_name_;
+    std::optional<kept_history> history_rows_;
+    std::optional<history_refusal> history_refusal_;
+    std::optional<history_answer> history_read_;
+    std::uint64_t history_read_generation_ = 0;
+    std::uint64_t reading_generation_ = 0;   // when the latest reading was made
+    std::uint64_t settings_generation_ = 1;  // moves on with every change the replay follows
+    bool history_ready_ = false;
+    std::optional<history_answer> history_;
+    view_words history_words_;
 };
 
 }  // namespace dz

@@ -28,7 +28,7 @@ constexpr std::array<setting_choice, 5> lot_kinds{{{"report", "as the report's"}
 
 // The window shows the fields row by row; a row stays narrow enough for a
 // small screen.
-constexpr std::array<setting, 19> table{{
+constexpr std::array<setting, 20> table{{
     {.id = "balance",
      .element = "balance",
      .view = "ladder",
@@ -83,7 +83,7 @@ constexpr std::array<setting, 19> table{{
      .element = "commission-per",
      .view = "path",
      .row = 1,
-     .label = "c&harged",
+     .label = "char&ged",
      .page_label = "charged",
      .name = "commission charged",
      .tip = "Once as an order opens, or as it opens and again as it closes (the break-even earns both)",
@@ -223,6 +223,17 @@ constexpr std::array<setting, 19> table{{
      .placeholder = "none",
      .tip = "The broker's swap of 1.0 lot held a day for a sell, as the broker lists it (-1000 to 1000; below 0: a "
             "charge), the triple day averaged"},
+    // A pair's pip is its own: the field is for the account type's figures.
+    {.id = "pip_size",
+     .element = "pip-size",
+     .view = "history",
+     .label = "pip si&ze",
+     .page_label = "pip size, without a pair",
+     .name = "pip size, without a pair",
+     .placeholder = "0.0001",
+     .tip = "The price change of one pip in the file, where the run trades no pair (above 0, at most 1000); a pair's "
+            "pip is its own: 0.01 for a yen quote, else 0.0001",
+     .decimal_keys = true},
 }};
 
 using path_text = std::optional<std::string> path_texts::*;

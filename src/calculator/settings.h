@@ -28,7 +28,7 @@ struct setting_choice {
 struct setting {
     std::string_view id{};           // "spread": the calculator's name and the window's object name
     std::string_view element{};      // "spread": the page's element id
-    std::string_view view{};         // the view whose fields hold it: "ladder", "survival", "path" or "odds"
+    std::string_view view{};         // the view whose fields hold it: "ladder", "survival", "path", "odds" or "history"
     int row = 0;                     // the row of the view's fields it stands on, in the window
     std::string_view label{};        // "sprea&d": the window's label, with its mnemonic
     std::string_view page_label{};   // "spread, pips": the page's label, the unit in it

@@ -4,6 +4,7 @@
 #include "calculator/calculator.h"
 
 #include "analysis/affordability.h"
+#include "formats/history_text.h"
 #include "formats/ladder_csv.h"
 #include "formats/ladder_text.h"
 #include "formats/odds_text.h"
@@ -11,6 +12,8 @@
 #include "formats/survival_text.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <memory>
 #include <optional>
 #include "support/completed_run.h"
 
@@ -557,6 +560,138 @@ TEST(Calculator, NamesTheShapesSettingRefused) {
         EXPECT_EQ(calc.refused_setting(), c.refused);
         EXPECT_EQ(calc.path().has_value(), std::string_view(c.refused).empty());
     }
+}
+
+// A walk of one price a row: down 30 pips and back, four times, then down
+// far enough for the stop-out.
+std::string walk_file() {
+    std::string text = "time,price\n";
+    int minute = 0;
+    const auto row = [&](double price) {
+        char line[64];
+        std::snprintf(line, sizeof line, "2001-03-02 %02d:%02d,%.4f\n", 10 + minute / 60, minute % 60, price);
+        text += line;
+        ++minute;
+    };
+    for (int round = 0; round < 4; ++round) {
+        for (int p = 0; p <= 30; p += 5) row(1.1000 - p * 0.0001);
+        for (int p = 30; p >= 0; p -= 5) row(1.1000 - p * 0.0001);
+    }
+    for (int p = 0; p <= 900; p += 100) row(1.1000 - p * 0.0001);
+    return text;
+}
+
+// The file read into the calculator in two chunks, cut inside a line.
+void read_into(calculator& calc, const std::string& text, std::size_t most_kept = most_kept_history_rows) {
+    std::unique_ptr<history_file> file = calc.history_reading("walk.csv", most_kept);
+    ASSERT_TRUE(file->feed(std::string_view(text).substr(0, 100)));
+    ASSERT_TRUE(file->feed(std::string_view(text).substr(100)));
+    file->finish();
+    calc.show_history(*file);
+}
+
+// The replay of `text` at the settings the command line would read.
+std::string replayed_json(const calculator& calc, const std::string& text, double take_profit) {
+    path_settings path;
+    path.balance = 2755.20;
+    path.stop_out_level = 50;
+    odds_settings odds;
+    odds.take_profit = take_profit;
+    history_replay replay({calc.run().inputs, path, odds, std::nullopt, std::nullopt});
+    history_reader reader(replay);
+    reader.feed(text);
+    reader.finish();
+    return history_json(replay.answer(reader, "walk.csv"));
+}
+
+TEST(Calculator, TheHistoryReplaysItsFileAtTheOtherViewsSettings) {
+    calculator calc(page_places, money_settings{});
+    EXPECT_EQ(calc.history_words().why_empty.substr(0, 17), "Open a price file");
+    const std::string text = walk_file();
+    read_into(calc, text);
+    EXPECT_EQ(calc.history_name(), "walk.csv");
+    EXPECT_EQ(calc.history_words().why_empty,
+              "Press Calculate first: the replay runs the shown run's ladder over the file.");
+    calc.show_run(completed_run_of(test::completed_run({})));
+    EXPECT_EQ(calc.history_words().why_empty, "Type a balance above: the replay starts from it.");
+    calc.set_balance("2755.20");
+    calc.set_path_fields(path_fields(nullptr));
+    EXPECT_EQ(calc.history_words().why_empty,
+              "Give a stop-out level on the Price path tab: the broker's stop-out closes a basket there.");
+    calc.set_path_fields(path_fields("50"));
+    EXPECT_EQ(calc.history_words().why_empty, "Give a take-profit on the Odds tab: each basket closes there.");
+    EXPECT_FALSE(calc.history().has_value());
+
+    // Settings given after the reading: the kept rows are replayed, as the
+    // command line replays the file.
+    calc.set_odds_fields(odds_fields());
+    ASSERT_TRUE(calc.history().has_value());
+    EXPECT_FALSE(calc.history_needs_reading());
+    EXPECT_EQ(history_json(*calc.history()), replayed_json(calc, text, 10));
+    EXPECT_GT(calc.history()->take_profits, 3);
+    EXPECT_GE(calc.history()->stop_outs, 1);
+    EXPECT_EQ(calc.history_words().lines.front(), history_heading(*calc.history(), money_settings{}));
+    EXPECT_EQ(calc.export_of("history").csv, history_csv(*calc.history()));
+    EXPECT_EQ(calc.export_of("history").file_name, "DadavuZiri-history.csv");
+    const std::optional<view_table> table = calc.table_of("history");
+    ASSERT_TRUE(table.has_value());
+    ASSERT_EQ(table->rows.size(), calc.history()->baskets.size());
+    EXPECT_EQ(table->rows[0][4], "take-profit");
+    EXPECT_EQ(calc.history_cell(0, 4), "take-profit");
+    ASSERT_TRUE(calc.history_chart().has_value());
+
+    calc.set("take_profit", "25");
+    ASSERT_TRUE(calc.history().has_value());
+    EXPECT_EQ(history_json(*calc.history()), replayed_json(calc, text, 25));
+
+    // A pip size without a pair moves every pip; a refused one says so.
+    calc.set("pip_size", "0.001");
+    ASSERT_TRUE(calc.history().has_value());
+    EXPECT_DOUBLE_EQ(calc.history()->pip, 0.001);
+    calc.set("pip_size", "-1");
+    EXPECT_EQ(calc.history_words().why_empty, "pip size: '-1' is not a pip above 0 and at most 1000");
+    calc.set("pip_size", "");
+
+    // A refused file replaces the one shown, in the reader's words.
+    std::unique_ptr<history_file> bad = calc.history_reading("bad.csv");
+    bad->feed("time,price\n2001-03-02 10:00,1.1\n2001-03-02 10:30,abc\n");
+    bad->finish();
+    calc.show_history(*bad);
+    EXPECT_FALSE(calc.history().has_value());
+    EXPECT_EQ(calc.history_words().why_empty, "bad.csv: line 3: 'abc' is not a price");
+    calc.forget_history();
+    EXPECT_EQ(calc.history_name(), "");
+}
+
+// A file of more rows than are kept is replayed as it is read, and must be
+// read again once a setting it follows changes.
+TEST(Calculator, AHistoryTooLongToKeepIsReadAgainForNewSettings) {
+    calculator calc = shown();
+    calc.set_balance("2755.20");
+    calc.set_path_fields(path_fields("50"));
+    calc.set_odds_fields(odds_fields());
+    const std::string text = walk_file();
+    read_into(calc, text, 5);
+    EXPECT_FALSE(calc.history_needs_reading());
+    ASSERT_TRUE(calc.history().has_value());
+    EXPECT_EQ(history_json(*calc.history()), replayed_json(calc, text, 10));
+    calc.set("take_profit", "25");
+    EXPECT_TRUE(calc.history_needs_reading());
+    EXPECT_FALSE(calc.history().has_value());
+    EXPECT_EQ(calc.history_words().why_empty,
+              "Reading walk.csv again for these settings: it has more rows than are kept between replays.");
+    read_into(calc, text, 5);
+    EXPECT_FALSE(calc.history_needs_reading());
+    ASSERT_TRUE(calc.history().has_value());
+    EXPECT_EQ(history_json(*calc.history()), replayed_json(calc, text, 25));
+
+    // A setting changed while the file was being read: its replay is not shown.
+    std::unique_ptr<history_file> file = calc.history_reading("walk.csv", 5);
+    calc.set("take_profit", "10");
+    file->feed(text);
+    file->finish();
+    calc.show_history(*file);
+    EXPECT_TRUE(calc.history_needs_reading());
 }
 
 }  // namespace
