@@ -10,7 +10,7 @@ namespace dz {
 
 namespace {
 
-constexpr std::array<view_entry, 4> list{{
+constexpr std::array<view_entry, 5> list{{
     {"chart", "&Chart", ""},
     {"survival", "Survival &map",
      "For the balance, every booster (across) and pipstarter (down) with this run's max orders, coloured by how far "
@@ -25,6 +25,11 @@ constexpr std::array<view_entry, 4> list{{
      "How often a basket closes at its take-profit and how often the broker's stop-out closes it, if price walks at "
      "random along the price path: the stop-out level, costs, orders a level and side are the Price path tab's. Real "
      "prices trend and gap: the odds are a guide, not a promise."},
+    {"history", "&History",
+     "What this ladder would have done over your own prices: a price file replayed basket after basket, each opening "
+     "where the last closed, with the Price path tab's stop-out level, costs and side and the Odds tab's take-profit "
+     "and swap, beside the odds at the file's own volatility and drift. The file is read in this browser and goes "
+     "nowhere else."},
 }};
 
 }  // namespace

@@ -82,6 +82,12 @@ constexpr std::array entries{
                "random along the price path, without drift or with one. A volatility (pips a day) adds the days a "
                "basket stays open, and the swaps (per lot and day, below 0 a charge) what holding costs. Real "
                "prices trend and gap: the odds are a guide, not a promise."},
+    help_entry{"history",
+               "Your own price file (a terminal's export of bars, of one price a row, or of bid and ask quotes) "
+               "replayed with this ladder, basket after basket: each closes at its take-profit or at the broker's "
+               "stop-out, the next opens where it closed, and the balance carries the results. Beside what "
+               "happened, the odds at the file's own volatility and drift. Between a bar's open, high, low and "
+               "close price moves straight; a gap of more than 6 hours is filled at the price after it."},
     help_entry{"instrument and account",
                "The pair you trade, its price and your account's currency (and, for a cross, the conversion "
                "rate), or your broker's pip value and margin of 1.0 lot: every money figure then follows it, in "
@@ -97,8 +103,9 @@ const help_entry& window_shortcuts_help() {
         "keys",
         "Tab moves from field to field and Enter on Calculate runs it; Alt with a label's underlined letter goes "
         "to its field. Ctrl+I: the instrument and account; Ctrl+L: the ladder window; Ctrl+S: save the report "
-        "as; F1: this help. In the ladder window: Alt+B the balance, Alt+C, Alt+M, Alt+P and Alt+O its chart, "
-        "survival map, price path and odds; Ctrl+E exports the view shown as CSV, Ctrl+C copies the table's "
+        "as; F1: this help. In the ladder window: Alt+B the balance, Alt+C, Alt+M, Alt+P, Alt+O and Alt+H its "
+        "chart, survival map, price path, odds and history, and Ctrl+O opens a price file there; Ctrl+E exports the "
+        "view shown as CSV, Ctrl+C copies the table's "
         "selected cells; on the map the arrows move the selection, Home goes to the best cell and Enter runs "
         "the main window with it."};
     return shortcuts;

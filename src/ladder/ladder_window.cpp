@@ -15,6 +15,9 @@
 #include "formats/ladder_text.h"
 #include "formats/survival_text.h"
 #include "ladder/grip_splitter.h"
+#include "ladder/history_bars.h"
+#include "ladder/history_chart.h"
+#include "ladder/history_view.h"
 #include "ladder/ladder_chart.h"
 #include "ladder/ladder_model.h"
 #include "ladder/ladder_table_view.h"
@@ -138,9 +141,14 @@ ladder_window::ladder_window(dz::calculator& calc, QWidget* parent) : QWidget(pa
             [this](int pixels) { widen_to(width() + pixels, screen()->availableGeometry().width()); });
     odds_page = new odds_view(calc_, path_page, this);
     odds_page->setObjectName(QStringLiteral("odds"));
+    history_page = new history_view(calc_, path_page, this);
+    history_page->setObjectName(QStringLiteral("history"));
     // The tabs as the core lists its views.
-    const std::map<std::string_view, QWidget*> pages{
-        {"chart", chart_area}, {"survival", survival_page}, {"path", path_page}, {"odds", odds_page}};
+    const std::map<std::string_view, QWidget*> pages{{"chart", chart_area},
+                                                     {"survival", survival_page},
+                                                     {"path", path_page},
+                                                     {"odds", odds_page},
+                                                     {"history", history_page}};
     for (const dz::view_entry& view : dz::views()) views->addTab(pages.at(view.id), text_of(view.title));
     views->setDocumentMode(true);
     // Alt+M (or a click on the tab) puts the keys on the map, for the arrows and Enter.
@@ -212,7 +220,8 @@ ladder_window::ladder_window(dz::calculator& calc, QWidget* parent) : QWidget(pa
     // show their focus, and the charts are read, not operated.
     upper->setFocusPolicy(Qt::NoFocus);
     for (QWidget* drawn : {static_cast<QWidget*>(chart), static_cast<QWidget*>(path_page->chart),
-                           static_cast<QWidget*>(odds_page->chart)})
+                           static_cast<QWidget*>(odds_page->chart), static_cast<QWidget*>(history_page->chart),
+                           static_cast<QWidget*>(history_page->bars)})
         drawn->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(upper, 1);
     take_width_of_shown_tab(views->currentIndex());
@@ -235,14 +244,14 @@ ladder_window::~ladder_window() { keep_state(); }
 // Every field and list of the settings' table the pages hold.
 QList<QLineEdit*> ladder_window::kept_fields() const {
     QList<QLineEdit*> fields{balance};
-    for (const setting_fields* page : {map_fields, path_page->fields, odds_page->fields})
+    for (const setting_fields* page : {map_fields, path_page->fields, odds_page->fields, history_page->fields})
         for (QLineEdit* field : page->kept_lines()) fields << field;
     return fields;
 }
 
 QList<QComboBox*> ladder_window::kept_lists() const {
     QList<QComboBox*> lists;
-    for (const setting_fields* page : {map_fields, path_page->fields, odds_page->fields})
+    for (const setting_fields* page : {map_fields, path_page->fields, odds_page->fields, history_page->fields})
         for (QComboBox* list : page->kept_lists()) lists << list;
     return lists;
 }
@@ -470,6 +479,7 @@ void ladder_window::money_changed() {
     chart->money_changed();
     path_page->money_changed();
     odds_page->money_changed();
+    history_page->money_changed();
 }
 
 void ladder_window::show_unfinished_run(const QString& why) {

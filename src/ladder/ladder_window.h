@@ -25,6 +25,7 @@ class QStackedWidget;
 class QTabWidget;
 class QScrollArea;
 class QSplitter;
+class history_view;
 class odds_view;
 class setting_fields;
 class path_view;
@@ -71,7 +72,7 @@ public:
     ladder_chart* chart;
     QLabel* chart_placeholder;  // in the chart's place before any completed run
     QStackedWidget* chart_area;
-    QTabWidget* views;     // the chart, the survival map and the price path
+    QTabWidget* views;     // the chart, the survival map, the price path, its odds and the history
     grip_splitter* split;  // the table above, the views below
     QScrollArea* upper;    // holds the split: it scrolls on a short screen
     QWidget* survival_page;
@@ -84,6 +85,7 @@ public:
     setting_fields* map_fields;  // the map's own: its colouring
     path_view* path_page;
     odds_view* odds_page;
+    history_view* history_page;  // the replay over a price file
     QLineEdit* balance;
     QLabel* answers = nullptr;
     QPushButton* export_button;

@@ -95,7 +95,7 @@ for screen in 1024x600 1366x768; do
     xdotool type --delay 20 "2755.20"
     sleep 0.5
     inside "the ladder window" "$ladder" "$sw" "$sh" >/dev/null
-    for tab in m p o c m p; do
+    for tab in m p o h c m p; do
         xdotool key "alt+$tab"
         sleep 0.7
         width=$(inside "the ladder window on tab $tab" "$ladder" "$sw" "$sh")

@@ -9,6 +9,7 @@
 #include "analysis/affordability.h"
 #include "analysis/survival_odds.h"
 #include "core/help_text.h"
+#include "formats/history_text.h"
 #include "formats/ladder_csv.h"
 #include "formats/ladder_text.h"
 #include "formats/odds_text.h"
@@ -17,6 +18,10 @@
 #include "gui/Unit1.h"
 #include "gui/notes_memo.h"
 #include "gui/yes_no_box.h"
+#include "ladder/history_bars.h"
+#include "ladder/history_chart.h"
+#include "ladder/history_table_model.h"
+#include "ladder/history_view.h"
 #include "ladder/ladder_chart.h"
 #include "ladder/ladder_model.h"
 #include "ladder/ladder_table_view.h"
@@ -46,17 +51,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -1067,6 +1076,126 @@ TEST_F(OddsPage, DrawsTheCoresOddsOfThePath) {
     ladder()->views->setCurrentWidget(odds());
     EXPECT_FALSE(odds()->odds());
     EXPECT_TRUE(odds()->words->text().startsWith("Give a stop-out level on the Price path page"));
+}
+
+class HistoryPage : public OddsPage {
+protected:
+    history_view* history() const { return ladder()->history_page; }
+    static fs::path usdchf() {
+        return fs::path(__FILE__).parent_path().parent_path() / "history" / "usdchf-30min-1996-04-08.csv";
+    }
+    // Opens the file, and waits for its reading to end.
+    void read_file(const fs::path& file) {
+        QSignalSpy read(history(), &history_view::read);
+        history()->open_file(QString::fromStdString(file.string()));
+        ASSERT_TRUE(read.wait(20000));
+    }
+    // The core's replay of the USD/CHF file with the page's opening fields
+    // and a pips take-profit.
+    dz::history_answer core_history(double take_profit) const {
+        dz::calc_state in;
+        core_inputs(in);
+        dz::path_settings path;
+        path.balance = 2755.20;
+        path.stop_out_level = 50;
+        dz::odds_settings odds;
+        odds.take_profit = take_profit;
+        dz::history_replay replay({in, path, odds, std::nullopt, std::nullopt});
+        dz::history_reader reader(replay);
+        reader.feed(dz::test::file_bytes(usdchf()));
+        reader.finish();
+        return replay.answer(reader, usdchf().filename().string());
+    }
+    void expect_shown(const dz::history_answer& expected) const {
+        const dz::money_settings money = dz::money_settings_from_environment();
+        std::vector<std::string> lines = dz::history_summary_lines(expected, money);
+        lines.insert(lines.begin(), dz::history_heading(expected, money));
+        EXPECT_EQ(history()->words->text().toStdString(), text_of_lines(lines).toStdString());
+        ASSERT_EQ(history()->model->rowCount(), static_cast<int>(expected.baskets.size()));
+        ASSERT_EQ(history()->model->columnCount(), 9);
+        for (int r = 0; r < history()->model->rowCount(); ++r)
+            for (int c = 0; c < 9; ++c)
+                ASSERT_EQ(
+                    history()->model->index(r, c).data().toString().toStdString(),
+                    dz::history_cell(expected.baskets[static_cast<std::size_t>(r)], static_cast<std::size_t>(c), money))
+                    << r << "," << c;
+        EXPECT_EQ(history()->model->headerData(8, Qt::Horizontal).toString(), "largest floating loss");
+        EXPECT_EQ(history()->chart_area->currentIndex(), 1);
+        EXPECT_EQ(history()->chart->equity_points().size(), static_cast<qsizetype>(expected.curve.size()));
+        EXPECT_FALSE(history()->chart->time_labels().isEmpty());
+        EXPECT_EQ(history()->bars->categories().size(),
+                  static_cast<qsizetype>(expected.take_profits_by_orders.size() + 1));
+        EXPECT_EQ(history()->bars->categories().back(), "S");
+        EXPECT_EQ(history()->bars->stopped_bars().back(), static_cast<double>(expected.stop_outs));
+        EXPECT_EQ(history()->chart->stop_out_points().size(), expected.stop_outs);
+    }
+    static QString text_of_lines(const std::vector<std::string>& lines) {
+        QStringList out;
+        for (const std::string& line : lines) out << QString::fromStdString(line);
+        return out.join(QLatin1Char('\n'));
+    }
+};
+
+// The page replays the file as the core does, exports its baskets, and
+// follows the odds' take-profit without reading the file again.
+TEST_F(HistoryPage, ReplaysTheFileAsTheCoreDoesAndFollowsTheFields) {
+    open_odds("2755.20");
+    ladder()->views->setCurrentWidget(history());
+    EXPECT_EQ(ladder()->views->tabText(ladder()->views->indexOf(history())), "&History");
+    EXPECT_TRUE(history()->words->text().startsWith("Open a price file")) << history()->words->text().toStdString();
+    read_file(usdchf());
+    expect_shown(core_history(10));
+    const fs::path out = dir.path() / "history.csv";
+    EXPECT_EQ(ladder()->export_csv_to(QString::fromStdString(out.string())), std::nullopt);
+    EXPECT_EQ(dz::test::file_bytes(out), dz::history_csv(core_history(10)));
+
+    QSignalSpy read(history(), &history_view::read);
+    ladder()->views->setCurrentWidget(odds());
+    odds()->line("take_profit")->setText("25");
+    ladder()->views->setCurrentWidget(history());
+    EXPECT_FALSE(history()->reading());
+    EXPECT_EQ(read.count(), 0) << "the kept rows are replayed";
+    expect_shown(core_history(25));
+}
+
+// A long file shows its progress and Cancel, which leaves the file shown;
+// a refused or missing file says why in its place.
+TEST_F(HistoryPage, CancelKeepsTheFileShownAndARefusalSaysWhy) {
+    open_odds("2755.20");
+    ladder()->views->setCurrentWidget(history());
+    read_file(usdchf());
+    const QString shown = history()->words->text();
+    // A month of minutes, forty times over: long enough to be read while Cancel is pressed.
+    const fs::path longer = dir.path() / "long.csv";
+    {
+        std::string month;
+        for (int day = 1; day <= 28; ++day)
+            for (int minute = 0; minute < 1440; ++minute)
+                month += "2001-02-" + std::to_string(100 + day).substr(1) + " " +
+                         std::to_string(100 + minute / 60).substr(1) + ":" +
+                         std::to_string(100 + minute % 60).substr(1) + "," + (minute % 2 == 0 ? "1.1000" : "1.1003") +
+                         "\n";
+        std::ofstream file(longer, std::ios::binary);
+        file << "time,price\n";
+        for (int copy = 0; copy < 40; ++copy) file << month;
+    }
+    history()->open_file(QString::fromStdString(longer.string()));
+    EXPECT_TRUE(history()->reading());
+    EXPECT_TRUE(history()->progress->isVisibleTo(history()));
+    EXPECT_TRUE(history()->cancel_button->isVisibleTo(history()));
+    QTest::mouseClick(history()->cancel_button, Qt::LeftButton);
+    EXPECT_FALSE(history()->reading());
+    EXPECT_FALSE(history()->progress->isVisibleTo(history()));
+    EXPECT_EQ(history()->words->text(), shown);
+
+    const fs::path bad = dir.path() / "bad.csv";
+    std::ofstream(bad, std::ios::binary) << "time,price\n2001-03-02 10:00,1.1\n2001-03-02 10:30,abc\n";
+    read_file(bad);
+    EXPECT_EQ(history()->words->text(), "bad.csv: line 3: 'abc' is not a price");
+    EXPECT_EQ(history()->model->rowCount(), 0);
+    EXPECT_EQ(history()->chart_area->currentIndex(), 0);
+    read_file(dir.path() / "missing.csv");
+    EXPECT_TRUE(history()->words->text().startsWith("missing.csv: ")) << history()->words->text().toStdString();
 }
 
 // Coloured by the odds, the map is the core's map by odds of the Price
