@@ -215,6 +215,9 @@ bool calculator::set(std::string_view id, std::string_view text) {
         colour_by_odds(text == "odds");
         return true;
     }
+    // The same text again changes nothing: the views keep what they worked
+    // out, and a price file read for them stays current.
+    if (const auto kept = setting_texts_.find(id); kept != setting_texts_.end() && kept->second == text) return true;
     setting_texts_.insert_or_assign(std::string(id), std::string(text));
     if (s->view == "history") {
         forget_history_answer();

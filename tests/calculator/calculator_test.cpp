@@ -668,13 +668,17 @@ TEST(Calculator, TheHistoryReplaysItsFileAtTheOtherViewsSettings) {
 TEST(Calculator, AHistoryTooLongToKeepIsReadAgainForNewSettings) {
     calculator calc = shown();
     calc.set_balance("2755.20");
-    calc.set_path_fields(path_fields("50"));
-    calc.set_odds_fields(odds_fields());
+    calc.set("stop_out_level", "50");
+    calc.set("take_profit", "10");
     const std::string text = walk_file();
     read_into(calc, text, 5);
     EXPECT_FALSE(calc.history_needs_reading());
     ASSERT_TRUE(calc.history().has_value());
     EXPECT_EQ(history_json(*calc.history()), replayed_json(calc, text, 10));
+    // The fields handed over again as they are: the reading stays current.
+    calc.set("take_profit", "10");
+    calc.set("stop_out_level", "50");
+    EXPECT_FALSE(calc.history_needs_reading());
     calc.set("take_profit", "25");
     EXPECT_TRUE(calc.history_needs_reading());
     EXPECT_FALSE(calc.history().has_value());
