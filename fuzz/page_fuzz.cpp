@@ -4,7 +4,8 @@
 // Arbitrary bytes through the page's C functions, compiled natively: the
 // nine control texts, a money format, the instrument form's seven texts,
 // a balance, the path's six texts and the odds' five (the take-profit of a
-// kind "pips" or "money"), split at newlines; the bytes past them choose
+// kind "pips" or "money") and the history's pip size, split at newlines, and a
+// price file after a form feed; the bytes past them choose
 // the map's colouring, a survival map cell and a chart axis's figure. Each
 // answer is one JSON document, as the script parses it. Aborts on a broken
 // invariant.
@@ -50,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const json opened = answer(dz_create());
     require(opened["notes"].size() == 5 && opened["help"].size() >= 7, "the banner, and the help's terms");
     require(opened["form"].size() == std::size(controls), "the form's fields");
-    require(!opened["settings"].empty() && opened["views"].size() == 4, "the settings' table, and the views");
+    require(!opened["settings"].empty() && opened["views"].size() == 5, "the settings' table, and the views");
     std::string texts[std::size(controls)];
     for (std::string& text : texts) text = input.next();
     const dz::money_settings money = dz::fuzz::money_from(input.next());
@@ -225,6 +226,67 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(odds_answer["table"].is_null() && odds_answer["chart"].is_null() &&
                     odds_answer["csv"].get<std::string>().empty(),
                 "no odds, no table or chart");
+    }
+
+    set_view("history", [&](const json&) { return input.next(); });
+    // A price file: what follows the input's first form feed (all of it
+    // without one), fed in chunks of a size its first byte chooses; a
+    // reading dropped (Cancel) leaves the file shown.
+    const std::size_t feed_at = input.bytes().find('\f');
+    const std::string file = feed_at == std::string::npos ? input.bytes() : input.bytes().substr(feed_at + 1);
+    const std::string shown_before = answer(dz_view("history", 0, 0))["file"].get<std::string>();
+    answer(dz_history_open("dropped.csv"));
+    require(!answer(dz_history_close(0))["shown"].get<bool>(), "a dropped reading is not shown");
+    require(answer(dz_view("history", 0, 0))["file"] == shown_before, "a dropped reading leaves the file shown");
+    require(answer(dz_history_open("fuzz.csv"))["opened"].get<bool>(), "a reading opens");
+    const std::size_t chunk = file.empty() ? 1 : 1 + static_cast<unsigned char>(file[0]) % 64;
+    bool refused_file = false;
+    for (std::size_t at = 0; at < file.size(); at += chunk) {
+        const std::string part = file.substr(at, chunk);
+        const json fed = answer(dz_history_feed(part.data(), static_cast<int>(part.size())));
+        require(fed["refused"].is_null() != refused_file || !refused_file, "a refusal stays");
+        if (!fed["refused"].is_null()) {
+            require(fed["refused"].get<std::string>().starts_with("fuzz.csv: "), "a refusal names the file");
+            refused_file = true;
+        }
+    }
+    const json closed = answer(dz_history_close(1));
+    require(closed["shown"].get<bool>(), "a finished reading is shown");
+    refused_file = !closed["refused"].is_null();
+    const json history = answer(dz_view("history", 0, 0));
+    require(history["file"] == "fuzz.csv", "the file shown is the one read");
+    const json& history_words = history["words"];
+    if (refused_file)
+        require(history["table"].is_null() && history["chart"].is_null() &&
+                    history_words["whyEmpty"] == closed["refused"] && history_words["lines"].size() == 1,
+                "a refused file: why, and nothing drawn");
+    require(history["table"].is_null() == !history_words["whyEmpty"].get<std::string>().empty(),
+            "a replay shown, or why not");
+    if (!history["table"].is_null()) {
+        const json& table = history["table"];
+        require(table["titles"].size() == 9 && table["rows"].size() <= 1000, "nine columns, at most 1000 rows");
+        for (const auto& r : table["rows"]) require(r.size() == 9, "a cell per column");
+        const std::string csv = answer(dz_view("export/history", 0, 0))["csv"].get<std::string>();
+        require(lines_of(csv) >= table["rows"].size() + 2, "the CSV has every basket the table shows");
+        const json& drawn = history["chart"];
+        if (!drawn.is_null()) {
+            const double end = drawn["time"]["end"].get<double>();
+            double last_tick = -1;
+            for (const auto& tick : drawn["time"]["ticks"]) {
+                require(tick.get<double>() > last_tick && tick.get<double>() <= end + 1e-9,
+                        "time ticks ascending on the axis");
+                last_tick = tick.get<double>();
+            }
+            require(drawn["time"]["ticks"].size() == drawn["time"]["labels"].size(), "a label for every tick");
+            require(drawn["texts"].size() == drawn["balance"].size() &&
+                        drawn["equity"].size() == drawn["balance"].size() && drawn["balance"].size() <= 2000,
+                    "a text for each of at most 2000 points");
+            for (const auto& point : drawn["equity"]) require(point[1].get<double>() >= 0, "equity from 0 up");
+            const json& bars = drawn["bars"];
+            require(bars["categories"].size() == bars["takeProfits"].size() &&
+                        bars["stopped"].size() == bars["takeProfits"].size() && bars["categories"].back() == "S",
+                    "a bar per order and the stop-outs'");
+        }
     }
 
     const std::string& bytes = input.bytes();

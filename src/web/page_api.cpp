@@ -7,6 +7,8 @@
 
 #include "analysis/affordability.h"
 #include "analysis/axis_scale.h"
+#include "analysis/history_chart_model.h"
+#include "analysis/history_file.h"
 #include "analysis/ladder_chart_model.h"
 #include "analysis/ladder_table.h"
 #include "analysis/odds.h"
@@ -31,6 +33,7 @@
 #include "core/parse.h"
 #include "core/render.h"
 #include "core/run.h"
+#include "formats/history_text.h"
 #include "formats/ladder_csv.h"
 #include "formats/ladder_text.h"
 #include "formats/odds_chart_model.h"
@@ -41,6 +44,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <string>
@@ -63,9 +67,10 @@ struct page {
     dz::desktop_currency desktop{"USD", dz::symbol_before_spaced, page_currency};
     // The runs, the run shown, the balance, the views' fields and what follows from them.
     dz::calculator calc{dz::page_places, desktop_money, &report_file};
-    dz::instrument_form form;  // the instrument form as read last
-    dz::form_texts typed;      // the nine fields' texts for the next Calculate
-    std::string handed_out;    // the latest answer handed to the script
+    dz::instrument_form form;                   // the instrument form as read last
+    dz::form_texts typed;                       // the nine fields' texts for the next Calculate
+    std::string handed_out;                     // the latest answer handed to the script
+    std::unique_ptr<dz::history_file> reading;  // the price file being read, until it is shown or dropped
 };
 
 page& the_page() {
@@ -303,6 +308,65 @@ std::string odds_document(dz::calculator& calc) {
                    {"table", table},
                    {"chart", odds_chart_json(*odds, money)},
                    {"csv", string(dz::odds_csv(*path, *odds))}});
+}
+
+std::string history_chart_json(const dz::history_chart_model& c) {
+    using namespace dz::json;
+    const auto numbers = [](const std::vector<double>& values) {
+        return array(each(values, [](double v) { return number(v); }));
+    };
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < c.time_texts.size(); ++i)
+        texts.push_back(strings({c.time_texts[i], c.balance_texts[i], c.equity_texts[i]}));
+    const dz::history_chart_names& n = dz::history_chart_words;
+    return object(
+        {{"balance", json_points(c.balance)},
+         {"equity", json_points(c.equity)},
+         {"stopOuts", json_points(c.stop_outs)},
+         {"texts", array(texts)},
+         {"time", object({{"title", string(c.time_title)},
+                          {"ticks", numbers(c.time_ticks)},
+                          {"labels", strings(c.time_labels)},
+                          {"end", number(c.time_end)}})},
+         {"money", json_axis(c.money, c.money_title)},
+         {"names",
+          object({{"balance", string(n.balance)}, {"equity", string(n.equity)}, {"stopOuts", string(n.stop_outs)}})},
+         {"bars", object({{"categories", strings(c.categories)},
+                          {"takeProfits", numbers(c.take_profits)},
+                          {"stopped", numbers(c.stopped)},
+                          {"names", strings({std::string(n.take_profits), std::string(n.stopped)})},
+                          {"title", string(c.orders_title)},
+                          {"counts", json_axis(c.counts, c.counts_title)}})}});
+}
+
+std::string history_document(dz::calculator& calc) {
+    using namespace dz::json;
+    const bool needs_reading = calc.history_needs_reading();
+    const std::optional<dz::history_answer>& shown = calc.history();
+    const std::string words = words_json(calc.history_words());
+    if (!shown)
+        return object({{"file", string(calc.history_name())},
+                       {"needsReading", boolean(needs_reading)},
+                       {"words", words},
+                       {"table", null()},
+                       {"tableWords", string("")},
+                       {"chart", null()}});
+    const dz::money_settings& money = calc.run().money;
+    std::string table_words;
+    if (shown->baskets.size() > dz::shown_history_rows) {
+        const auto count = [&](std::size_t n) {
+            return dz::render_grouped_places(dz::ext(static_cast<double>(n)), 0, money);
+        };
+        table_words = "The table shows baskets 1 to " + count(dz::shown_history_rows) + " of " +
+                      count(shown->baskets.size()) + ": Export CSV writes them all.";
+    }
+    const std::optional<dz::history_chart_model> chart = calc.history_chart();
+    return object({{"file", string(calc.history_name())},
+                   {"needsReading", boolean(false)},
+                   {"words", words},
+                   {"table", table_json(*calc.table_of("history"))},
+                   {"tableWords", string(table_words)},
+                   {"chart", chart ? history_chart_json(*chart) : null()}});
 }
 
 std::string survival_document(dz::calculator& calc) {
@@ -545,11 +609,39 @@ const char* dz_view(const char* id, int column, int row) {
     if (view == "survival") return hand_out(survival_document(calc));
     if (view == "survival_cell") return hand_out(survival_cell_document(calc, column, row));
     if (view == "refused") return hand_out(refused_document(calc));
+    if (view == "history") return hand_out(history_document(calc));
     if (constexpr std::string_view exported = "export/"; view.starts_with(exported)) {
         const dz::view_export out = calc.export_of(view.substr(exported.size()));
         using namespace dz::json;
         return hand_out(object({{"csv", string(out.csv)}, {"name", string(out.file_name)}}));
     }
     return hand_out("null");
+}
+
+const char* dz_history_open(const char* name) {
+    page& p = the_page();
+    p.reading = p.calc.history_reading(name);
+    return hand_out(dz::json::object({{"opened", dz::json::boolean(true)}}));
+}
+
+const char* dz_history_feed(const char* bytes, int size) {
+    page& p = the_page();
+    using namespace dz::json;
+    if (!p.reading) return hand_out(object({{"refused", string("no price file is being read")}}));
+    p.reading->feed(std::string_view(bytes, size > 0 ? static_cast<std::size_t>(size) : 0));
+    const std::optional<dz::history_refusal>& refused = p.reading->refusal();
+    return hand_out(object({{"refused", refused ? string(p.reading->name() + ": " + refused->words()) : null()}}));
+}
+
+const char* dz_history_close(int keep) {
+    page& p = the_page();
+    using namespace dz::json;
+    std::unique_ptr<dz::history_file> read = std::move(p.reading);
+    if (!read || keep == 0) return hand_out(object({{"shown", boolean(false)}, {"refused", null()}}));
+    read->finish();
+    p.calc.show_history(*read);
+    const std::optional<dz::history_refusal>& refused = read->refusal();
+    return hand_out(object(
+        {{"shown", boolean(true)}, {"refused", refused ? string(read->name() + ": " + refused->words()) : null()}}));
 }
 }

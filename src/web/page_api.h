@@ -95,6 +95,14 @@ const char* dz_set(const char* id, const char* text);
 //   why it is not coloured by odds when asked to be, else ""};
 // - "survival_cell": the cell at `column`, `row` of that map, selected:
 //   {"words", "cell", "tip"}; null for a cell not on the map;
+// - "history": {"file": the price file shown ("" for none), "needsReading":
+//   whether it must be read again for the settings set last (it has more
+//   rows than are kept), "words", "table" (its first baskets) or null,
+//   "tableWords": what the table leaves to Export CSV, "chart": null, or the
+//   balance, equity and stop-outs as [days, money] pairs with "texts" per
+//   point [time, balance, equity], the "time" axis {"title", "ticks",
+//   "labels", "end"}, the "money" axis, the legend's "names", and "bars":
+//   {"categories", "takeProfits", "stopped", "names", "title", "counts"}};
 // - "refused": the setting beside the form whose text is refused, the
 //   balance's first, then the path's and the odds': {"element": its field's
 //   id, "why": its words}, both "" while every setting typed reads;
@@ -103,4 +111,15 @@ const char* dz_set(const char* id, const char* text);
 //   has them, else the ladder's ("" before any run).
 // Null for another id.
 const char* dz_view(const char* id, int column, int row);
+// A price file for the History view, read in the browser a chunk at a
+// time: dz_history_open starts one by its name (replayed as it is read at
+// the settings set last) and answers {"opened": true}; dz_history_feed
+// reads the next `size` bytes at `bytes` and answers {"refused": null, or
+// the file's name and why, after which the rest need not be fed}; and
+// dz_history_close with `keep` 1 finishes it and shows it in the History
+// view, refused or not, {"shown": true, "refused": as the feed's}, or with
+// `keep` 0 drops it unshown (Cancel), {"shown": false, "refused": null}.
+const char* dz_history_open(const char* name);
+const char* dz_history_feed(const char* bytes, int size);
+const char* dz_history_close(int keep);
 }

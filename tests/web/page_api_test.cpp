@@ -174,6 +174,14 @@ TEST(PageApi, TheScriptsTypesNameWhatTheBoundaryWrites) {
     take(dz_view("survival_cell", 3, 4));
     answer(dz_set("colour_by", "odds"));
     take(dz_view("survival", 0, 0));
+    // A price file read in two chunks, shown with a stop-out and a take-profit.
+    take(dz_history_open("prices.csv"));
+    const std::string first = "time,price\n2001-03-02 10:00,1.1000\n2001-03-02 10:30,1.1";
+    const std::string rest = "002\n2001-03-02 11:00,1.0500\n2001-03-02 11:30,1.0\n";
+    take(dz_history_feed(first.data(), static_cast<int>(first.size())));
+    take(dz_history_feed(rest.data(), static_cast<int>(rest.size())));
+    take(dz_history_close(1));
+    take(dz_view("history", 0, 0));
 
     std::ifstream file(DZ_CORE_TS);
     ASSERT_TRUE(file) << DZ_CORE_TS;

@@ -34,6 +34,10 @@ interface CoreModule {
   _dz_calculate(): number;
   _dz_set(id: number, text: number): number;
   _dz_view(id: number, column: number, row: number): number;
+  _dz_history_open(name: number): number;
+  _dz_history_feed(bytes: number, size: number): number;
+  _dz_history_close(keep: number): number;
+  HEAPU8: Uint8Array;
   _malloc(size: number): number;
   _free(pointer: number): void;
   UTF8ToString(pointer: number): string;
@@ -337,6 +341,48 @@ export interface PathChart {
   };
 }
 
+// The replay's charts as the core lays them out: the balance, the equity
+// and the stop-outs as [days from the first time, money] points, the time
+// and money axes, and the bar of baskets by the deepest order reached.
+export interface HistoryChart {
+  balance: [number, number][];
+  equity: [number, number][];
+  stopOuts: [number, number][];
+  texts: [string, string, string][]; // per point: its time, balance and equity
+  time: Axis & { end: number };
+  money: Axis;
+  names: { balance: string; equity: string; stopOuts: string };
+  bars: {
+    categories: string[];
+    takeProfits: number[];
+    stopped: number[];
+    names: [string, string];
+    title: string;
+    counts: Axis;
+  };
+}
+
+// What reading a price file answers: the words refusing it, or null.
+interface HistoryOpened {
+  opened: boolean;
+}
+interface HistoryRead {
+  refused: string | null;
+}
+interface HistoryClosed {
+  shown: boolean; // false for a file dropped unshown
+  refused: string | null;
+}
+
+export interface HistoryDocument {
+  file: string; // the price file shown, "" for none
+  needsReading: boolean; // read it again for the settings set last
+  words: ViewWords;
+  table: Table | null;
+  tableWords: string;
+  chart: HistoryChart | null;
+}
+
 // The texts of the "Instrument and account" form's fields ("" for one left empty).
 export interface InstrumentTexts {
   pair: string;
@@ -632,6 +678,32 @@ export class Calculator {
 
   oddsWords(): ViewWords {
     return this.oddsDocument?.words ?? { lines: [], whyEmpty: "" };
+  }
+
+  // A price file for the History view, read a chunk at a time: opened by
+  // its name, fed its bytes in order (null, or the words refusing it: the
+  // rest need not be fed), then closed: shown (refused or not) or dropped.
+  historyOpen(name: string): void {
+    this.withStrings([name], ([n]) => this.answer<HistoryOpened>(this.module._dz_history_open(n)));
+  }
+
+  historyFeed(bytes: Uint8Array): string | null {
+    const pointer = this.module._malloc(Math.max(bytes.length, 1));
+    try {
+      this.module.HEAPU8.set(bytes, pointer);
+      return this.answer<HistoryRead>(this.module._dz_history_feed(pointer, bytes.length)).refused;
+    } finally {
+      this.module._free(pointer);
+    }
+  }
+
+  historyClose(keep: boolean): string | null {
+    return this.answer<HistoryClosed>(this.module._dz_history_close(keep ? 1 : 0)).refused;
+  }
+
+  // The replay of the file shown, for the settings set last.
+  history(): HistoryDocument {
+    return this.view<HistoryDocument>("history");
   }
 
   // The survival map for the balance read last, coloured as set last: by

@@ -43,7 +43,7 @@ function textsByPips(chart: PathChart, xs: number[]): ([string, string, string] 
 
 // The pips' labels where they fit: on a narrow chart every second (or
 // fourth, ...) one is left out, so that no two run together.
-function thinned(labels: string[], width: number): string[] {
+export function thinned(labels: string[], width: number): string[] {
   const widest = Math.max(...labels.map((label) => label.length), 1) * 7 + 10;
   let step = 1;
   while (step < labels.length && (labels.length / step) * widest > width) step *= 2;

@@ -2,18 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The ladder's views as tabs, as in the window: the chart, the survival map
-// the price path and its odds, one shown at a time. The keys are a tab list's: the
+// the price path, its odds and the history, one shown at a time. The keys are a tab list's: the
 // arrows, Home and End choose a tab, and Tab goes on into its view.
 
-export type View = "chart" | "survival" | "path" | "odds";
+export type View = "chart" | "survival" | "path" | "odds" | "history";
 
 const tabs: Record<View, HTMLButtonElement> = {
   chart: document.getElementById("tab-chart") as HTMLButtonElement,
   survival: document.getElementById("tab-survival") as HTMLButtonElement,
   path: document.getElementById("tab-path") as HTMLButtonElement,
   odds: document.getElementById("tab-odds") as HTMLButtonElement,
+  history: document.getElementById("tab-history") as HTMLButtonElement,
 };
-const order: View[] = ["chart", "survival", "path", "odds"];
+const order: View[] = ["chart", "survival", "path", "odds", "history"];
 
 export class ViewTabs {
   private current: View = "chart";

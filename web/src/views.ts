@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The ladder's views below the report: the table, the balance and Export
-// CSV, and as tabs the chart, the survival map, the price path and its
-// odds. A script of their own, which the page starts once the banner shows:
+// CSV, and as tabs the chart, the survival map, the price path, its odds
+// and the history over a price file. A script of their own, which the page starts once the banner shows:
 // the chart's library costs the first paint tens of milliseconds as it loads.
 
 import type { Calculator } from "./core";
+import { HistoryView } from "./history_view";
 import { LadderView } from "./ladder_view";
 import { OddsView } from "./odds_view";
 import { PathView } from "./path_view";
@@ -20,6 +21,7 @@ window.dzSetUpViews = (core: Calculator, useSettings: UseSettings): Views => {
   let fieldsChanged = (): void => {};
   const pathView = new PathView(core, () => fieldsChanged());
   const oddsView = new OddsView(core, pathView);
+  const historyView = new HistoryView(core, pathView);
   const survivalView = new SurvivalView(core, useSettings, () => oddsView.update());
   // Only the view shown follows a change at once; the others when they are shown.
   let stale = new Set<View>();
@@ -28,6 +30,12 @@ window.dzSetUpViews = (core: Calculator, useSettings: UseSettings): Views => {
     if (view === "odds") {
       stale.delete(view);
       oddsView.update();
+      return;
+    }
+    // So does the history, with the odds' fields too.
+    if (view === "history") {
+      stale.delete(view);
+      historyView.update();
       return;
     }
     // So does the map by odds.
@@ -72,11 +80,13 @@ window.dzSetUpViews = (core: Calculator, useSettings: UseSettings): Views => {
       ladderView.clear();
       pathView.update();
       oddsView.update();
+      historyView.update();
       survivalView.update();
     },
     shownView: () => tabs.view(),
     showView: (view) => {
-      if (view === "chart" || view === "survival" || view === "path" || view === "odds") tabs.show(view);
+      if (view === "chart" || view === "survival" || view === "path" || view === "odds" || view === "history")
+        tabs.show(view);
     },
   };
 };
