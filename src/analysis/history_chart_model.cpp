@@ -45,16 +45,20 @@ time_ticks month_ticks(std::int64_t first, std::int64_t last, int months) {
     return t;
 }
 
+// Ticks every `step`; weeks start on Mondays (1970-01-05 was one).
 time_ticks span_ticks(std::int64_t first, std::int64_t last, std::int64_t step) {
     time_ticks t;
-    for (std::int64_t at = floor_div(first + step - 1, step) * step; at <= last; at += step) {
+    const std::int64_t origin = step % (7 * ms_per_day) == 0 ? 4 * ms_per_day : 0;
+    for (std::int64_t at = floor_div(first - origin + step - 1, step) * step + origin; at <= last; at += step) {
         t.at.push_back(at);
         const std::int64_t day = floor_div(at, ms_per_day);
         const std::int64_t in_day = at - day * ms_per_day;
         std::string label = day_text(civil_from_days(day));
-        if (step < ms_per_day) {
-            label += " " + two_digits(in_day / ms_per_hour) + ":" + two_digits(in_day / 60000 % 60);
-        }
+        if (step < ms_per_day)
+            label.append(" ")
+                .append(two_digits(in_day / ms_per_hour))
+                .append(":")
+                .append(two_digits(in_day / 60000 % 60));
         t.labels.push_back(std::move(label));
     }
     return t;

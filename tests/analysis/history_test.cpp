@@ -9,6 +9,8 @@
 // price path says for every kind of money, and random walks stopped out
 // as often as the odds expect.
 
+#include "analysis/history_chart_model.h"
+#include "analysis/history_file.h"
 #include "analysis/history_reader.h"
 #include "analysis/history_replay.h"
 #include "core/instrument.h"
@@ -458,6 +460,84 @@ TEST(HistoryReplay, RealFilesReadWholeWithTheirOwnWalk) {
         EXPECT_EQ(h.closed, h.take_profits + h.stop_outs);
         ASSERT_TRUE(h.odds_at_history.stop_out_probability);
     }
+}
+
+// The chart's time axis: round times within the file's span, at most 8,
+// weeks from Mondays, labelled as finely as their step needs.
+TEST(HistoryChart, TimeTicksAreRoundAndFew) {
+    const auto at = [](int y, int m, int d, int hh = 0, int mm = 0) {
+        return (days_from_civil(y, m, d) * 1440 + hh * 60 + mm) * std::int64_t{60000};
+    };
+    struct tick_case {
+        std::int64_t first, last;
+        std::vector<std::string> labels;
+    };
+    const std::vector<tick_case> cases{
+        {at(2001, 3, 2, 10, 7),
+         at(2001, 3, 2, 16, 0),
+         {"2001-03-02 11:00", "2001-03-02 12:00", "2001-03-02 13:00", "2001-03-02 14:00", "2001-03-02 15:00",
+          "2001-03-02 16:00"}},
+        {at(1996, 4, 1), at(1996, 8, 2, 23, 30), {"1996-04", "1996-05", "1996-06", "1996-07", "1996-08"}},
+        {at(2010, 1, 1), at(2019, 12, 31), {"2010", "2012", "2014", "2016", "2018"}},
+        {at(2000, 2, 28),
+         at(2000, 3, 2),
+         {"2000-02-28 00:00", "2000-02-28 12:00", "2000-02-29 00:00", "2000-02-29 12:00", "2000-03-01 00:00",
+          "2000-03-01 12:00", "2000-03-02 00:00"}},
+        {at(2001, 1, 1),
+         at(2001, 2, 20),
+         {"2001-01-01", "2001-01-08", "2001-01-15", "2001-01-22", "2001-01-29", "2001-02-05", "2001-02-12",
+          "2001-02-19"}},
+    };
+    for (const tick_case& c : cases) {
+        const time_ticks t = time_ticks_for(c.first, c.last);
+        EXPECT_EQ(t.labels, c.labels);
+        ASSERT_EQ(t.at.size(), t.labels.size());
+        for (const std::int64_t tick : t.at) EXPECT_TRUE(tick >= c.first && tick <= c.last) << history_time_text(tick);
+    }
+}
+
+// A file read through history_file gives the replay a reader and a replay
+// give, and keeps its rows only up to its cap; a refusal is the reader's.
+TEST(HistoryFile, ReplaysAsReadAndKeepsRowsUpToItsCap) {
+    const history_settings settings = ladder(2755.20);
+    std::string text = "time,price\n";
+    for (int i = 0; i < 200; ++i) {
+        const int pips = i % 40 < 20 ? i % 40 : 40 - i % 40;
+        text += "2001-03-02 " + std::to_string(100 + i / 60).substr(1) + ":" + std::to_string(100 + i % 60).substr(1) +
+                "," + std::to_string(11000 + pips).insert(1, ".") + "\n";
+    }
+    history_replay direct(settings);
+    history_reader reader(direct);
+    reader.feed(text);
+    reader.finish();
+    const history_answer answer = direct.answer(reader, "f.csv");
+    const std::string expected = history_json(answer);
+    for (const std::size_t cap : {std::size_t{1000}, std::size_t{50}}) {
+        history_file file("f.csv", settings, cap);
+        for (std::size_t at = 0; at < text.size(); at += 7)
+            ASSERT_TRUE(file.feed(std::string_view(text).substr(at, 7)));
+        ASSERT_TRUE(file.finish());
+        const kept_history rows = file.take_rows();
+        EXPECT_EQ(rows.whole, cap == 1000);
+        EXPECT_EQ(rows.kept.size(), cap == 1000 ? 200U : 0U);
+        EXPECT_EQ(rows.rows, 200);
+        EXPECT_EQ(history_json(*file.take_answer()), expected);
+        if (rows.whole) {
+            EXPECT_EQ(history_json(*replay_kept(rows, settings).answer), expected);
+        }
+    }
+    history_file bad("b.csv", std::nullopt);
+    EXPECT_FALSE(bad.feed("time,price\n2001-03-02 10:00,x\n"));
+    EXPECT_FALSE(bad.finish());
+    EXPECT_EQ(bad.refusal()->words(), "line 2: 'x' is not a price");
+    EXPECT_FALSE(bad.take_answer().has_value());
+
+    // The charts of the replay: a bar per order count and the stop-outs'.
+    const std::optional<history_chart_model> chart = history_chart_of(answer, money_settings{});
+    ASSERT_TRUE(chart.has_value());
+    EXPECT_EQ(chart->categories.size(), 4U);
+    EXPECT_EQ(chart->categories.back(), "S");
+    EXPECT_EQ(chart->balance.size(), chart->time_texts.size());
 }
 
 }  // namespace
