@@ -5,8 +5,10 @@
 # (Google Benchmark), the start-up of the real window against a plain-widget
 # floor on Qt's offscreen platform and under Xvfb, and dadavuziri-cli as a
 # whole process against a program that only prints as many lines (hyperfine,
-# /usr/bin/time), and the page in headless Chromium against a static floor
-# page, and writes the tables to docs/performance.md.
+# /usr/bin/time), the page in headless Chromium against a static floor
+# page, and the replay over a long price file by dadavuziri-cli, the
+# window's History page and the page, and writes the tables to
+# docs/performance.md.
 #   bench/run-benchmarks.sh [RUNS]
 # With DZ_BASELINE_CORE_BENCH=PATH (core_bench built from an earlier commit),
 # the software extended type is also compared, in turns, with that build.
@@ -104,12 +106,17 @@ for _ in $(seq 5); do
         --take-profit 10 --history "$out/bars.csv" --format json 2>&1 >/dev/null | tail -n 1
 done | sort -n | sed -n 3p >"$out/history.txt"
 stat -c %s "$out/bars.csv" >"$out/history.bytes"
+echo "the History page reading them: its progress, its event loop and Cancel ..."
+"$bin/history_window_bench" "$out/bars.csv" 5 2>/dev/null | tail -n 3 >"$out/history_window.txt"
+"$bin/history_file" 1000000 >"$out/bars-page.csv"
 rm -f "$out/bars.csv"
 
 echo "the page in Chromium, against a floor page, in turns ..."
 cmake --preset web >/dev/null
 cmake --build --preset web >/dev/null
 (cd web && node bench/page-bench.mjs "$runs" ../build/web/DadavuZiri.html) >"$out/page.md"
+(cd web && node bench/history-bench.mjs 15 ../build/web/DadavuZiri.html "$out/bars-page.csv") >"$out/history_page.md"
+rm -f "$out/bars-page.csv"
 
 python3 - "$out" "$runs" >docs/performance.md <<'PY'
 import json, math, sys, datetime, subprocess
@@ -231,6 +238,10 @@ print(f"`dadavuziri-cli --history` over `bench/history_file 3700000` (3.7 millio
       "pinned to one core, the median of 5 runs of `/usr/bin/time -f '%e %M'`: "
       f"{float(seconds):.2f} s ({size/1e6/float(seconds):.0f} MB/s; goal at most 2 s, 100 MB/s), "
       f"peak memory {int(kib)/1024:.1f} MiB (goal at most 64).")
+window = open(f"{out}/history_window.txt").read().splitlines()
+print("\nThe window's History page reading the same file (`bench/history_window_bench`, 5 readings, offscreen): "
+      + "; ".join(window) + " (goals: at least 10 repaints a second, Cancel within 100 ms).\n")
+print(open(f"{out}/history_page.md").read().strip() + " (goal at least 30 MB/s)")
 import os
 if os.path.exists(f"{out}/form.ir"):
     ir = {k: int(open(f"{out}/{k}.ir").read().split()[0]) for k in ("form", "floor", "cli", "lines")}
