@@ -1092,7 +1092,7 @@ protected:
     }
     // The core's replay of the USD/CHF file with the page's opening fields
     // and a pips take-profit.
-    dz::history_answer core_history(double take_profit) const {
+    dz::history_answer core_history(double take_profit, const fs::path& file = usdchf()) const {
         dz::calc_state in;
         core_inputs(in);
         dz::path_settings path;
@@ -1102,9 +1102,9 @@ protected:
         odds.take_profit = take_profit;
         dz::history_replay replay({in, path, odds, std::nullopt, std::nullopt});
         dz::history_reader reader(replay);
-        reader.feed(dz::test::file_bytes(usdchf()));
+        reader.feed(dz::test::file_bytes(file));
         reader.finish();
-        return replay.answer(reader, usdchf().filename().string());
+        return replay.answer(reader, file.filename().string());
     }
     void expect_shown(const dz::history_answer& expected) const {
         const dz::money_settings money = dz::money_settings_from_environment();
@@ -1156,6 +1156,36 @@ TEST_F(HistoryPage, ReplaysTheFileAsTheCoreDoesAndFollowsTheFields) {
     EXPECT_FALSE(history()->reading());
     EXPECT_EQ(read.count(), 0) << "the kept rows are replayed";
     expect_shown(core_history(25));
+}
+
+// A file of more rows than are kept is read again, once, when a field it
+// follows changes, and then shows the replay at the new field.
+TEST_F(HistoryPage, AFileTooLongToKeepIsReadAgainOnce) {
+    const fs::path file = dir.path() / "long.csv";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "time,price\n";
+        const std::int64_t start = dz::days_from_civil(2001, 1, 1) * 86400000;
+        for (int i = 0; i < 700000; ++i) {
+            const int pips = (i % 40 < 20 ? i % 40 : 40 - i % 40) + i / 40;  // a zigzag drifting up
+            out << dz::history_time_text(start + std::int64_t{i} * 60000) << "," << 1 + pips / 10000 << "."
+                << std::to_string(10000 + pips % 10000).substr(1) << "\n";
+        }
+    }
+    open_odds("2755.20");
+    ladder()->views->setCurrentWidget(history());
+    read_file(file);
+    ASSERT_TRUE(form->calculator().history().has_value());
+    EXPECT_FALSE(form->calculator().history_needs_reading());
+    QSignalSpy read(history(), &history_view::read);
+    ladder()->views->setCurrentWidget(odds());
+    odds()->line("take_profit")->setText("25");
+    ladder()->views->setCurrentWidget(history());
+    EXPECT_TRUE(history()->reading());
+    ASSERT_TRUE(read.wait(20000));
+    EXPECT_FALSE(history()->reading()) << "read once, not again";
+    const dz::history_answer expected = core_history(25, file);
+    EXPECT_EQ(dz::history_json(*form->calculator().history()), dz::history_json(expected));
 }
 
 // A long file shows its progress and Cancel, which leaves the file shown;
