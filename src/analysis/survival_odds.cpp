@@ -64,6 +64,8 @@ std::optional<double> survival_odds_shade(const survival_odds& odds, std::size_t
     };
     const double top = log2_of(*odds.greatest);
     const double bottom = log2_of(*odds.least);
+    // Ends a few units of the last place apart: one shade, as for equal ends.
+    if (!(top > bottom)) return 1.0;
     return std::clamp((top - log2_of(*chance)) / (top - bottom), 0.0, 1.0);
 }
 

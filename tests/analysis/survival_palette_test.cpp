@@ -4,6 +4,7 @@
 // The survival map's colours, which the window and the page both draw.
 
 #include "analysis/survival_palette.h"
+#include "analysis/survival_odds.h"
 
 #include "support/completed_run.h"
 
@@ -63,6 +64,24 @@ TEST(SurvivalPalette, ShadesByTheStopOutAgainstTheFurthestAndNoneWhereNoOrderOpe
     // A balance of 3 opens no cell's first order: no cell has a colour.
     const survival_map none = survival(test::completed_run(), 3, path_settings{}, std::nullopt);
     for (std::size_t i = 0; i < none.cells.size(); ++i) EXPECT_FALSE(survival_shade(none, nullptr, i).has_value());
+}
+
+// Map ends that differ only in the last bits of the extended type have the
+// same logarithm as a double: every cell takes the one shade, never NaN
+// (which the page would have drawn with a colour and no shade).
+TEST(SurvivalPalette, OddsWhoseEndsDifferInTheLastBitsShadeAlike) {
+    survival_odds odds;
+    const ext least = ext(1) / 177;
+    const ext greatest = least + least * ext(std::ldexp(1.0, -62));
+    ASSERT_TRUE(greatest > least);
+    odds.least = least;
+    odds.greatest = greatest;
+    odds.stop_out_probability = {least, greatest};
+    for (std::size_t cell = 0; cell < 2; ++cell) {
+        const std::optional<double> shade = survival_odds_shade(odds, cell);
+        ASSERT_TRUE(shade.has_value());
+        EXPECT_EQ(*shade, 1.0) << cell;
+    }
 }
 
 }  // namespace
