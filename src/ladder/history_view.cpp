@@ -216,10 +216,10 @@ void history_view::reading_done() {
 
 void history_view::update_history() {
     stale_ = false;
-    if (reading_) return;  // shown when the reading ends
-    // The path's page drawn first where it waited; its change draws this page.
+    // The path's page drawn first where it waited: its change draws this
+    // page again, from inside this call, which may begin a reading.
     path_page_->current_path();
-    if (reading_) return;
+    if (reading_) return;  // shown when the reading ends
     if (calc_->history_needs_reading() && !shown_path_.isEmpty()) {
         open_file(shown_path_);
         return;

@@ -466,7 +466,7 @@ TEST(HistoryReplay, RealFilesReadWholeWithTheirOwnWalk) {
 // weeks from Mondays, labelled as finely as their step needs.
 TEST(HistoryChart, TimeTicksAreRoundAndFew) {
     const auto at = [](int y, int m, int d, int hh = 0, int mm = 0) {
-        return (days_from_civil(y, m, d) * 1440 + hh * 60 + mm) * std::int64_t{60000};
+        return (days_from_civil(y, m, d) * 1440 + std::int64_t{hh} * 60 + mm) * 60000;
     };
     struct tick_case {
         std::int64_t first, last;

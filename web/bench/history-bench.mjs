@@ -51,7 +51,11 @@ try {
     // The page's own clock: from the file chosen to the replay drawn.
     await page.evaluate(() => {
       const picker = /** @type {HTMLInputElement} */ (document.getElementById("history-file"));
-      picker.addEventListener("change", () => (window.dzHistoryStart = performance.now()), { once: true });
+      picker.addEventListener(
+        "change",
+        () => (document.documentElement.dataset.historyStart = String(performance.now())),
+        { once: true },
+      );
     });
     await page.setInputFiles("#history-file", pricePath);
     await page.waitForFunction(
@@ -61,7 +65,7 @@ try {
       undefined,
       { timeout: 600000 },
     );
-    const ms = await page.evaluate(() => performance.now() - window.dzHistoryStart);
+    const ms = await page.evaluate(() => performance.now() - Number(document.documentElement.dataset.historyStart));
     rates.push(bytes / 1e6 / (ms / 1000));
     // The next run reads the file afresh.
     await page.evaluate(() => {
