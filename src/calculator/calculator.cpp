@@ -486,6 +486,7 @@ std::optional<history_settings> calculator::history_settings_now(std::string& re
         return std::nullopt;
     }
     history_settings settings{run_->inputs, *path_now, *odds_now, run_->traded, std::nullopt};
+    settings.most_baskets = most_history_view_baskets;
     const auto pip = setting_texts_.find("pip_size");
     std::optional<std::string> pip_text =
         pip == setting_texts_.end() ? std::nullopt : std::optional<std::string>(pip->second);

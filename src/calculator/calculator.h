@@ -55,6 +55,12 @@ inline constexpr view_places command_line_places{"with --balance", "--path optio
 inline constexpr std::string_view changed_since_run =
     "The instrument or the money format has changed since this run: it applies from the next Calculate.";
 
+// The baskets the window's and the page's replay makes at most: a file
+// past them is refused at its line, in the replay's words. The command line
+// goes on to a million; a view that a trader scrolls and a page kept in a
+// browser's memory stop sooner.
+inline constexpr std::size_t most_history_view_baskets = 100000;
+
 // The baskets a history table holds at most; Export CSV writes them all.
 inline constexpr std::size_t shown_history_rows = 1000;
 

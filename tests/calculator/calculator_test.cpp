@@ -659,6 +659,14 @@ TEST(Calculator, TheHistoryReplaysItsFileAtTheOtherViewsSettings) {
     calc.show_history(*bad);
     EXPECT_FALSE(calc.history().has_value());
     EXPECT_EQ(calc.history_words().why_empty, "bad.csv: line 3: 'abc' is not a price");
+    // A price far off makes baskets by the hundred thousand: the view stops at its own cap.
+    std::unique_ptr<history_file> far = calc.history_reading("far.csv");
+    far->feed("time,price\n2001-03-02 10:00,1.1000\n2001-03-02 10:04,1000\n");
+    far->finish();
+    calc.show_history(*far);
+    EXPECT_FALSE(calc.history().has_value());
+    EXPECT_TRUE(calc.history_words().why_empty.starts_with("far.csv: line 3: more than 100000 baskets"))
+        << calc.history_words().why_empty;
     calc.forget_history();
     EXPECT_EQ(calc.history_name(), "");
 }
