@@ -109,9 +109,11 @@ int main(int argc, char** argv) {
         repaints_a_second.push_back(counter.paints / seconds);
         longest_wait_ms.push_back(static_cast<double>(longest));
 
-        // A reading cancelled a quarter of a second in.
+        // A reading cancelled 20 ms in, where it still goes on: a short
+        // file may be read by then.
         page->open_file(file);
-        QTimer::singleShot(250, [&] {
+        QTimer::singleShot(20, [&] {
+            if (!page->reading()) return;
             QElapsedTimer cancel_clock;
             cancel_clock.start();
             page->cancel();
@@ -122,6 +124,10 @@ int main(int argc, char** argv) {
         cancelled.exec();
     }
     const auto print = [](const char* what, const std::vector<double>& values) {
+        if (values.empty()) {
+            std::printf("%s: none (every reading ended first)\n", what);
+            return;
+        }
         const quartiles q = quartiles_of(values);
         std::printf("%s: %.1f (quartiles %.1f-%.1f)\n", what, q.median, q.low, q.high);
     };
