@@ -50,31 +50,66 @@ export function thinned(labels: string[], width: number): string[] {
   return labels.map((label, i) => (i % step === 0 ? label : ""));
 }
 
+// The same series and axis titles: the stop-out level both times or
+// neither, and each axis counted in the same unit.
+function sameShape(a: PathChart, b: PathChart): boolean {
+  return (
+    (a.stopOutLevel === null) === (b.stopOutLevel === null) &&
+    a.pips.title === b.pips.title &&
+    a.money.title === b.money.title &&
+    a.levels.title === b.levels.title
+  );
+}
+
 export class PathChartView {
   private plot: uPlot | null = null;
   private shown: PathChart | null = null;
+  private texts: ([string, string, string] | undefined)[] = [];
+  private hostWidth = 0; // as the ResizeObserver last saw it: reading clientWidth would force a layout
 
   constructor(private readonly host: HTMLElement) {
-    new ResizeObserver(() => this.fit()).observe(host);
+    new ResizeObserver((entries) => {
+      this.hostWidth = Math.floor(entries[entries.length - 1]?.contentRect.width ?? this.hostWidth);
+      this.fit();
+    }).observe(host);
   }
 
+  // A chart of the same shape as the one drawn takes the new figures in
+  // place: the axes, ranges and readouts read the chart shown, and uPlot
+  // redraws its data rather than building itself anew.
   show(chart: PathChart | null): void {
-    this.plot?.destroy();
-    this.plot = null;
+    const before = this.shown;
     this.shown = chart;
     this.host.hidden = chart === null;
-    if (chart === null) return;
+    if (chart === null) {
+      this.plot?.destroy();
+      this.plot = null;
+      return;
+    }
+    const data = columnsOf(chart);
+    this.texts = textsByPips(chart, data[0] as number[]);
+    if (this.plot && before && sameShape(before, chart)) {
+      this.plot.setData(data);
+      this.plot.setLegend({ idx: data[0].length - 1 });
+      return;
+    }
+    this.plot?.destroy();
+    this.plot = new uPlot(this.options(chart), data, this.host);
+    // Until pointed at, the readouts show the last point rather than empty labels.
+    this.plot.setLegend({ idx: this.plot.data[0].length - 1 });
+  }
+
+  // The chart's options, reading the chart shown whenever uPlot asks.
+  private options(initial: PathChart): uPlot.Options {
+    const shown = (): PathChart => this.shown ?? initial;
     const ink = getComputedStyle(this.host).color;
     const axisStyle = { stroke: ink, grid: { stroke: "rgba(128, 128, 128, 0.25)" }, ticks: { stroke: ink } };
     const red = "#d03030";
-    const stopOut = chart.stopOutPips;
-    const data = columnsOf(chart);
-    const texts = textsByPips(chart, data[0] as number[]);
     // A series' value at the point pointed at, in the table's words.
     const text =
       (column: 0 | 1 | 2) =>
       (_u: uPlot, _v: number | null, _s: number, idx: number | null): string =>
-        (idx === null ? undefined : texts[idx]?.[column]) ?? "";
+        (idx === null ? undefined : this.texts[idx]?.[column]) ?? "";
     const options: uPlot.Options = {
       width: this.width(),
       height: 320,
@@ -82,40 +117,40 @@ export class PathChartView {
       legend: { show: true, live: true },
       cursor: { drag: { x: false, y: false } },
       scales: {
-        x: { time: false, range: () => [0, last(chart.pips)] },
-        money: { range: () => [0, last(chart.money)] },
-        level: { range: () => [first(chart.levels), last(chart.levels)] },
+        x: { time: false, range: () => [0, last(shown().pips)] },
+        money: { range: () => [0, last(shown().money)] },
+        level: { range: () => [first(shown().levels), last(shown().levels)] },
       },
       axes: [
         {
           ...axisStyle,
-          label: chart.pips.title,
-          splits: () => chart.pips.ticks,
-          values: (u, splits) => thinned(labelsOf(chart.pips, splits), u.bbox.width / (window.devicePixelRatio || 1)),
+          label: initial.pips.title,
+          splits: () => shown().pips.ticks,
+          values: (u, splits) => thinned(labelsOf(shown().pips, splits), u.bbox.width / (window.devicePixelRatio || 1)),
         },
         {
           ...axisStyle,
           scale: "money",
-          label: chart.money.title,
-          splits: () => chart.money.ticks,
-          values: (_u, splits) => labelsOf(chart.money, splits),
+          label: initial.money.title,
+          splits: () => shown().money.ticks,
+          values: (_u, splits) => labelsOf(shown().money, splits),
           size: 72,
         },
         {
           ...axisStyle,
           scale: "level",
           side: 1,
-          label: chart.levels.title,
-          splits: () => chart.levels.ticks,
-          values: (_u, splits) => labelsOf(chart.levels, splits),
+          label: initial.levels.title,
+          splits: () => shown().levels.ticks,
+          values: (_u, splits) => labelsOf(shown().levels, splits),
           grid: { show: false },
           size: 72,
         },
       ],
       series: [
-        { label: chart.names.pips, value: text(0) },
+        { label: initial.names.pips, value: text(0) },
         {
-          label: chart.names.equity,
+          label: initial.names.equity,
           scale: "money",
           stroke: "#1f6fd1",
           width: 2,
@@ -124,7 +159,7 @@ export class PathChartView {
           value: text(1),
         },
         {
-          label: chart.names.marginLevel,
+          label: initial.names.marginLevel,
           scale: "level",
           stroke: ink,
           width: 2,
@@ -134,7 +169,7 @@ export class PathChartView {
           value: text(2),
         },
         {
-          label: chart.names.opens,
+          label: initial.names.opens,
           scale: "money",
           stroke: "#e07b00",
           paths: () => null,
@@ -142,19 +177,20 @@ export class PathChartView {
           value: () => "",
         },
         {
-          label: chart.names.balance,
+          label: initial.names.balance,
           scale: "money",
           stroke: "rgba(128, 128, 128, 0.9)",
           width: 1,
           dash: [2, 3],
           points: { show: false },
-          value: () => chart.balanceText,
+          value: () => shown().balanceText,
         },
       ],
       hooks: {
         // The stop-out as a line across the chart at its pips.
         draw: [
           (u) => {
+            const stopOut = shown().stopOutPips;
             if (stopOut === null) return;
             const x = u.valToPos(stopOut, "x", true);
             const ctx = u.ctx;
@@ -170,24 +206,22 @@ export class PathChartView {
         ],
       },
     };
-    if (chart.stopOutLevel !== null) {
+    if (initial.stopOutLevel !== null) {
       options.series.push({
-        label: chart.names.stopOutLevelAndStopOut,
+        label: initial.names.stopOutLevelAndStopOut,
         scale: "level",
         stroke: red,
         width: 1.5,
         dash: [1, 3],
         points: { show: false },
-        value: () => chart.stopOutLevelText,
+        value: () => shown().stopOutLevelText,
       });
     }
-    this.plot = new uPlot(options, data, this.host);
-    // Until pointed at, the readouts show the last point rather than empty labels.
-    this.plot.setLegend({ idx: this.plot.data[0].length - 1 });
+    return options;
   }
 
   private width(): number {
-    return Math.max(240, Math.floor(this.host.clientWidth));
+    return Math.max(240, this.hostWidth || Math.floor(this.host.clientWidth));
   }
 
   private fit(): void {

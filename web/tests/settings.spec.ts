@@ -243,6 +243,25 @@ test("the price path's chart and the stop-out's mark follow the core", async ({ 
   );
 });
 
+// A typed balance redraws the chart in place, its readouts the new path's;
+// an axis counted in another unit builds it anew.
+test("the price path's chart takes a new balance in place", async ({ page }) => {
+  await openPage(page);
+  await calculate(page, {});
+  await page.click("#tab-path");
+  await page.fill("#balance", "3000");
+  const canvas = await page.locator("#path-chart canvas").elementHandle();
+  const values = page.locator("#path-chart .u-legend .u-value");
+  await expect(values.nth(4)).toHaveText("$3,000.00");
+  await page.fill("#balance", "3500");
+  await expect(values.nth(4)).toHaveText("$3,500.00");
+  expect(await canvas?.evaluate((c) => c.isConnected)).toBe(true);
+  // Counted in millions, the money axis is titled anew.
+  await page.fill("#balance", "3500000");
+  await expect(values.nth(4)).toHaveText("$3,500,000.00");
+  expect(await canvas?.evaluate((c) => c.isConnected)).toBe(false);
+});
+
 // On a phone the views' tables are cards that need no sideways scroll, and
 // the path's stop-out rule stands where the stop-out falls among the orders:
 // USDJPY sold from 150 with 700 stops out at 180.6 pips, after the orders
