@@ -8,6 +8,7 @@
 // line per measure: median and quartiles over the readings.
 //   history_window_bench PRICE_FILE [READINGS]
 
+#include "bench/paint_counter.h"
 #include "calculator/calculator.h"
 #include "core/completed_run.h"
 #include "core/memory_report_file.h"
@@ -30,18 +31,6 @@
 #include <vector>
 
 namespace {
-
-// Counts the paints of the widget it watches.
-class paint_counter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 struct quartiles {
     double low, median, high;

@@ -18,6 +18,8 @@
 #include "support/fake_view.h"
 #include "support/own_ladder.h"
 
+#include "bench/paint_counter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QAbstractScrollArea>
@@ -40,18 +42,6 @@ std::unique_ptr<dz::completed_run> accepted(const std::map<std::string, std::str
     run.calculateClick();
     return std::make_unique<dz::completed_run>(dz::completed_run_of(run));
 }
-
-// Counts the paint events of the widgets it watches.
-class paint_counter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 // cppcheck-suppress constParameterCallback ; the benchmark loop needs a mutable State
 void run_to_repainted_ladder_window(benchmark::State& state) {

@@ -137,11 +137,8 @@ history_view::~history_view() = default;
 bool history_view::reading() const { return reading_ != nullptr; }
 
 void history_view::update_when_shown() {
-    if (isVisible()) {
-        update_history();
-    } else {
-        stale_ = true;
-    }
+    // A hidden page is drawn as it is shown.
+    if (isVisible()) update_history();
 }
 
 void history_view::showEvent(QShowEvent* event) {
@@ -215,7 +212,6 @@ void history_view::reading_done() {
 }
 
 void history_view::update_history() {
-    stale_ = false;
     // The path's page drawn first where it waited: its change draws this
     // page again, from inside this call, which may begin a reading.
     path_page_->current_path();

@@ -89,5 +89,4 @@ private:
     std::unique_ptr<history_reading> reading_;
     QString shown_path_;              // the file shown, to read again where its rows were not kept
     std::optional<QString> failure_;  // why the file chosen could not be read
-    bool stale_ = true;
 };

@@ -114,10 +114,13 @@ std::vector<std::string> each(const Range& range, ToJson to_json) {
     return out;
 }
 
+std::string json_numbers(const std::vector<double>& values) {
+    return dz::json::array(each(values, [](double v) { return dz::json::number(v); }));
+}
+
 std::string json_axis(const dz::axis_scale& scale, std::string_view title) {
-    const std::vector<std::string> ticks = each(scale.ticks, [](double tick) { return dz::json::number(tick); });
     return dz::json::object({{"title", dz::json::string(title)},
-                             {"ticks", dz::json::array(ticks)},
+                             {"ticks", json_numbers(scale.ticks)},
                              {"labels", dz::json::strings(scale.labels)}});
 }
 
@@ -279,12 +282,9 @@ std::string ladder_document(dz::calculator& calc) {
 std::string odds_chart_json(const dz::ladder_odds& odds, const dz::money_settings& money) {
     using namespace dz::json;
     const dz::odds_chart_model c = dz::odds_chart_of(odds, money);
-    const auto numbers = [](const std::vector<double>& values) {
-        return array(each(values, [](double v) { return number(v); }));
-    };
     return object({{"categories", strings(c.categories)},
-                   {"closes", numbers(c.closes)},
-                   {"stopped", numbers(c.stopped)},
+                   {"closes", json_numbers(c.closes)},
+                   {"stopped", json_numbers(c.stopped)},
                    {"texts", strings(c.texts)},
                    {"names", strings({c.closes_name, c.stopped_name})},
                    {"title", string(c.categories_title)},
@@ -312,9 +312,6 @@ std::string odds_document(dz::calculator& calc) {
 
 std::string history_chart_json(const dz::history_chart_model& c) {
     using namespace dz::json;
-    const auto numbers = [](const std::vector<double>& values) {
-        return array(each(values, [](double v) { return number(v); }));
-    };
     std::vector<std::string> texts;
     for (std::size_t i = 0; i < c.time_texts.size(); ++i)
         texts.push_back(strings({c.time_texts[i], c.balance_texts[i], c.equity_texts[i]}));
@@ -325,15 +322,15 @@ std::string history_chart_json(const dz::history_chart_model& c) {
          {"stopOuts", json_points(c.stop_outs)},
          {"texts", array(texts)},
          {"time", object({{"title", string(c.time_title)},
-                          {"ticks", numbers(c.time_ticks)},
+                          {"ticks", json_numbers(c.time_ticks)},
                           {"labels", strings(c.time_labels)},
                           {"end", number(c.time_end)}})},
          {"money", json_axis(c.money, c.money_title)},
          {"names",
           object({{"balance", string(n.balance)}, {"equity", string(n.equity)}, {"stopOuts", string(n.stop_outs)}})},
          {"bars", object({{"categories", strings(c.categories)},
-                          {"takeProfits", numbers(c.take_profits)},
-                          {"stopped", numbers(c.stopped)},
+                          {"takeProfits", json_numbers(c.take_profits)},
+                          {"stopped", json_numbers(c.stopped)},
                           {"names", strings({std::string(n.take_profits), std::string(n.stopped)})},
                           {"title", string(c.orders_title)},
                           {"counts", json_axis(c.counts, c.counts_title)}})}});

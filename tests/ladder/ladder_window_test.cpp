@@ -27,6 +27,7 @@
 #include "ladder/ladder_table_view.h"
 #include "ladder/odds_chart.h"
 #include "ladder/odds_view.h"
+#include "ladder/page_parts.h"
 #include "ladder/path_chart.h"
 #include "ladder/path_view.h"
 #include "ladder/survival_map_view.h"
@@ -1128,11 +1129,6 @@ protected:
         EXPECT_EQ(history()->bars->categories().back(), "S");
         EXPECT_EQ(history()->bars->stopped_bars().back(), static_cast<double>(expected.stop_outs));
         EXPECT_EQ(history()->chart->stop_out_points().size(), expected.stop_outs);
-    }
-    static QString text_of_lines(const std::vector<std::string>& lines) {
-        QStringList out;
-        for (const std::string& line : lines) out << QString::fromStdString(line);
-        return out.join(QLatin1Char('\n'));
     }
 };
 

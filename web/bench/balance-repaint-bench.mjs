@@ -10,31 +10,14 @@
 // with their quartiles.
 //   node bench/balance-repaint-bench.mjs PAIRS PAGE_A PAGE_B
 
-import { chromium } from "playwright-core";
-import { execFileSync } from "node:child_process";
 import { resolve } from "node:path";
 import { pathToFileURL } from "node:url";
+import { launchChromium, quartiles } from "./bench-support.mjs";
 
 const pairs = Number(process.argv[2] ?? 60);
 const pages = [resolve(process.argv[3] ?? ""), resolve(process.argv[4] ?? "")];
 
-/** @param {number[]} values */
-function quartiles(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  /** @param {number} q */
-  const at = (q) => {
-    const i = (sorted.length - 1) * q;
-    const low = Math.floor(i);
-    const high = Math.ceil(i);
-    return sorted[low] + (sorted[high] - sorted[low]) * (i - low);
-  };
-  return [at(0.25), at(0.5), at(0.75)];
-}
-
-const browser = await chromium.launch({
-  executablePath: execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim(),
-  args: ["--disable-background-networking", "--disable-component-update", "--no-first-run", "--disable-gpu"],
-});
+const browser = await launchChromium();
 try {
   const opened = [];
   for (const path of pages) {

@@ -9,34 +9,17 @@
 // Markdown line for docs/performance.md.
 //   node bench/history-bench.mjs RUNS PAGE_HTML PRICE_FILE
 
-import { chromium } from "playwright-core";
-import { execFileSync } from "node:child_process";
 import { statSync } from "node:fs";
 import { resolve } from "node:path";
 import { pathToFileURL } from "node:url";
+import { launchChromium, quartiles } from "./bench-support.mjs";
 
 const runs = Number(process.argv[2] ?? 15);
 const pagePath = resolve(process.argv[3] ?? "../build/web/DadavuZiri.html");
 const pricePath = resolve(process.argv[4] ?? "bars.csv");
 const bytes = statSync(pricePath).size;
 
-/** @param {number[]} values */
-function quartiles(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  /** @param {number} q */
-  const at = (q) => {
-    const i = (sorted.length - 1) * q;
-    const low = Math.floor(i);
-    const high = Math.ceil(i);
-    return sorted[low] + (sorted[high] - sorted[low]) * (i - low);
-  };
-  return [at(0.25), at(0.5), at(0.75)];
-}
-
-const browser = await chromium.launch({
-  executablePath: execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim(),
-  args: ["--disable-background-networking", "--disable-component-update", "--no-first-run", "--disable-gpu"],
-});
+const browser = await launchChromium();
 try {
   const page = await browser.newPage({ locale: "en-US" });
   await page.goto(pathToFileURL(pagePath).href);

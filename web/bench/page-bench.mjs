@@ -13,43 +13,20 @@
 // - the file's size, gzipped.
 //   node bench/page-bench.mjs TURNS PAGE_HTML
 
-import { chromium } from "playwright-core";
-import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
+import { execFileSync } from "node:child_process";
 import { gzipSync } from "node:zlib";
+import { launchChromium, quartiles } from "./bench-support.mjs";
 
 const turns = Number(process.argv[2] ?? 60);
 const pagePath = resolve(process.argv[3] ?? "../build/web/DadavuZiri.html");
 const html = readFileSync(pagePath, "utf8");
 
-/** @param {number[]} values */
-function quartiles(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  /** @param {number} q */
-  const at = (q) => {
-    const i = (sorted.length - 1) * q;
-    const low = Math.floor(i);
-    const high = Math.ceil(i);
-    return sorted[low] + (sorted[high] - sorted[low]) * (i - low);
-  };
-  return [at(0.25), at(0.5), at(0.75)];
-}
-
 const dir = mkdtempSync(join(tmpdir(), "dz-page-bench-"));
-const browser = await chromium.launch({
-  executablePath: execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim(),
-  args: [
-    "--disable-background-networking",
-    "--disable-component-update",
-    "--disable-sync",
-    "--no-first-run",
-    "--disable-quic",
-    "--disable-gpu",
-  ],
-});
+const browser = await launchChromium();
 try {
   const page = await browser.newPage({ locale: "en-US" });
   await page.goto(pathToFileURL(pagePath).href);
