@@ -59,6 +59,8 @@ std::vector<std::string> written_out(const options& o) {
         {"lot-add", &o.path_texts.shape.lot_add},
         {"lots", &o.path_texts.shape.lots},
         {"max-lot", &o.path_texts.shape.max_lot},
+        {"history", &o.history},
+        {"pip-size", &o.pip_size},
     };
     for (const auto& [name, text] : given) {
         if (*text) args.push_back(std::string("--") + name + "=" + **text);
@@ -85,7 +87,8 @@ bool same(const options& a, const options& b) {
     };
     return a.texts == b.texts && a.format == b.format && a.ladder == b.ladder && a.survival == b.survival &&
            a.path == b.path && a.balance_text == b.balance_text && a.balance == b.balance && a.odds == b.odds &&
-           instrument(a) == instrument(b) && path(a) == path(b) && odds(a) == odds(b);
+           instrument(a) == instrument(b) && path(a) == path(b) && odds(a) == odds(b) && a.history == b.history &&
+           a.pip_size == b.pip_size;
 }
 
 }  // namespace
@@ -110,7 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (o.help || o.version) return 0;
     if (o.balance) require(*o.balance > 0 && *o.balance <= 1e15, "a balance within its range");
     if (o.survival) require(o.balance.has_value(), "the map with a balance");
-    if (o.path_texts.shape.any()) require(o.path || o.odds, "a shape only with the path or the odds");
+    if (o.path_texts.shape.any())
+        require(o.path || o.odds || o.history, "a shape only with the path, the odds or the history");
     const std::vector<std::string> again = written_out(o);
     const options reread = parse_arguments(std::vector<std::string_view>(again.begin(), again.end()));
     require(same(o, reread), "options written out read the same");
