@@ -1,74 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// dadavuziri-cli: one calculation run from a shell. Each option gives the
-// text of the window control of the same name; the report lines the window
-// would show go to standard output, or the ladder as CSV or JSON.
+// dadavuziri-cli: one calculation run from a shell, over the standard
+// streams, the desktop's money format and currency, and the report file in
+// the program's directory.
 
-#include "analysis/affordability.h"
-#include "analysis/history_replay.h"
-#include "analysis/odds.h"
-#include "analysis/price_path.h"
-#include "analysis/survival_odds.h"
-#include "calculator/calculator.h"
-#include "cli/arguments.h"
-#include "cli/ladder_json.h"
+#include "cli/command_line.h"
 #include "core/currency.h"
-#include "core/fields.h"
-#include "core/input_fields.h"
-#include "core/instrument.h"
-#include "core/run.h"
-#include "formats/history_text.h"
-#include "formats/ladder_csv.h"
-#include "formats/ladder_text.h"
-#include "formats/odds_text.h"
-#include "formats/path_text.h"
-#include "formats/survival_text.h"
 #include "platform/platform.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
-
-enum exit_status : int {
-    exit_completed = 0,
-    exit_field_refused = 1,
-    exit_report_file_failed = 2,
-    exit_usage = 64,
-    exit_history_unreadable = 65,  // the price file holds a line that cannot be read, or no prices
-    exit_history_unopened = 66,
-    exit_output_failed = 74,
-};
-
-// Output goes through stdio: nothing here needs iostreams, and leaving them
-// out spares every start the setting up of the standard streams.
-void write_out(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
-void write_err(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); }
-
-// Output that never reached its reader, on a full disk for one, must not
-// pass for a completed run; a refused field or a failed report file keeps
-// its own status.
-int finish(int status) {
-    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return status;
-    const int error = errno;
-    write_err("dadavuziri-cli: cannot write the output: " + std::string(std::strerror(error)) + "\n");
-    return status == exit_completed ? exit_output_failed : status;
-}
-
-void print_lines(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) {
-        write_out(line);
-        write_out("\n");
-    }
-}
 
 // What a shell user can act on: the program, the file and the system's
 // reason, and where the directory itself is closed to this user, the way to
@@ -84,272 +31,21 @@ std::string report_file_failure(const dz::disk_report_file& file) {
     return text;
 }
 
-// A buy ladder that would open an order at a price at or below 0, told
-// before the run, so that nothing is written for a refused path. Fields the
-// run will refuse are left to it.
-std::optional<std::string> price_below_zero(const std::map<std::string, std::string, std::less<>>& texts,
-                                            const std::optional<dz::instrument>& traded, dz::ladder_side side,
-                                            const std::optional<dz::ladder_shape>& shape) {
-    dz::calc_state ladder;
-    for (const dz::numeric_field& field : dz::numeric_fields) {
-        if (field.control != "pipstarter" && field.control != "maxorders") continue;
-        const auto text = texts.find(field.control);
-        if (text == texts.end() || dz::read_field(field, text->second, ladder) != dz::field_ok) return std::nullopt;
-    }
-    // Only a step added each order can fall below 1 pip.
-    if (shape)
-        if (const std::optional<std::string> step = dz::shape_refusal(ladder, *shape)) return "--step-add: " + *step;
-    const std::optional<std::string> why = dz::price_refusal(ladder, traded, side, shape);
-    return why ? std::optional<std::string>("--price: " + *why) : std::nullopt;
-}
-
-// The pip of a file's prices, where no pair gives it.
-std::optional<double> pip_size_of(const dz::cli::options& o, const std::optional<dz::instrument>& traded,
-                                  std::string& refusal) {
-    if (!o.pip_size) return std::nullopt;
-    if (dz::quote_of(traded)) {
-        refusal = "--pip-size: the pair sets the pip (0.01 of a yen quote, 0.0001 of any other)";
-        return std::nullopt;
-    }
-    double size = 0;
-    if (dz::read_path_figure(*o.pip_size, size, 0, 1000) != dz::field_ok || !(size > 0)) {
-        refusal = "--pip-size: '" + *o.pip_size + "' is not a pip above 0 and at most 1000";
-        return std::nullopt;
-    }
-    return size;
-}
-
-// The file replayed, read in chunks as it comes; none with the words and
-// status of a file that cannot be opened or read.
-std::optional<dz::history_answer> replay_file(const std::string& name, const dz::history_settings& settings,
-                                              std::string& failure, int& status) {
-    std::FILE* file = name == "-" ? stdin : std::fopen(name.c_str(), "rb");
-    if (file == nullptr) {
-        failure = "dadavuziri-cli: " + name + ": " + std::strerror(errno) + "\n";
-        status = exit_history_unopened;
-        return std::nullopt;
-    }
-    dz::history_replay replay(settings);
-    dz::history_reader reader(replay);
-    std::vector<char> chunk(1 << 16);
-    bool reading = true;
-    while (reading) {
-        const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), file);
-        if (got > 0 && (!reader.feed(std::string_view(chunk.data(), got)) || replay.refusal())) break;
-        if (got < chunk.size()) reading = false;
-    }
-    const bool failed = std::ferror(file) != 0;
-    const int error = errno;
-    if (file != stdin) std::fclose(file);
-    if (failed) {
-        failure = "dadavuziri-cli: " + name + ": " + std::strerror(error) + "\n";
-        status = exit_history_unopened;
-        return std::nullopt;
-    }
-    if (!reader.refusal() && !replay.refusal()) reader.finish();
-    const std::optional<dz::history_refusal>& refused = replay.refusal() ? replay.refusal() : reader.refusal();
-    if (refused) {
-        failure = "dadavuziri-cli: " + name + ": " + refused->words() + "\n";
-        status = exit_history_unreadable;
-        return std::nullopt;
-    }
-    return replay.answer(reader, name);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    using namespace dz::cli;
-    options o;
-    try {
-        o = parse_arguments(std::vector<std::string_view>(argv + (argc > 0 ? 1 : 0), argv + std::max(argc, 1)));
-    } catch (const usage_error& e) {
-        write_err("dadavuziri-cli: " + e.reason + "\n" + usage_line() + "\n");
-        return exit_usage;
-    }
-    if (o.help) {
-        write_out(help_text());
-        return finish(exit_completed);
-    }
-    if (o.version) {
-        write_out("dadavuziri-cli " DZ_VERSION "\n");
-        return finish(exit_completed);
-    }
-    const double balance = o.balance.value_or(0);
-
-    const dz::money_settings desktop_money = dz::money_settings_from_environment();
-    // The desktop's currency is read only for an instrument: a plain run
-    // starts as it always has.
-    std::optional<dz::instrument> traded;
-    dz::money_settings money = desktop_money;
-    if (instrument_given(o)) {
-        const dz::desktop_currency desktop = dz::desktop_currency_from_environment();
-        std::optional<dz::instrument_refusal> refusal;
-        traded = dz::read_instrument(o.instrument, desktop.code, refusal);
-        if (refusal) {
-            write_err("dadavuziri-cli: " + dz::instrument_option_words(*refusal) + "\n");
-            return exit_usage;
-        }
-        if (traded) money = dz::account_money(desktop_money, desktop, traded->account_currency);
-    }
-    std::optional<dz::path_settings> path_settings;
-    std::optional<dz::odds_settings> odds_settings;
-    if (o.odds || o.history) {
-        std::optional<dz::path_refusal> refusal;
-        odds_settings = dz::read_odds_settings(o.odds_texts, refusal, o.history.has_value());
-        if (refusal && !o.odds && refusal->why == dz::path_refusal::reason::none_given) {
-            write_err("dadavuziri-cli: --history needs --take-profit PIPS or --take-profit-money AMOUNT\n");
-            return exit_usage;
-        }
-        if (refusal) {
-            write_err("dadavuziri-cli: " + dz::option_refusal_words(*refusal) + "\n");
-            return exit_usage;
-        }
-    }
-    // The balance's answers name the broker's stop-out on the path too.
-    const bool path_shown = o.path || o.odds;
-    if (path_shown || o.balance) {
-        std::optional<dz::path_refusal> refusal;
-        path_settings = dz::read_path_settings(o.path_texts, o.balance, refusal);
-        if (refusal) {
-            write_err("dadavuziri-cli: " + dz::option_refusal_words(*refusal) + "\n");
-            return exit_usage;
-        }
-        // The side only moves the prices: without them it would change nothing.
-        if (o.path_texts.side && !dz::quote_of(traded) && !o.history) {
-            write_err("dadavuziri-cli: --side needs --pair and --price: without a price the side changes nothing\n");
-            return exit_usage;
-        }
-        // Without --path or --odds the balance's answers say so instead.
-        const std::optional<std::string> why =
-            price_below_zero(o.texts, traded, path_settings->side, path_settings->shape);
-        if (why && path_shown) {
-            write_err("dadavuziri-cli: " + *why + "\n");
-            return exit_usage;
-        }
-    }
-    std::string pip_refusal;
-    const std::optional<double> pip_size = pip_size_of(o, traded, pip_refusal);
-    if (!pip_refusal.empty()) {
-        write_err("dadavuziri-cli: " + pip_refusal + "\n");
-        return exit_usage;
-    }
     dz::disk_report_file report_file(dz::program_directory());
-    // The run and its views, as the window and the page have them.
-    dz::calculator calc(dz::command_line_places, desktop_money, &report_file);
-    calc.set_instrument(traded, money);
-    calc.open();  // the notes hold the banner, as in a window just opened
-    const bool report = o.format == output_format::report;
-    dz::run_outcome outcome{};
-    try {
-        outcome = calc.calculate(o.texts);
-    } catch (const dz::report_file_error&) {
-        if (report) print_lines(calc.notes());
-        const int status = finish(exit_report_file_failed);
-        write_err(report_file_failure(report_file));
-        return status;
-    }
-    if (outcome != dz::run_outcome::completed) {
-        // A refused field: the report ends with the line naming it.
-        if (report) {
-            print_lines(calc.notes());
-        } else {
-            write_err(dz::refusal_line(*calc.refusal()) + "\n");
-        }
-        return finish(exit_field_refused);
-    }
-
-    if (o.balance) calc.set_balance(balance);
-    if (path_settings) calc.set_path_settings(*path_settings);
-    // The file is read before anything is written: a refused one leaves
-    // standard output empty.
-    std::optional<dz::history_answer> history;
-    if (o.history) {
-        const dz::history_settings settings{calc.run().inputs, *path_settings, *odds_settings, calc.traded(), pip_size};
-        std::string failure;
-        int status = exit_completed;
-        history = replay_file(*o.history, settings, failure, status);
-        if (!history) {
-            write_err(failure);
-            return status;
-        }
-    }
-    if (odds_settings && o.odds) {
-        calc.set_odds_settings(*odds_settings);
-        calc.colour_by_odds(true);
-    }
-    const dz::calc_state s = calc.run().state();
-    static const std::vector<dz::ladder_row> no_rows;
-    const std::vector<dz::ladder_row>& rows = !report || o.ladder ? calc.rows() : no_rows;
-    const std::optional<dz::affordability>& carried = calc.carried();
-    const dz::survival_map* map = o.survival ? calc.survival() : nullptr;
-    // Each asked for only where an option wants it: the calculator works
-    // out nothing else.
-    const auto pointer_to = [](const auto& optional) { return optional ? &*optional : nullptr; };
-    const dz::price_path* path = path_shown && path_settings ? pointer_to(calc.path()) : nullptr;
-    // Odds only of a path: --odds reads the path's options too.
-    const dz::odds_answer* odds = o.odds && path != nullptr ? pointer_to(calc.odds_outcome()) : nullptr;
-    const dz::ladder_odds* odds_shown = odds && odds->odds ? &*odds->odds : nullptr;
-    const dz::survival_odds* map_odds = map && o.odds ? calc.coloured_by_odds() : nullptr;
-    switch (o.format) {
-        case output_format::report:
-            print_lines(calc.notes());
-            if (o.ladder) {
-                write_out("\n");
-                print_lines(dz::ladder_text_table(rows, money));
-            }
-            if (carried) {
-                write_out("\n");
-                print_lines(dz::affordability_lines(*carried, s, money));
-            }
-            if (map) {
-                write_out("\n" + dz::survival_best_line(*map, money) + "\n");
-                if (map_odds != nullptr) write_out(dz::survival_odds_line(*map, *map_odds, money) + "\n");
-                write_out("\n");
-                print_lines(dz::survival_text_table(*map));
-            }
-            if (path && o.path) {
-                write_out("\n" + dz::path_heading(*path, money) + "\n");
-                print_lines(dz::path_text_table(*path, money));
-                print_lines(dz::path_summary_lines(*path, money));
-            }
-            if (odds) {
-                write_out("\n" + dz::odds_heading(*path, *odds_settings, money) + "\n");
-                if (odds_shown) {
-                    print_lines(dz::odds_text_table(*path, *odds_shown, money));
-                    print_lines(dz::odds_summary_lines(*path, *odds_shown, money));
-                } else {
-                    write_out(dz::odds_refusal_line(*path, *odds) + "\n");
-                }
-            }
-            if (history) {
-                write_out("\n" + dz::history_heading(*history, money) + "\n");
-                print_lines(dz::history_summary_lines(*history, money));
-                write_out("\n");
-                print_lines(dz::history_text_table(*history, money));
-            }
-            break;
-        case output_format::csv:
-            if (history) {
-                write_out(dz::history_csv(*history));
-                break;
-            }
-            if (odds && !map && !odds_shown) {
-                // A table of odds that are not there would pass for an empty one.
-                write_err("dadavuziri-cli: " + dz::odds_refusal_line(*path, *odds) + "\n");
-                return finish(exit_completed);
-            }
-            write_out(map                  ? dz::survival_csv(*map, map_odds)
-                      : odds_shown && path ? dz::odds_csv(*path, *odds_shown)
-                      : path               ? dz::path_csv(*path)
-                                           : dz::ladder_csv(rows));
-            break;
-        case output_format::json:
-            write_out(dz::run_json(
-                s, rows, carried, map, calc.traded(), o.path ? path : nullptr,
-                odds ? std::optional<dz::odds_part>(dz::odds_part{*path, odds_shown, map_odds}) : std::nullopt,
-                history ? &*history : nullptr));
-            break;
-    }
-    return finish(exit_completed);
+    const dz::cli::command_line_host host{
+        stdout,
+        stderr,
+        stdin,
+        dz::money_settings_from_environment(),
+        // The desktop's currency is read only for an instrument: a plain
+        // run starts as it always has.
+        [] { return dz::desktop_currency_from_environment(); },
+        report_file,
+        [&] { return report_file_failure(report_file); },
+    };
+    return dz::cli::run_command_line(std::vector<std::string_view>(argv + (argc > 0 ? 1 : 0), argv + std::max(argc, 1)),
+                                     host);
 }
