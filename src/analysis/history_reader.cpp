@@ -3,6 +3,8 @@
 
 #include "analysis/history_reader.h"
 
+#include "core/shown_text.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -196,32 +198,6 @@ price_read price_of(std::string_view s, ext& out) {
     if (negative) value = -value;
     out = value;
     return value > 0 ? price_read::ok : price_read::not_above_zero;
-}
-
-// A text echoed in a message: control characters escaped, at most 80 characters.
-std::string shown(std::string_view text) {
-    std::string out;
-    for (const char c : text.substr(0, 80)) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7f) {
-            static constexpr char hex[] = "0123456789abcdef";
-            out += "\\x";
-            out += hex[u >> 4];
-            out += hex[u & 15];
-        } else {
-            out += c;
-        }
-    }
-    if (text.size() > 80) out += "...";
-    return out;
-}
-
-// A text echoed in quotes: 'abc'.
-std::string quoted(std::string_view text) {
-    std::string out(1, '\'');
-    out += shown(text);
-    out += '\'';
-    return out;
 }
 
 std::string lower_name(std::string_view s) {
@@ -481,7 +457,7 @@ void history_reader::read_row(std::string_view line) {
         const std::string_view text = field(datetime_);
         if (text.empty()) return void(missing("time"));
         const std::optional<std::int64_t> t = datetime_of(text, true);
-        if (!t) return refuse(quoted(text) + " is not a date and time");
+        if (!t) return refuse(quoted_text(text) + " is not a date and time");
         row.time = *t;
     } else {
         const std::string_view day_text = field(date_);
@@ -489,9 +465,9 @@ void history_reader::read_row(std::string_view line) {
         if (day_text.empty()) return void(missing("date"));
         if (clock_text.empty()) return void(missing("time"));
         const std::optional<std::int64_t> day = date_of(day_text);
-        if (!day) return refuse(quoted(day_text) + " is not a date");
+        if (!day) return refuse(quoted_text(day_text) + " is not a date");
         const std::optional<std::int64_t> clock = time_of(clock_text);
-        if (!clock) return refuse(quoted(clock_text) + " is not a time");
+        if (!clock) return refuse(quoted_text(clock_text) + " is not a time");
         row.time = *day * ms_per_day + *clock;
     }
     // A price of `column`, named `name` in a message.
@@ -502,13 +478,13 @@ void history_reader::read_row(std::string_view line) {
             case price_read::ok:
                 return true;
             case price_read::not_a_price:
-                refuse(quoted(text) + " is not a price");
+                refuse(quoted_text(text) + " is not a price");
                 return false;
             case price_read::decimal_comma:
-                refuse(quoted(text) + " has a decimal comma: prices are read with a decimal point");
+                refuse(quoted_text(text) + " has a decimal comma: prices are read with a decimal point");
                 return false;
             case price_read::not_above_zero:
-                refuse(std::string(name) + " " + shown(text) + " is at or below 0");
+                refuse(std::string(name) + " " + shown_text(text) + " is at or below 0");
                 return false;
         }
         return false;
@@ -519,16 +495,16 @@ void history_reader::read_row(std::string_view line) {
                 !price(close_, "close", row.close))
                 return;
             if (row.high < row.low) {
-                return refuse("high " + shown(field(high_)) + " is below low " + shown(field(low_)));
+                return refuse("high " + shown_text(field(high_)) + " is below low " + shown_text(field(low_)));
             }
             for (const auto& [value, column, name] :
                  {std::tuple{&row.open, open_, "open"}, std::tuple{&row.close, close_, "close"}}) {
                 if (*value > row.high)
-                    return refuse(std::string(name) + " " + shown(field(column)) + " is above high " +
-                                  shown(field(high_)));
+                    return refuse(std::string(name) + " " + shown_text(field(column)) + " is above high " +
+                                  shown_text(field(high_)));
                 if (*value < row.low)
-                    return refuse(std::string(name) + " " + shown(field(column)) + " is below low " +
-                                  shown(field(low_)));
+                    return refuse(std::string(name) + " " + shown_text(field(column)) + " is below low " +
+                                  shown_text(field(low_)));
             }
             break;
         }
@@ -546,7 +522,7 @@ void history_reader::read_row(std::string_view line) {
                 *kept = value;
             }
             if (*ask_value_ < *bid_value_) {
-                return refuse("ask " + shown(field(ask_)) + " is below bid " + shown(field(bid_)));
+                return refuse("ask " + shown_text(field(ask_)) + " is below bid " + shown_text(field(bid_)));
             }
             row.close = (*bid_value_ + *ask_value_) / 2;
             row.open = row.high = row.low = row.close;
@@ -561,7 +537,7 @@ void history_reader::read_row(std::string_view line) {
             ext points = 0;
             const price_read read = price_of(text, points);
             if (read != price_read::ok && !(read == price_read::not_above_zero && points == 0))
-                return refuse(quoted(text) + " is not a spread in points");
+                return refuse(quoted_text(text) + " is not a spread in points");
             spread_value_ = points;
         }
         if (spread_value_) {

@@ -9,6 +9,7 @@
 #include "core/instrument.h"
 #include "core/local_number.h"
 #include "core/parse.h"
+#include "core/shown_text.h"
 #include "formats/history_text.h"
 #include "formats/ladder_csv.h"
 #include "formats/ladder_text.h"
@@ -495,7 +496,7 @@ std::optional<history_settings> calculator::history_settings_now(std::string& re
     if (pip_text && !quote_of(run_->traded)) {
         double size = 0;
         if (read_path_figure(*pip_text, size, 0, 1000) != field_ok || !(size > 0)) {
-            why = "pip size: '" + *pip_text + "' is not a pip above 0 and at most 1000";
+            why = "pip size: " + quoted_text(*pip_text) + " is not a pip above 0 and at most 1000";
             return std::nullopt;
         }
         settings.pip_size = size;

@@ -7,6 +7,7 @@
 #include "calculator/settings.h"
 #include "core/fields.h"
 #include "core/form_fields.h"
+#include "core/shown_text.h"
 
 #include <algorithm>
 #include <iterator>
@@ -69,7 +70,7 @@ output_format format_named(std::string_view name) {
     if (name == "report") return output_format::report;
     if (name == "csv") return output_format::csv;
     if (name == "json") return output_format::json;
-    throw usage_error{"unknown format '" + std::string(name) + "'"};
+    throw usage_error{"--format: " + quoted_text(name) + " is not a format: report, csv or json"};
 }
 
 // "a TEXT", "an AMOUNT".
@@ -77,11 +78,19 @@ std::string with_article(std::string_view word) {
     return (std::string_view("AEIOU").find(word.front()) == std::string_view::npos ? "a " : "an ") + std::string(word);
 }
 
-// "option '--NAME' WHY".
+// "--NAME: WHY", the name as a message may show it.
 usage_error refused(std::string_view name, std::string_view why) {
-    std::string reason = "option '--";
-    reason.append(name).append("' ").append(why);
+    std::string reason = "--" + shown_text(name) + ": ";
+    reason.append(why);
     return usage_error{std::move(reason)};
+}
+
+// A value that is itself an option: "--take-profit --odds" has lost its
+// value rather than chosen "--odds" as one.
+bool looks_like_option(std::string_view value) {
+    return value.size() > 2 && value.starts_with("--") &&
+           std::string_view("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ").find(value[2]) !=
+               std::string_view::npos;
 }
 
 // A balance refused names the option, the text and the range it must lie in.
@@ -89,7 +98,7 @@ double balance_of(const std::string& text) {
     double value = 0;
     const int code = read_balance(text, value);
     if (code == field_ok) return value;
-    throw usage_error{"--balance: '" + text + "' " +
+    throw usage_error{"--balance: " + quoted_text(text) + " " +
                       (code == field_out_of_range ? "is out of range" : "is not a valid number") +
                       ": an amount above 0 and at most 10^15"};
 }
@@ -150,9 +159,17 @@ bool instrument_given(const options& o) {
 options parse_arguments(const std::vector<std::string_view>& args) {
     options o;
     std::set<std::string, std::less<>> given;
+    // The option before, for an argument that is none: what it took.
+    std::string last_option;
+    bool last_took_value = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if (!arg.starts_with("--")) throw usage_error{"unexpected argument '" + std::string(arg) + "'"};
+        if (!arg.starts_with("--")) {
+            if (last_option.empty())
+                throw usage_error{quoted_text(arg) + ": not an option: each option starts with --"};
+            throw refused(last_option, std::string(last_took_value ? "takes one value" : "takes no value") + ", and " +
+                                           quoted_text(arg) + " follows it");
+        }
         const std::string_view option = arg.substr(2);
         const std::size_t equals = option.find('=');
         const std::string name(option.substr(0, equals));
@@ -162,8 +179,10 @@ options parse_arguments(const std::vector<std::string_view>& args) {
                 (name == "help" ? o.help : o.version) = true;
                 return o;
             }
-            if (!given.insert(name).second) throw refused(name, "is given twice");
+            if (!given.insert(name).second) throw refused(name, "given twice");
             (name == "ladder" ? o.ladder : name == "path" ? o.path : name == "odds" ? o.odds : o.survival) = true;
+            last_option = name;
+            last_took_value = false;
             continue;
         }
         const auto control = o.texts.find(name);
@@ -172,18 +191,23 @@ options parse_arguments(const std::vector<std::string_view>& args) {
         // A setting's option without a value is a flag of its own (--lot-sum).
         if (of_view != nullptr && of_view->word.empty()) {
             if (equals != std::string_view::npos) throw refused(name, "takes no value: give it alone, as --" + name);
-            if (!given.insert(name).second) throw refused(name, "is given twice");
+            if (!given.insert(name).second) throw refused(name, "given twice");
             take_option_text(*of_view, std::string(), o.path_texts, o.odds_texts);
+            last_option = name;
+            last_took_value = false;
             continue;
         }
         const bool own = name == "format" || name == "balance" || name == "history" || name == "pip-size";
         if (control == o.texts.end() && of_instrument == nullptr && of_view == nullptr && !own)
-            throw usage_error{"unknown option '--" + name + "'"};
+            throw refused(name, "unknown option");
         std::string value;
         if (equals != std::string_view::npos) {
             value = std::string(option.substr(equals + 1));
-        } else if (i + 1 < args.size()) {
+        } else if (i + 1 < args.size() && !looks_like_option(args[i + 1])) {
             value = std::string(args[++i]);  // taken as it is, even when it starts with '-'
+        } else if (i + 1 < args.size()) {
+            throw refused(name, "needs a value, and " + quoted_text(args[i + 1]) + " is an option of its own (--" +
+                                    name + "=TEXT takes any text)");
         } else {
             throw refused(name, "needs " + with_article(of_instrument != nullptr ? std::string_view(of_instrument->word)
                                                         : of_view != nullptr     ? of_view->word
@@ -194,7 +218,9 @@ options parse_arguments(const std::vector<std::string_view>& args) {
                                                                                  : "TEXT"));
         }
         // A second value would silently replace the first.
-        if (!given.insert(name).second) throw refused(name, "is given twice");
+        if (!given.insert(name).second) throw refused(name, "given twice");
+        last_option = name;
+        last_took_value = true;
         if (name == "format") {
             o.format = format_named(value);
         } else if (name == "balance") {
@@ -213,27 +239,26 @@ options parse_arguments(const std::vector<std::string_view>& args) {
         }
     }
     if (o.balance_text) o.balance = balance_of(*o.balance_text);
-    if (o.survival && !o.balance) throw usage_error{"option '--survival' needs --balance"};
+    if (o.survival && !o.balance) throw refused("survival", "needs --balance");
     const setting_option* without_path = first_given_option("path", o.path_texts, o.odds_texts);
     if (!o.path && !o.odds && !o.balance_text && without_path != nullptr)
-        throw usage_error{"option '--" + std::string(without_path->name) + "' needs --path or --balance"};
+        throw refused(without_path->name, "needs --path or --balance");
     // The report keeps the fields' ladder: a shape changes only the path and the odds.
     const setting_option* shape = first_given_option("shape", o.path_texts, o.odds_texts);
     if (!o.path && !o.odds && !o.history && shape != nullptr)
-        throw usage_error{"option '--" + std::string(shape->name) +
-                          "' needs --path or --odds: the report, --ladder and --survival keep the fields' ladder"};
+        throw refused(shape->name,
+                      "needs --path or --odds: the report, --ladder and --survival keep the fields' ladder");
     const setting_option* without_odds = first_given_option("odds", o.path_texts, o.odds_texts);
-    if (!o.odds && !o.history && without_odds != nullptr)
-        throw usage_error{"option '--" + std::string(without_odds->name) + "' needs --odds"};
-    if (o.pip_size && !o.history) throw usage_error{"option '--pip-size' needs --history"};
-    if (o.history && !o.balance) throw usage_error{"option '--history' needs --balance and --stop-out"};
+    if (!o.odds && !o.history && without_odds != nullptr) throw refused(without_odds->name, "needs --odds");
+    if (o.pip_size && !o.history) throw refused("pip-size", "needs --history");
+    if (o.history && !o.balance) throw refused("history", "needs --balance and --stop-out");
     if (o.history && !o.path_texts.stop_out)
-        throw usage_error{"option '--history' needs --stop-out: a basket closes at its take-profit or the stop-out"};
-    if (o.odds && !o.balance) throw usage_error{"option '--odds' needs --balance and --stop-out"};
+        throw refused("history", "needs --stop-out: a basket closes at its take-profit or the stop-out");
+    if (o.odds && !o.balance) throw refused("odds", "needs --balance and --stop-out");
     if (o.odds && !o.path_texts.stop_out)
-        throw usage_error{"option '--odds' needs --stop-out: the odds are those of the broker's stop-out"};
+        throw refused("odds", "needs --stop-out: the odds are those of the broker's stop-out");
     if (o.path && o.survival && o.format == output_format::csv)
-        throw usage_error{"--format csv writes one table: --survival and --path cannot both be given"};
+        throw refused("format", "csv writes one table: --survival and --path cannot both be given");
     return o;
 }
 

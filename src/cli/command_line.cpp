@@ -21,6 +21,7 @@
 #include "core/input_fields.h"
 #include "core/instrument.h"
 #include "core/run.h"
+#include "core/shown_text.h"
 #include "formats/history_text.h"
 #include "formats/ladder_csv.h"
 #include "formats/ladder_text.h"
@@ -94,7 +95,7 @@ std::optional<double> pip_size_of(const dz::cli::options& o, const std::optional
     }
     double size = 0;
     if (dz::read_path_figure(*o.pip_size, size, 0, 1000) != dz::field_ok || !(size > 0)) {
-        refusal = "--pip-size: '" + *o.pip_size + "' is not a pip above 0 and at most 1000";
+        refusal = "--pip-size: " + dz::quoted_text(*o.pip_size) + " is not a pip above 0 and at most 1000";
         return std::nullopt;
     }
     return size;
@@ -179,7 +180,7 @@ int run_command_line(const std::vector<std::string_view>& args, const command_li
         std::optional<dz::path_refusal> refusal;
         odds_settings = dz::read_odds_settings(o.odds_texts, refusal, o.history.has_value());
         if (refusal && !o.odds && refusal->why == dz::path_refusal::reason::none_given) {
-            io.write_err("dadavuziri-cli: --history needs --take-profit PIPS or --take-profit-money AMOUNT\n");
+            io.write_err("dadavuziri-cli: --history: needs --take-profit PIPS or --take-profit-money AMOUNT\n");
             return exit_usage;
         }
         if (refusal) {
@@ -198,7 +199,8 @@ int run_command_line(const std::vector<std::string_view>& args, const command_li
         }
         // The side only moves the prices: without them it would change nothing.
         if (o.path_texts.side && !dz::quote_of(traded) && !o.history) {
-            io.write_err("dadavuziri-cli: --side needs --pair and --price: without a price the side changes nothing\n");
+            io.write_err(
+                "dadavuziri-cli: --side: needs --pair and --price: without a price the side changes nothing\n");
             return exit_usage;
         }
         // Without --path or --odds the balance's answers say so instead.
@@ -230,12 +232,11 @@ int run_command_line(const std::vector<std::string_view>& args, const command_li
         return status;
     }
     if (outcome != dz::run_outcome::completed) {
-        // A refused field: the report ends with the line naming it.
-        if (report) {
-            io.print_lines(calc.notes());
-        } else {
-            io.write_err(dz::refusal_line(*calc.refusal()) + "\n");
-        }
+        // A refused field: the report ends with the line naming it, as the
+        // window's does; standard error names the option that gave it.
+        if (report) io.print_lines(calc.notes());
+        const dz::field_refusal& refused = *calc.refusal();
+        io.write_err("dadavuziri-cli: --" + std::string(refused.control) + ": " + dz::refusal_line(refused) + "\n");
         return io.finish(exit_field_refused);
     }
 

@@ -9,6 +9,7 @@
 #include "core/market_quote.h"
 #include "core/parse.h"
 #include "core/render.h"
+#include "core/shown_text.h"
 #include "math/extended.h"
 #include "math/flmath.h"
 
@@ -42,8 +43,10 @@ amount_reading read_amount(const std::string& text, double smallest, double larg
     return {value, {}};
 }
 
+constexpr const char* not_a_price = "is not a price above 0";
+
 amount_reading read_price(const std::string& text) {
-    constexpr amount_words words{"is not a price above 0", "is out of range: a price is at least 10^-9",
+    constexpr amount_words words{not_a_price, "is out of range: a price is at least 10^-9",
                                  "is out of range: a price is at most 10^15"};
     return read_amount(text, smallest_price, largest_price, words);
 }
@@ -72,6 +75,8 @@ std::string refusal_words(const instrument_refusal& r, bool on_command_line) {
     const auto name = [&](std::string_view option) {
         return on_command_line ? "--" + std::string(option) : field_name(option);
     };
+    // The option leads its refusal on the command line: "--pair: ...".
+    const auto lead = [&](std::string_view option) { return name(option) + (on_command_line ? ": " : " "); };
     const std::string pair = r.pair ? r.pair->name() : std::string();
     // "EURJPY in a USD account needs --rate USDJPY=PRICE or JPYUSD=PRICE",
     // the pair first as the market quotes it.
@@ -84,35 +89,37 @@ std::string refusal_words(const instrument_refusal& r, bool on_command_line) {
     };
     switch (r.why) {
         case reason::unreadable:
-            return name(r.option) + ": '" + r.text + "' " + r.wanted;
+            // A shell user may have typed 1e15: the option says its limit too.
+            return name(r.option) + ": " + quoted_text(r.text) + " " + r.wanted +
+                   (on_command_line && r.wanted == not_a_price ? " and at most 10^15" : "");
         case reason::one_currency_twice:
             return name(r.option) + ": " + pair + " names one currency twice";
         case reason::metal:
-            return name(r.option) + " " + r.text + " is " + r.wanted +
+            return lead(r.option) + shown_text(r.text) + " is " + r.wanted +
                    ", whose contract and pip differ by broker: give " + name("pip-value") + " and " +
                    name("lot-margin") + " as the broker lists them for 1.0 lot";
         case reason::needs_pair:
-            return name(r.option) + " needs " + name("pair") +
+            return lead(r.option) + "needs " + name("pair") +
                    (r.option == "account-currency" ? ", or " + name("pip-value") + " and " + name("lot-margin") : "");
         case reason::needs_other:
-            return name(r.option) + " needs " + name(r.needed) + " too";
+            return lead(r.option) + "needs " + name(r.needed) + " too";
         case reason::not_with_broker:
-            return name(r.option) + " is not used with " + name("pip-value") + " and " + name("lot-margin");
+            return lead(r.option) + "is not used with " + name("pip-value") + " and " + name("lot-margin");
         case reason::needs_account:
-            return name("pair") + " " + pair + " needs " +
+            return lead("pair") + pair + " needs " +
                    (on_command_line ? "--account-currency CODE" : "an account currency") +
                    ": the desktop names no currency";
         case reason::needs_price:
-            return name("pair") + " " + pair + " needs " + (on_command_line ? "--price PRICE" : "a price");
+            return lead("pair") + pair + " needs " + (on_command_line ? "--price PRICE" : "a price");
         case reason::needs_no_rate:
             return name(r.option) + ": " + pair + " in a " + r.account + " account needs no conversion rate";
         case reason::needs_rate:
-            return rate_wanted();
+            return (on_command_line ? "--pair: " : "") + rate_wanted();
         case reason::rate_not_code_price:
-            return name(r.option) + ": '" + r.text + "' is not CODE=PRICE; " + rate_wanted();
+            return name(r.option) + ": " + quoted_text(r.text) + " is not CODE=PRICE; " + rate_wanted();
         case reason::rate_not_linking:
-            return name(r.option) + ": " + r.text + " does not link " + r.pair->quote + " and " + r.account + "; " +
-                   rate_wanted();
+            return name(r.option) + ": " + shown_text(r.text) + " does not link " + r.pair->quote + " and " +
+                   r.account + "; " + rate_wanted();
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #include "formats/odds_text.h"
 
 #include "core/instrument.h"
+#include "core/shown_text.h"
 #include "formats/ladder_text.h"
 #include "formats/path_text.h"
 
@@ -265,7 +266,7 @@ std::string odds_field_words(const path_refusal& refusal) {
     if (field.starts_with("swap-")) field[4] = ' ';
     switch (refusal.why) {
         case path_refusal::reason::unreadable:
-            return field + ": '" + refusal.text + "' is not " + refusal.wanted;
+            return field + ": " + quoted_text(refusal.text) + " is not " + refusal.wanted;
         case path_refusal::reason::needs_other:
             return field + " needs a " + refusal.needed + ": " + refusal.because;
         case path_refusal::reason::both_given:

@@ -4,6 +4,7 @@
 #include "formats/path_text.h"
 
 #include "core/instrument.h"
+#include "core/shown_text.h"
 #include "formats/ladder_text.h"
 
 namespace dz {
@@ -321,25 +322,19 @@ std::vector<std::string> path_summary_lines(const price_path& path, const money_
     return lines;
 }
 
-namespace {
-
-std::string quoted_text(const std::string& text) { return "'" + text + "'"; }
-
-}  // namespace
-
 std::string option_refusal_words(const path_refusal& refusal) {
     std::string option = "--" + refusal.option;
     switch (refusal.why) {
         case path_refusal::reason::unreadable:
             return option + ": " + quoted_text(refusal.text) + " is not " + refusal.wanted;
         case path_refusal::reason::needs_other:
-            return option + " needs --" + refusal.needed + ": " + refusal.because;
+            return option + ": needs --" + refusal.needed + ": " + refusal.because;
         case path_refusal::reason::both_given:
             if (!refusal.because.empty())
                 return option + ": " + refusal.because + ": --" + refusal.needed + " is given";
             return option + ": a take-profit in pips or in money, not both: --" + refusal.needed + " is given";
         case path_refusal::reason::none_given:
-            return "--odds needs --" + refusal.option + " PIPS or --" + refusal.needed + " AMOUNT";
+            return "--odds: needs --" + refusal.option + " PIPS or --" + refusal.needed + " AMOUNT";
     }
     return option;
 }

@@ -107,7 +107,6 @@ TEST(Cli, TextsAreTakenAsTyped) {
         {{"--numpairs="}, "number of currency pairs is not a valid number"},
         {{"--numpairs", ""}, "number of currency pairs is not a valid number"},
         {{"--numpairs", "-5"}, "number of currency pairs is out of range"},
-        {{"--numpairs", "--booster"}, "number of currency pairs is not a valid number"},
         {{"--booster=a=b"}, "booster is not a valid number"},
         {{"--startlot", std::string(10000, '7')}, "starting lot size is not a valid number"},
         {{"--pipstarter", "\xff\xfe"}, "pipstarter is not a valid number"},
@@ -118,7 +117,9 @@ TEST(Cli, TextsAreTakenAsTyped) {
         const process_result r = run_cli(c.args);
         EXPECT_EQ(r.exit_code, 1);
         EXPECT_EQ(r.out, banner_text() + c.line + "\n");
-        EXPECT_EQ(r.err, "");
+        // Standard error names the option the refused text came from.
+        const std::string option = c.args.front().substr(0, c.args.front().find('='));
+        EXPECT_EQ(r.err, "dadavuziri-cli: " + option + ": " + c.line + "\n");
     }
 }
 
@@ -129,33 +130,53 @@ TEST(Cli, HostileLinesAreRefusedByName) {
         std::vector<std::string> args;
         std::string reason;
     } cases[] = {
-        {{"--numpairs", "2", "--numpairs", "3"}, "option '--numpairs' is given twice"},
-        {{"--balance", "abc", "--balance", "100"}, "option '--balance' is given twice"},
-        {{"--path", "--path"}, "option '--path' is given twice"},
-        {{"--ladder=1"}, "option '--ladder' takes no value: give it alone, as --ladder"},
-        {{"--path=yes"}, "option '--path' takes no value: give it alone, as --path"},
-        {{"--balance"}, "option '--balance' needs an AMOUNT"},
-        {{"--format"}, "option '--format' needs a FORMAT"},
-        {{"--price", "abc", "--pip-value", "10", "--lot-margin", "100000"}, "--price: 'abc' is not a price above 0"},
+        {{"--numpairs", "2", "--numpairs", "3"}, "--numpairs: given twice"},
+        {{"--balance", "abc", "--balance", "100"}, "--balance: given twice"},
+        {{"--path", "--path"}, "--path: given twice"},
+        {{"--ladder=1"}, "--ladder: takes no value: give it alone, as --ladder"},
+        {{"--path=yes"}, "--path: takes no value: give it alone, as --path"},
+        {{"--balance"}, "--balance: needs an AMOUNT"},
+        {{"--format"}, "--format: needs a FORMAT"},
+        {{"--price", "abc", "--pip-value", "10", "--lot-margin", "100000"},
+         "--price: 'abc' is not a price above 0 and at most 10^15"},
         {{"--price", "1.1", "--pip-value", "10", "--lot-margin", "100000"},
-         "--price is not used with --pip-value and --lot-margin"},
+         "--price: is not used with --pip-value and --lot-margin"},
         {{"--rate", "USDJPY=abc", "--pip-value", "10", "--lot-margin", "100000"},
-         "--rate is not used with --pip-value and --lot-margin"},
+         "--rate: is not used with --pip-value and --lot-margin"},
         {{"--pip-value", "0." + std::string(299, '0') + "1", "--lot-margin", "100000"},
-         "--pip-value: '0." + std::string(299, '0') + "1' is out of range: the smallest amount is 0.000001"},
+         "--pip-value: '0." + std::string(78, '0') + "...' is out of range: the smallest amount is 0.000001"},
         {{"--pip-value", "10", "--lot-margin", "0.0000009"},
          "--lot-margin: '0.0000009' is out of range: the smallest amount is 0.000001"},
         {{"--pair", "EURUSD", "--account-currency", "USD", "--price", "1e15"},
-         "--price: '1e15' is not a price above 0"},
+         "--price: '1e15' is not a price above 0 and at most 10^15"},
         {{"--pair", "EURUSD", "--account-currency", "USD", "--price", "1000000000000001"},
          "--price: '1000000000000001' is out of range: a price is at most 10^15"},
         {{"--pair", "EURJPY", "--account-currency", "USD", "--price", "163.45", "--rate", "USDJPY=0.0000000001"},
          "--rate: '0.0000000001' is out of range: a price is at least 10^-9"},
-        {{"--path", "--side", "sell"}, "--side needs --pair and --price: without a price the side changes nothing"},
+        {{"--path", "--side", "sell"}, "--side: needs --pair and --price: without a price the side changes nothing"},
         {{"--path", "--spread", "."}, "--spread: '.' is not a number of pips from 0 to 100"},
         {{"--path", "--commission", "-."}, "--commission: '-.' is not an amount from 0 to 1000"},
         {{"--path", "--balance", "100", "--stop-out", "."},
          "--stop-out: '.' is not a percentage above 0 and at most 1000"},
+        // A value that is itself an option was lost, not chosen.
+        {{"--numpairs", "--booster"},
+         "--numpairs: needs a value, and '--booster' is an option of its own (--numpairs=TEXT takes any text)"},
+        {{"--odds", "--balance", "100", "--stop-out", "50", "--take-profit", "--odds"},
+         "--take-profit: needs a value, and '--odds' is an option of its own (--take-profit=TEXT takes any text)"},
+        {{"--path", "5"}, "--path: takes no value, and '5' follows it"},
+        {{"--booster", "1", "2"}, "--booster: takes one value, and '2' follows it"},
+        // What a message echoes cannot steer the terminal, nor run on.
+        {{"--pair", "EURUSD", "--account-currency", "USD", "--price", "\x1b[31m1\x9b"},
+         "--price: '\\x1b[31m1\\x9b' is not a price above 0 and at most 10^15"},
+        {{"--pair", "EURUSD", "--account-currency", "USD", "--price",
+          "\xc2\x9b"
+          "2J" +
+              std::string(100000, '9')},
+         "--price: '\\xc2\\x9b"
+         "2J" +
+             std::string(77, '9') + "...' is not a price above 0 and at most 10^15"},
+        {{"--format", "CSV"}, "--format: 'CSV' is not a format: report, csv or json"},
+        {{"--format", ""}, "--format: '' is not a format: report, csv or json"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
@@ -180,11 +201,11 @@ TEST(Cli, OddsLinesAreRefusedByName) {
         std::vector<std::string> args;
         std::string reason;
     } cases[] = {
-        {{"--take-profit", "10"}, "option '--take-profit' needs --odds"},
-        {{"--odds", "--take-profit", "10", "--stop-out", "50"}, "option '--odds' needs --balance and --stop-out"},
+        {{"--take-profit", "10"}, "--take-profit: needs --odds"},
+        {{"--odds", "--take-profit", "10", "--stop-out", "50"}, "--odds: needs --balance and --stop-out"},
         {{"--odds", "--take-profit", "10", "--balance", "100"},
-         "option '--odds' needs --stop-out: the odds are those of the broker's stop-out"},
-        {ready, "--odds needs --take-profit PIPS or --take-profit-money AMOUNT"},
+         "--odds: needs --stop-out: the odds are those of the broker's stop-out"},
+        {ready, "--odds: needs --take-profit PIPS or --take-profit-money AMOUNT"},
         {with({"--take-profit", "10", "--take-profit-money", "5"}),
          "--take-profit-money: a take-profit in pips or in money, not both: --take-profit is given"},
         {with({"--take-profit", "1000.01"}),
@@ -195,16 +216,16 @@ TEST(Cli, OddsLinesAreRefusedByName) {
         {with({"--take-profit", "10", "--volatility", "10001"}),
          "--volatility: '10001' is not a number of pips above 0 and at most 10000"},
         {with({"--take-profit", "10", "--drift", "5"}),
-         "--drift needs --volatility: a drift moves a walk of a given volatility"},
+         "--drift: needs --volatility: a drift moves a walk of a given volatility"},
         {with({"--take-profit", "10", "--volatility", "60", "--drift", "1e4"}),
          "--drift: '1e4' is not a number of pips from -1000 to 1000"},
         {with({"--take-profit", "10", "--swap-long", "1"}),
-         "--swap-long needs --volatility: the swap is paid by the day, and the days need it"},
+         "--swap-long: needs --volatility: the swap is paid by the day, and the days need it"},
         {with({"--take-profit", "10", "--volatility", "60", "--swap-short", "-1000.5"}),
          "--swap-short: '-1000.5' is not an amount from -1000 to 1000"},
-        {with({"--take-profit", "10", "--volatility", "60", "--swap", "1"}), "unknown option '--swap'"},
-        {with({"--take-profit"}), "option '--take-profit' needs a PIPS"},
-        {with({"--odds"}), "option '--odds' is given twice"},
+        {with({"--take-profit", "10", "--volatility", "60", "--swap", "1"}), "--swap: unknown option"},
+        {with({"--take-profit"}), "--take-profit: needs a PIPS"},
+        {with({"--odds"}), "--odds: given twice"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
@@ -224,13 +245,13 @@ TEST(Cli, ShapeLinesAreRefusedByName) {
         std::string reason;
     } cases[] = {
         {{"--step-multiplier", "1.25"},
-         "option '--step-multiplier' needs --path or --odds: the report, --ladder and --survival keep the fields' "
+         "--step-multiplier: needs --path or --odds: the report, --ladder and --survival keep the fields' "
          "ladder"},
         {{"--balance", "2755.20", "--survival", "--lot-sum"},
-         "option '--lot-sum' needs --path or --odds: the report, --ladder and --survival keep the fields' ladder"},
-        {{"--path", "--lot-sum=1"}, "option '--lot-sum' takes no value: give it alone, as --lot-sum"},
-        {{"--path", "--lot-sum", "--lot-sum"}, "option '--lot-sum' is given twice"},
-        {{"--path", "--steps"}, "option '--steps' needs a LIST"},
+         "--lot-sum: needs --path or --odds: the report, --ladder and --survival keep the fields' ladder"},
+        {{"--path", "--lot-sum=1"}, "--lot-sum: takes no value: give it alone, as --lot-sum"},
+        {{"--path", "--lot-sum", "--lot-sum"}, "--lot-sum: given twice"},
+        {{"--path", "--steps"}, "--steps: needs a LIST"},
         {{"--path", "--step-multiplier", "1"}, "--step-multiplier: '1' is not a factor above 1 and at most 3"},
         {{"--path", "--step-add", "5", "--step-multiplier", "1.5"},
          "--step-add: the ladder takes one step option: --step-multiplier is given"},
@@ -305,10 +326,10 @@ TEST(Cli, UsageErrors) {
         std::vector<std::string> args;
         const char* reason;
     } cases[] = {
-        {{"--colour", "red"}, "dadavuziri-cli: unknown option '--colour'\n"},
-        {{"--booster"}, "dadavuziri-cli: option '--booster' needs a TEXT\n"},
-        {{"1.7"}, "dadavuziri-cli: unexpected argument '1.7'\n"},
-        {{"-h"}, "dadavuziri-cli: unexpected argument '-h'\n"},
+        {{"--colour", "red"}, "dadavuziri-cli: --colour: unknown option\n"},
+        {{"--booster"}, "dadavuziri-cli: --booster: needs a TEXT\n"},
+        {{"1.7"}, "dadavuziri-cli: '1.7': not an option: each option starts with --\n"},
+        {{"-h"}, "dadavuziri-cli: '-h': not an option: each option starts with --\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
@@ -412,7 +433,7 @@ TEST(CliLadder, CsvIsPlainWhateverTheLocale) {
             const process_result refused = run_cli(all, locale);
             EXPECT_EQ(refused.exit_code, 1);
             EXPECT_EQ(refused.out, "");
-            EXPECT_EQ(refused.err, "starting lot size is out of range\n");
+            EXPECT_EQ(refused.err, "dadavuziri-cli: --startlot: starting lot size is out of range\n");
 
             all.back() = "12.5";
             const process_result r = run_cli(all, locale);
@@ -503,7 +524,8 @@ TEST(CliLadder, BadBalanceIsAUsageError) {
     }
     const process_result bad_format = run_cli({"--format", "xml"});
     EXPECT_EQ(bad_format.exit_code, 64);
-    EXPECT_TRUE(bad_format.err.starts_with("dadavuziri-cli: unknown format 'xml'\n")) << bad_format.err;
+    EXPECT_TRUE(bad_format.err.starts_with("dadavuziri-cli: --format: 'xml' is not a format: report, csv or json\n"))
+        << bad_format.err;
 }
 
 TEST(CliSurvival, NeedsABalanceInEveryFormat) {
@@ -512,7 +534,7 @@ TEST(CliSurvival, NeedsABalanceInEveryFormat) {
         const process_result r = run_cli({"--format", format, "--survival"});
         EXPECT_EQ(r.exit_code, 64);
         EXPECT_EQ(r.out, "");
-        EXPECT_TRUE(r.err.starts_with("dadavuziri-cli: option '--survival' needs --balance\nusage: ")) << r.err;
+        EXPECT_TRUE(r.err.starts_with("dadavuziri-cli: --survival: needs --balance\nusage: ")) << r.err;
     }
     const process_result refused = run_cli({"--survival", "--balance", "0"});
     EXPECT_EQ(refused.exit_code, 64);
@@ -650,15 +672,16 @@ TEST(CliInstrument, RefusalsAreUsageErrorsInEveryFormat) {
         const char* message;
     } cases[] = {
         {{"--pair", "EURJPY", "--price", "163"},
-         "--pair EURJPY needs --account-currency CODE: the desktop names no currency"},
-        {{"--account-currency", "EUR"}, "--account-currency needs --pair, or --pip-value and --lot-margin"},
+         "--pair: EURJPY needs --account-currency CODE: the desktop names no currency"},
+        {{"--account-currency", "EUR"}, "--account-currency: needs --pair, or --pip-value and --lot-margin"},
         {{"--pair", "EURJPY", "--price", "163", "--account-currency", "USD"},
-         "EURJPY in a USD account needs --rate USDJPY=PRICE or JPYUSD=PRICE"},
+         "--pair: EURJPY in a USD account needs --rate USDJPY=PRICE or JPYUSD=PRICE"},
         {{"--pair", "EURJPY", "--price", "163", "--account-currency", "USD", "--rate", "GBPUSD=1.27"},
          "--rate: GBPUSD does not link JPY and USD; EURJPY in a USD account needs --rate USDJPY=PRICE or JPYUSD=PRICE"},
-        {{"--pip-value", "10"}, "--pip-value needs --lot-margin too"},
-        {{"--price", "1.1"}, "--price needs --pair"},
-        {{"--pair", "EURUSD", "--price", "x", "--account-currency", "USD"}, "--price: 'x' is not a price above 0"},
+        {{"--pip-value", "10"}, "--pip-value: needs --lot-margin too"},
+        {{"--price", "1.1"}, "--price: needs --pair"},
+        {{"--pair", "EURUSD", "--price", "x", "--account-currency", "USD"},
+         "--price: 'x' is not a price above 0 and at most 10^15"},
     };
     for (const char* format : {"report", "csv", "json"}) {
         for (const auto& c : cases) {
@@ -679,20 +702,20 @@ TEST(CliPath, RefusedOptionsLeaveNothingBehind) {
         std::vector<std::string> args;
         const char* message;  // the first line on standard error
     } cases[] = {
-        {{"--spread", "1"}, "option '--spread' needs --path or --balance"},
-        {{"--side", "sell"}, "option '--side' needs --path or --balance"},
+        {{"--spread", "1"}, "--spread: needs --path or --balance"},
+        {{"--side", "sell"}, "--side: needs --path or --balance"},
         {{"--side", "sell", "--balance", "100"},
-         "--side needs --pair and --price: without a price the side changes nothing"},
+         "--side: needs --pair and --price: without a price the side changes nothing"},
         {{"--path", "--spread", "abc"}, "--spread: 'abc' is not a number of pips from 0 to 100"},
         {{"--path", "--spread", "100.5"}, "--spread: '100.5' is not a number of pips from 0 to 100"},
         {{"--path", "--commission", "-1"}, "--commission: '-1' is not an amount from 0 to 1000"},
         {{"--path", "--level-orders", "3"}, "--level-orders: '3' is not 1 or 2"},
         {{"--path", "--side", "long"}, "--side: 'long' is not buy or sell"},
-        {{"--commission-per", "side"}, "option '--commission-per' needs --path or --balance"},
+        {{"--commission-per", "side"}, "--commission-per: needs --path or --balance"},
         {{"--path", "--commission-per", "both"}, "--commission-per: 'both' is not round-turn or side"},
         {{"--path", "--commission-per", "Side"}, "--commission-per: 'Side' is not round-turn or side"},
         {{"--path", "--commission-per", ""}, "--commission-per: '' is not round-turn or side"},
-        {{"--path", "--stop-out", "50"}, "--stop-out needs --balance: the stop-out depends on the balance"},
+        {{"--path", "--stop-out", "50"}, "--stop-out: needs --balance: the stop-out depends on the balance"},
         {{"--path", "--balance", "1000", "--stop-out", "0"},
          "--stop-out: '0' is not a percentage above 0 and at most 1000"},
         {{"--path", "--pair", "EURUSD", "--account-currency", "USD", "--price", "0.0021"},
@@ -819,12 +842,16 @@ TEST(Cli, OutputThatCannotBeWrittenIsAFailure) {
     struct output_case {
         std::vector<std::string> args;
         int status;
+        std::string refused;  // the refused field's line on standard error first
     };
     const output_case cases[] = {
-        {{"--numpairs", "3"}, 74},  {{"--format", "csv"}, 74},
-        {{"--format", "json"}, 74}, {{"--ladder", "--balance", "5000"}, 74},
-        {{"--version"}, 74},        {{"--help"}, 74},
-        {{"--numpairs", "33"}, 1},
+        {{"--numpairs", "3"}, 74, ""},
+        {{"--format", "csv"}, 74, ""},
+        {{"--format", "json"}, 74, ""},
+        {{"--ladder", "--balance", "5000"}, 74, ""},
+        {{"--version"}, 74, ""},
+        {{"--help"}, 74, ""},
+        {{"--numpairs", "33"}, 1, "dadavuziri-cli: --numpairs: number of currency pairs is out of range\n"},
     };
     const std::string full_disk_message = "dadavuziri-cli: cannot write the output: No space left on device\n";
     for (const output_case& c : cases) {
@@ -835,7 +862,7 @@ TEST(Cli, OutputThatCannotBeWrittenIsAFailure) {
         args.insert(args.end(), c.args.begin(), c.args.end());
         const process_result r = test::run_host_process("/bin/sh", args, {"LC_ALL=C"});
         EXPECT_EQ(r.exit_code, c.status);
-        EXPECT_EQ(r.err, full_disk_message);
+        EXPECT_EQ(r.err, c.refused + full_disk_message);
     }
 }
 
@@ -933,15 +960,15 @@ TEST(CliHistory, AFileThatCannotBeReadIsRefusedWithItsLineAndNothingWritten) {
          back.dir.path().string() + "/none.csv: No such file or directory"},
         {{"--balance", "2000", "--take-profit", "10", "--history", back.path},
          64,
-         "option '--history' needs --stop-out: a basket closes at its take-profit or the stop-out"},
-        {{"--pip-size", "0.01"}, 64, "option '--pip-size' needs --history"},
+         "--history: needs --stop-out: a basket closes at its take-profit or the stop-out"},
+        {{"--pip-size", "0.01"}, 64, "--pip-size: needs --history"},
         {history_args(back.path,
                       {"--pip-size", "0.01", "--pair", "EURUSD", "--price", "1.1", "--account-currency", "USD"}),
          64, "--pip-size: the pair sets the pip (0.01 of a yen quote, 0.0001 of any other)"},
         {history_args(back.path, {"--pip-size", "0"}), 64, "--pip-size: '0' is not a pip above 0 and at most 1000"},
         {{"--balance", "2000", "--stop-out", "50", "--history", back.path},
          64,
-         "--history needs --take-profit PIPS or --take-profit-money AMOUNT"},
+         "--history: needs --take-profit PIPS or --take-profit-money AMOUNT"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.err);

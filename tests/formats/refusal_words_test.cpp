@@ -35,7 +35,7 @@ TEST(RefusalWords, ThePathsTextsByOptionAndByField) {
          "stop-out level: '0' is not a percentage above 0 and at most 1000"},
         {{"50", {}, {}, {}, {}, {}, {}},
          {},
-         "--stop-out needs --balance: the stop-out depends on the balance",
+         "--stop-out: needs --balance: the stop-out depends on the balance",
          "stop-out level needs a balance: the stop-out depends on the balance"},
         {{{}, {}, {}, "long", {}, {}, {}}, {}, "--side: 'long' is not buy or sell", "side: 'long' is not buy or sell"},
         {{{}, {}, {}, {}, "3", {}, {}}, {}, "--level-orders: '3' is not 1 or 2", "level-orders: '3' is not 1 or 2"},
@@ -117,11 +117,11 @@ TEST(RefusalWords, TheOddsTextsByOption) {
         odds_texts texts;
         const char* option_words;
     } cases[] = {
-        {{}, "--odds needs --take-profit PIPS or --take-profit-money AMOUNT"},
+        {{}, "--odds: needs --take-profit PIPS or --take-profit-money AMOUNT"},
         {{"10", "5", {}, {}, {}, {}},
          "--take-profit-money: a take-profit in pips or in money, not both: --take-profit is given"},
         {{{}, "0", {}, {}, {}, {}}, "--take-profit-money: '0' is not an amount above 0 and at most 10000000"},
-        {{"10", {}, {}, "5", {}, {}}, "--drift needs --volatility: a drift moves a walk of a given volatility"},
+        {{"10", {}, {}, "5", {}, {}}, "--drift: needs --volatility: a drift moves a walk of a given volatility"},
         {{"10", {}, "60", {}, "x", {}}, "--swap-long: 'x' is not an amount from -1000 to 1000"},
     };
     for (const auto& c : cases) {
