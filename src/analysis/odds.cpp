@@ -293,8 +293,8 @@ odds_answer odds_of(const price_path& path, const odds_settings& settings) {
         }
         if (path.quote) {
             const ext price_pips = path.money.price_pips(step.take_profit_at);
-            if (!(price_pips > 0)) {
-                answer.why_not = no_odds::take_profit_at_zero;
+            if (!(price_pips > path.quote->smallest_price() * path.money.per_unit)) {
+                answer.why_not = price_pips > 0 ? no_odds::take_profit_at_least : no_odds::take_profit_at_zero;
                 answer.order = o.order;
                 return answer;
             }
@@ -318,7 +318,7 @@ odds_answer odds_of(const price_path& path, const odds_settings& settings) {
     out.pips = stop.pips;
     out.price = stop.price;
     out.orders_open = stop.orders_open;
-    out.loss = floating_loss_at(path, stop.pips) + closing_commission(path, j);
+    out.loss = stop.loss + closing_commission(path, j);
     out.probability = reach;
     if (reach > 0) out.one_in = 1 / reach;
     odds.take_profit_probability = 1 - reach;

@@ -120,8 +120,9 @@ std::optional<double> swap_of_side(const odds_settings& settings, ladder_side si
 // Why a path gives no odds.
 enum class no_odds {
     none,
-    no_stop_out,          // no stop-out level, or none comes (the path's without_stop_out says why)
-    take_profit_at_zero,  // a take-profit would be at a price at or below 0
+    no_stop_out,           // no stop-out level, or none comes (the path's without_stop_out says why)
+    take_profit_at_zero,   // a take-profit would be at a price at or below 0
+    take_profit_at_least,  // or above 0 but at or below the pair's smallest price
     // A take-profit no price reaches: where a pip is converted at the
     // price, what the orders open can earn has a bound.
     take_profit_out_of_reach,

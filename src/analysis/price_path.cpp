@@ -107,6 +107,8 @@ std::optional<std::int32_t> order_below_zero(const ladder_inputs& run, const pat
     return std::nullopt;
 }
 
+ext path_quote::smallest_price() const { return jpy_quote ? ext(1) / 1000 : ext(1) / 100000; }
+
 std::optional<path_quote> quote_of(const std::optional<instrument>& traded) {
     if (!traded || !traded->pair || !traded->price) return std::nullopt;
     return path_quote{*traded->price, traded->pair->quote == "JPY"};
@@ -296,17 +298,49 @@ price_path path_of(const ladder_inputs& run, const path_settings& settings, cons
     const auto orders = [&](std::size_t count) { return open_orders{path, count}; };
     const auto equity = [&](std::size_t count, const ext& pips) { return balance - orders(count).loss(pips); };
 
+    // The least price in the path's units, below which nothing is quoted.
+    const ext least_units = path.quote ? path.quote->smallest_price() * path.money.per_unit * units : ext(0);
     // Where the stop-out comes while `count` orders are open, from `from`
     // (in the path's units) on: the equity is a line in the pips between
     // two opens (times the price, where a pip is converted at it), so it is
-    // solved exactly. The answer is in units too.
-    const auto stop_from = [&](std::size_t count, const ext& from) -> std::optional<ext> {
+    // solved exactly. The answer is in units too, with its price in units
+    // and the floating loss there where it is solved for the price.
+    struct stop_solution {
+        ext at;
+        ext price_units;
+        std::optional<ext> loss;
+    };
+    const auto out_of_reach = [&](const ext& price_units) {
+        if (!path.quote || price_units > least_units) return false;
+        path.without_stop_out = price_units > 0 ? no_stop_out::price_least : no_stop_out::price_zero;
+        return true;
+    };
+    const auto stop_from = [&](std::size_t count, const ext& from) -> std::optional<stop_solution> {
         const open_orders open = orders(count);
         const path_money& m = path.money;
         const ext level = kept_share;
         const ext room = equity(count, from) - level * open.margin(from);
-        if (room <= 0) return from;
+        if (room <= 0) return stop_solution{from, open.price_units(from), std::nullopt};
         const ext held_lots = open.lots() * open.per_level() / 100;
+        if (m.how == path_money::kind::base_account && m.toward < 0) {
+            // A buy ladder whose pip is converted at the price loses as
+            // 1/price: with a large balance the stop-out comes near a price
+            // of 0, where the pips against the first open hold no bits of
+            // the price left. Solved for the price instead, the loss there
+            // is the balance less the margin the broker keeps, to the cent.
+            // loss = (behind * contract / price + commission) * per level / 100,
+            // behind = opens' lots times price less the lots times price.
+            const ext kept_loss = balance - level * open.margin(from);
+            const ext first_units = m.first_pips * units;
+            const ext spread = open.lots() * typed_decimal(settings.spread) * units;
+            const ext behind_at_zero = open.lots() * first_units - open.weighted() + spread;
+            const ext commission = open.lots() * typed_decimal(settings.commission);
+            const ext per_price = kept_loss * 100 / open.per_level() + open.lots() * m.contract - commission;
+            if (!(per_price > 0)) return stop_solution{from, open.price_units(from), std::nullopt};
+            const ext price_units = behind_at_zero * m.contract / per_price;
+            if (out_of_reach(price_units)) return std::nullopt;
+            return stop_solution{first_units - price_units, price_units, kept_loss};
+        }
         ext at = room;
         ext slope = 0;
         switch (m.how) {
@@ -331,14 +365,12 @@ price_path path_of(const ladder_inputs& run, const path_settings& settings, cons
             return std::nullopt;
         }
         const ext at_units = from + at * units / -slope;
-        if (path.quote && !(open.price_units(at_units) > 0)) {
-            path.without_stop_out = no_stop_out::price_zero;
-            return std::nullopt;
-        }
-        return at_units;
+        const ext price_units = open.price_units(at_units);
+        if (out_of_reach(price_units)) return std::nullopt;
+        return stop_solution{at_units, price_units, std::nullopt};
     };
 
-    std::optional<ext> stop_pips;
+    std::optional<stop_solution> stop;
     std::size_t opened = 0;
     for (std::size_t k = 1; k <= n; ++k) {
         const ext at = units_at(path.orders[k - 1]);
@@ -351,7 +383,7 @@ price_path path_of(const ladder_inputs& run, const path_settings& settings, cons
             why.margin_in_use = k > 1 ? orders(k - 1).margin(at) : ext(0);
             why.margin = orders(k).margin(at) - why.margin_in_use;
             path.refused = why;
-            if (kept && opened > 0) stop_pips = stop_from(opened, at);
+            if (kept && opened > 0) stop = stop_from(opened, at);
             break;
         }
         opened = k;
@@ -362,7 +394,7 @@ price_path path_of(const ladder_inputs& run, const path_settings& settings, cons
             const ext next = units_at(path.orders[k]);
             if (reaches(equity(k, next), kept_share * orders(k).margin(next))) continue;
         }
-        stop_pips = stop_from(k, at);
+        stop = stop_from(k, at);
         break;
     }
     path.orders_opened = static_cast<std::int32_t>(opened);
@@ -373,7 +405,7 @@ price_path path_of(const ladder_inputs& run, const path_settings& settings, cons
         const auto k = static_cast<std::size_t>(o.order);
         if (k <= opened) {
             o.status = order_status::open;
-        } else if (stop_pips && at > *stop_pips) {
+        } else if (stop && at > stop->at) {
             o.status = order_status::after_stop_out;
             continue;
         } else {
@@ -396,15 +428,16 @@ price_path path_of(const ladder_inputs& run, const path_settings& settings, cons
         path.break_even_retrace = last.retrace;
         if (path.quote) path.break_even_price = path.money.price_pips(last.break_even) / path.money.per_unit;
     }
-    if (stop_pips) {
-        path_stop_out stop;
-        stop.pips = *stop_pips / units;
-        stop.orders_open = static_cast<std::int32_t>(opened);
-        stop.before_last_order = opened < n;
-        if (!stop.before_last_order) stop.beyond_last_order = (*stop_pips - units_at(path.orders.back())) / units;
-        if (path.quote) stop.price = orders(opened).price_units(*stop_pips) / (path.money.per_unit * units);
-        path.stop_out = stop;
+    if (stop) {
+        path_stop_out out;
+        out.pips = stop->at / units;
+        out.orders_open = static_cast<std::int32_t>(opened);
+        out.before_last_order = opened < n;
+        if (!out.before_last_order) out.beyond_last_order = (stop->at - units_at(path.orders.back())) / units;
+        if (path.quote) out.price = stop->price_units / (path.money.per_unit * units);
+        path.stop_out = out;
         path.without_stop_out = no_stop_out::none;
+        path.stop_out->loss = stop->loss ? *stop->loss : floating_loss_at(path, out.pips);
     }
     return path;
 }

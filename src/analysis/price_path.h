@@ -99,6 +99,10 @@ struct path_quote {
     double price = 0;
     bool jpy_quote = false;
     std::int32_t price_decimals() const { return jpy_quote ? 3 : 5; }
+    // The least price the pair is quoted at: its last decimal, 0.001 of a
+    // yen quote and 0.00001 of any other. A stop-out or take-profit below
+    // it is out of reach.
+    ext smallest_price() const;
 };
 // The quote of a pair with a price; none for the broker's figures or none.
 std::optional<path_quote> quote_of(const std::optional<instrument>& traded);
@@ -141,6 +145,7 @@ struct order_refusal {
 struct path_stop_out {
     ext pips = 0;  // against the first order's open
     std::optional<ext> price;
+    ext loss = 0;  // the floating loss there, spread and commission charged
     std::int32_t orders_open = 0;
     bool before_last_order = false;
     ext beyond_last_order = 0;  // pips past the last order's open, when every order is open
@@ -151,6 +156,7 @@ enum class no_stop_out {
     none,          // there is one, or no level was given
     no_order,      // not even the first order opens
     price_zero,    // a buy ladder's pair would reach a price of 0 first
+    price_least,   // it would need a price above 0 but at or below the pair's smallest
     equity_stays,  // the equity stays above the level however far price runs
 };
 

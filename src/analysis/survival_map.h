@@ -58,10 +58,11 @@ struct survival_cell {
     bool at_limit = false;                     // 20 orders: the balance carries more than the map shows
 
     // The balance rides out every price: the equity stays above the level,
-    // or the pair reaches a price of 0 first.
+    // or the pair reaches a price of 0, or its smallest, first.
     bool never_stopped_out() const {
         return !below_zero && !stop_out_pips &&
-               (without_stop_out == no_stop_out::equity_stays || without_stop_out == no_stop_out::price_zero);
+               (without_stop_out == no_stop_out::equity_stays || without_stop_out == no_stop_out::price_zero ||
+                without_stop_out == no_stop_out::price_least);
     }
     // Whether its path opens an order: a cell that opens none has no colour.
     bool opens_an_order() const { return !below_zero && without_stop_out != no_stop_out::no_order; }

@@ -316,9 +316,10 @@ int run_command_line(const std::vector<std::string_view>& args, const command_li
                 break;
             }
             if (odds && !map && !odds_shown) {
-                // A table of odds that are not there would pass for an empty one.
-                io.write_err("dadavuziri-cli: " + dz::odds_refusal_line(*path, *odds) + "\n");
-                return io.finish(exit_completed);
+                // A table of odds that are not there would pass for an empty
+                // one: the CSV is the reason alone, under its own header.
+                io.write_out(dz::odds_reason_csv(*path, *odds));
+                break;
             }
             io.write_out(map                  ? dz::survival_csv(*map, map_odds)
                          : odds_shown && path ? dz::odds_csv(*path, *odds_shown)
@@ -328,7 +329,7 @@ int run_command_line(const std::vector<std::string_view>& args, const command_li
         case output_format::json:
             io.write_out(dz::run_json(
                 s, rows, carried, map, calc.traded(), o.path ? path : nullptr,
-                odds ? std::optional<dz::odds_part>(dz::odds_part{*path, odds_shown, map_odds}) : std::nullopt,
+                odds ? std::optional<dz::odds_part>(dz::odds_part{*path, odds_shown, map_odds, odds}) : std::nullopt,
                 history ? &*history : nullptr));
             break;
     }

@@ -229,7 +229,7 @@ std::string run_json(const calc_state& run, const std::vector<ladder_row>& rows,
             b["level"] = number(path_plain_pips(typed_decimal(broker.level)));
             b["pips"] = stop ? number(path_plain_pips(stop->pips)) : json(nullptr);
             b["price"] = stop && stop->price && broker.quote
-                             ? number(render_places(*stop->price, broker.quote->price_decimals(), money_settings{}))
+                             ? number(quote_price_text(*broker.quote, *stop->price, money_settings{}))
                              : json(nullptr);
             b["orders_open"] = stop ? json(stop->orders_open) : json(nullptr);
         }
@@ -254,6 +254,10 @@ std::string run_json(const calc_state& run, const std::vector<ladder_row>& rows,
     if (path != nullptr) doc["path"] = path_json(*path);
     // The odds as the core writes them, taken in as they are.
     if (odds) doc["odds"] = odds->odds != nullptr ? number(odds_json(odds->path, *odds->odds)) : json(nullptr);
+    // Null odds say why, in the report's words.
+    if (odds && odds->odds == nullptr && odds->answer != nullptr)
+        doc["odds_reason"] =
+            odds_refusal_line(odds->path, *odds->answer).substr(std::string_view("odds: none: ").size());
     if (history != nullptr) doc["history"] = number(history_json(*history));
 
     std::string out;

@@ -28,7 +28,8 @@ namespace dz {
 struct odds_part {
     const price_path& path;
     const ladder_odds* odds = nullptr;
-    const survival_odds* map = nullptr;  // the survival map by odds, with the map
+    const survival_odds* map = nullptr;   // the survival map by odds, with the map
+    const odds_answer* answer = nullptr;  // why there are none, where `odds` is null
 };
 
 // `run` is the state of a completed run.

@@ -98,7 +98,10 @@ std::string strings(const std::vector<std::string>& texts) {
     return out + ']';
 }
 
-std::string object(std::initializer_list<std::pair<std::string_view, std::string>> members) {
+namespace {
+
+template <typename Members>
+std::string object_of(const Members& members) {
     std::string out = "{";
     for (const auto& [name, value] : members) {
         if (out.size() > 1) out += ',';
@@ -108,6 +111,14 @@ std::string object(std::initializer_list<std::pair<std::string_view, std::string
     }
     return out + '}';
 }
+
+}  // namespace
+
+std::string object(std::initializer_list<std::pair<std::string_view, std::string>> members) {
+    return object_of(members);
+}
+
+std::string object(const std::vector<std::pair<std::string, std::string>>& members) { return object_of(members); }
 
 std::string base64(std::string_view bytes) {
     constexpr const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";

@@ -28,6 +28,7 @@ std::string array(const std::vector<std::string>& values);
 std::string strings(const std::vector<std::string>& texts);
 // An object of members whose values are already in JSON, in this order.
 std::string object(std::initializer_list<std::pair<std::string_view, std::string>> members);
+std::string object(const std::vector<std::pair<std::string, std::string>>& members);
 // Bytes as base64, for a file a JSON string could not carry byte for byte.
 std::string base64(std::string_view bytes);
 

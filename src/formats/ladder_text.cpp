@@ -145,8 +145,7 @@ std::string broker_stop_out_line(const broker_stop_out& broker, const money_sett
     if (!broker.stop_out) return level + " does not come: " + why_no_stop_out(broker.without);
     const path_stop_out& stop = *broker.stop_out;
     std::string line = level + " comes at " + render_places(stop.pips, 1, money) + " pips";
-    if (stop.price && broker.quote)
-        line += ", price " + render_places(*stop.price, broker.quote->price_decimals(), money);
+    if (stop.price && broker.quote) line += ", price " + quote_price_text(*broker.quote, *stop.price, money);
     line += ", with " + orders(stop.orders_open) + " open";
     if (stop.orders_open < broker.orders) line += " (of " + render_int(broker.orders) + ")";
     return line;

@@ -44,8 +44,22 @@ std::string odds_json(const price_path& path, const ladder_odds& odds) {
             {"take_profit_here", odds_plain_chance(o.closes_here)},
         });
     });
+    // A figure past 10^15 is null, with the words of why beside it.
+    std::vector<std::pair<std::string, std::string>> beyond;
+    const auto counted = [&](const char* key, const std::optional<ext>& value, auto text) {
+        if (!value) return json::null();
+        if (odds_figure_shown(*value)) return text(*value);
+        beyond.emplace_back(std::string(key) + "_reason", json::string(odds_beyond_words));
+        return json::null();
+    };
     const odds_stop_out& stop = odds.stop_out;
-    std::string document = json::object({
+    const std::string one_in = counted("one_in", stop.one_in, odds_plain_count);
+    const std::string baskets_before =
+        counted("baskets_before_stop_out", odds.baskets_before_stop_out, odds_plain_count);
+    const std::string earned_before = counted("earned_before_stop_out", odds.earned_before_stop_out, money);
+    const std::string half = counted("baskets_half_stopped_out", odds.baskets_half_stopped_out, odds_plain_baskets);
+    const std::string tenth = counted("baskets_tenth_stopped_out", odds.baskets_tenth_stopped_out, odds_plain_baskets);
+    std::vector<std::pair<std::string, std::string>> members{
         {"take_profit", take_profit},
         {"volatility", given(s.volatility, pips)},
         {"drift", given(s.drift, pips)},
@@ -58,7 +72,7 @@ std::string odds_json(const price_path& path, const ladder_odds& odds) {
                          {"orders_open", count(stop.orders_open)},
                          {"loss", money(stop.loss)},
                          {"probability", odds_plain_chance(stop.probability)},
-                         {"one_in", maybe(stop.one_in, odds_plain_count)},
+                         {"one_in", one_in},
                      })},
         {"take_profit_probability", odds_plain_chance(odds.take_profit_probability)},
         {"expected_result", money(odds.expected_result)},
@@ -66,11 +80,13 @@ std::string odds_json(const price_path& path, const ladder_odds& odds) {
         {"expected_days", maybe(odds.expected_days, odds_plain_days)},
         {"expected_lot_days", maybe(odds.expected_lot_days, odds_plain_lot_days)},
         {"expected_swap", maybe(odds.expected_swap, money)},
-        {"baskets_before_stop_out", maybe(odds.baskets_before_stop_out, odds_plain_count)},
-        {"earned_before_stop_out", maybe(odds.earned_before_stop_out, money)},
-        {"baskets_half_stopped_out", maybe(odds.baskets_half_stopped_out, odds_plain_baskets)},
-        {"baskets_tenth_stopped_out", maybe(odds.baskets_tenth_stopped_out, odds_plain_baskets)},
-    });
+        {"baskets_before_stop_out", baskets_before},
+        {"earned_before_stop_out", earned_before},
+        {"baskets_half_stopped_out", half},
+        {"baskets_tenth_stopped_out", tenth},
+    };
+    members.insert(members.end(), beyond.begin(), beyond.end());
+    std::string document = json::object(members);
     // A shaped ladder's odds name the shape first, as its path does.
     if (!path.settings.shape) return document;
     return "{\"shape\":" + shape_json(*path.settings.shape) + "," + document.substr(1);

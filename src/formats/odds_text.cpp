@@ -27,6 +27,11 @@ constexpr const char* tips[odds_columns] = {
 
 const money_settings plain{};
 
+// The pair's smallest price: "0.001".
+std::string least_price(const price_path& path) {
+    return render_places(path.quote->smallest_price(), path.quote->price_decimals(), plain);
+}
+
 std::string pips(const ext& value, const money_settings& money) { return render_places(value, 1, money) + " pips"; }
 std::string percent(const ext& chance, const money_settings& money) {
     return render_places(chance * 100, 4, money) + "%";
@@ -43,8 +48,7 @@ std::string cell(const price_path& path, const odds_order& o, odds_column column
         case odds_take_profit_at:
             return render_places(o.take_profit_at, 1, money);
         case odds_take_profit_price:
-            return o.take_profit_price ? render_places(*o.take_profit_price, path.quote->price_decimals(), money)
-                                       : std::string();
+            return o.take_profit_price ? path_price_text(path, *o.take_profit_price, money) : std::string();
         case odds_profit:
             return for_people ? render_money(o.profit, money) : render_places(o.profit, 2, money);
         case odds_reach:
@@ -95,6 +99,17 @@ std::string odds_percent(const ext& chance, const money_settings& money) { retur
 std::string odds_plain_days(const ext& days) { return render_places(days, 2, plain); }
 std::string odds_plain_lot_days(const ext& lot_days) { return render_places(lot_days, 4, plain); }
 std::string odds_plain_count(const ext& count) { return render_places(count, 1, plain); }
+
+bool odds_figure_shown(const ext& figure) {
+    const ext most = 1e15L;
+    return figure <= most && figure >= -most;
+}
+
+std::string odds_one_in(const ext& chance, const money_settings& money) {
+    if (!(chance > 0)) return "none";
+    const ext one_in = 1 / chance;
+    return odds_figure_shown(one_in) ? "1 in " + render_places(one_in, 1, money) : std::string("less than 1 in 10^15");
+}
 std::string odds_plain_baskets(const ext& count) { return render_places(count, 0, plain); }
 
 std::string odds_csv(const price_path& path, const ladder_odds& odds) {
@@ -110,6 +125,15 @@ std::string odds_csv(const price_path& path, const ladder_odds& odds) {
     out += "stop-out," + path_plain_pips(stop.pips) + ",," + (stop.price ? path_plain_price(path, *stop.price) : "") +
            "," + path_plain_money(-stop.loss) + "," + odds_plain_chance(stop.probability) + ",\n";
     return out;
+}
+
+std::string odds_reason_csv(const price_path& path, const odds_answer& answer) {
+    std::string out = "reason\n\"";
+    for (const char c : odds_refusal_line(path, answer)) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + "\"\n";
 }
 
 std::string odds_heading(const price_path& path, const odds_settings& s, const money_settings& money) {
@@ -199,9 +223,12 @@ std::vector<std::string> odds_summary_lines(const price_path& path, const ladder
                     " of baskets; what they earn comes to " + render_money(odds.earned_at_take_profit, money) +
                     " a basket on average");
     std::string out = "stopped out: " + percent(stop.probability, money) + " of baskets";
-    if (stop.one_in) out += ", about 1 in " + render_places(*stop.one_in, 1, money);
+    if (stop.one_in) {
+        out += odds_figure_shown(*stop.one_in) ? ", about 1 in " + render_places(*stop.one_in, 1, money)
+                                               : std::string(", less than 1 in 10^15");
+    }
     out += ", at " + pips(stop.pips, money);
-    if (stop.price) out += " (at " + render_places(*stop.price, path.quote->price_decimals(), money) + ")";
+    if (stop.price) out += " (at " + path_price_text(path, *stop.price, money) + ")";
     const auto all = static_cast<std::int32_t>(path.orders.size());
     out += stop.orders_open == all ? ", with all " + orders(all) + " open"
                                    : ", with " + render_int(stop.orders_open) + " of " + orders(all) + " open";
@@ -211,14 +238,25 @@ std::vector<std::string> odds_summary_lines(const price_path& path, const ladder
     lines.push_back(std::move(out));
 
     lines.push_back(result_line(path, odds, money));
-    if (odds.baskets_before_stop_out) {
+    if (odds.baskets_before_stop_out && !odds_figure_shown(*odds.baskets_before_stop_out)) {
+        lines.push_back(std::string("before a stop-out: ") + odds_beyond_words +
+                        " baskets on average, too many to count on, against the stop-out's loss of " +
+                        render_money(stop.loss, money));
+    } else if (odds.baskets_before_stop_out) {
+        const ext& earned = *odds.earned_before_stop_out;
+        const std::string together = odds_figure_shown(earned) ? render_money(earned, money)
+                                     : earned > 0              ? "more than " + render_money(ext(1e15L), money)
+                                                  : "a loss of more than " + render_money(ext(1e15L), money);
+        const auto baskets = [&](const ext& count) {
+            return odds_figure_shown(count) ? render_places(count, 0, money) : std::string(odds_beyond_words);
+        };
         lines.push_back("before a stop-out: " + render_places(*odds.baskets_before_stop_out, 1, money) +
-                        " baskets on average, earning " + render_money(*odds.earned_before_stop_out, money) +
-                        " together" + (odds.expected_swap ? ", their swap paid" : "") +
-                        ", against the stop-out's loss of " + render_money(stop.loss, money));
+                        " baskets on average, earning " + together + " together" +
+                        (odds.expected_swap ? ", their swap paid" : "") + ", against the stop-out's loss of " +
+                        render_money(stop.loss, money));
         lines.push_back("an average, not a promise: half of such runs are stopped out within " +
-                        render_places(*odds.baskets_half_stopped_out, 0, money) + " baskets, one in ten within " +
-                        render_places(*odds.baskets_tenth_stopped_out, 0, money));
+                        baskets(*odds.baskets_half_stopped_out) + " baskets, one in ten within " +
+                        baskets(*odds.baskets_tenth_stopped_out));
     } else {
         lines.push_back("before a stop-out: so many baskets that the count does not fit in a number");
     }
@@ -239,6 +277,9 @@ std::string odds_refusal_line(const price_path& path, const odds_answer& answer)
     switch (answer.why_not) {
         case no_odds::take_profit_at_zero:
             return line + "the take-profit of order " + render_int(answer.order) + " would be at a price at or below 0";
+        case no_odds::take_profit_at_least:
+            return line + "the take-profit of order " + render_int(answer.order) +
+                   " is out of reach: it would need a price at or below " + least_price(path) + ", the pair's smallest";
         case no_odds::take_profit_out_of_reach:
             return line + "the take-profit of order " + render_int(answer.order) +
                    " is out of reach: converted at the price, the orders open never earn it, so such a basket "
@@ -254,6 +295,9 @@ std::string odds_refusal_line(const price_path& path, const odds_answer& answer)
             return line + "not even the first order opens";
         case no_stop_out::price_zero:
             return line + "no stop-out comes, as the pair would reach a price of 0 first";
+        case no_stop_out::price_least:
+            return line + "no stop-out within reach: it would need a price at or below " + least_price(path) +
+                   ", the pair's smallest";
         default:
             return line + "no stop-out comes: the equity stays above the stop-out level however far price runs";
     }

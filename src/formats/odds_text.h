@@ -52,7 +52,18 @@ std::string odds_plain_count(const ext& count);
 // A whole count of baskets, without decimals.
 std::string odds_plain_baskets(const ext& count);
 
+// Past 10^15 a count, a "1 in N" or what baskets earn together is no
+// figure to plan with: its digits would be the model's alone, and a JSON
+// reader could not hold them. Such a figure is written in words instead
+// ("more than 10^15"), and JSON writes null with the words beside it.
+bool odds_figure_shown(const ext& figure);
+inline constexpr const char* odds_beyond_words = "more than 10^15";
+// "1 in 1,184.9", or "less than 1 in 10^15"; "none" for no chance.
+std::string odds_one_in(const ext& chance, const money_settings& money);
+
 std::string odds_csv(const price_path& path, const ladder_odds& odds);
+// Where a path gives no odds: a header "reason" and the refusal line.
+std::string odds_reason_csv(const price_path& path, const odds_answer& answer);
 
 // What the odds assume, in one line, and what they come to; or, where a
 // path gives none, why.

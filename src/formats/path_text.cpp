@@ -42,10 +42,24 @@ std::string orders(std::int32_t n) { return render_int(n) + (n == 1 ? " order" :
 std::string pips(const ext& value, const money_settings& money) { return render_places(value, 1, money) + " pips"; }
 
 std::string price_text(const price_path& path, const ext& price, const money_settings& money) {
-    return render_places(price, path.quote->price_decimals(), money);
+    return path_price_text(path, price, money);
 }
 
 }  // namespace
+
+std::string quote_price_text(const path_quote& quote, const ext& price, const money_settings& money) {
+    std::int32_t decimals = quote.price_decimals();
+    // A price below the pair's last decimal, as a typed first price may be,
+    // shows its first four figures rather than 0.
+    if (price > 0 && price < quote.smallest_price()) {
+        for (ext scaled = price / quote.smallest_price(); scaled < 1000 && decimals < 24; scaled *= 10) ++decimals;
+    }
+    return render_places(price, decimals, money);
+}
+
+std::string path_price_text(const price_path& path, const ext& price, const money_settings& money) {
+    return quote_price_text(*path.quote, price, money);
+}
 
 std::vector<path_column> shown_path_columns(const price_path& path) {
     std::vector<path_column> columns;
@@ -108,6 +122,10 @@ std::string cell(const price_path& path, const path_order& o, path_column column
             return amount(o.margin);
         case path_margin_level:
             if (!o.margin_level) return {};
+            // A tiny margin against a large balance: past 10^15% the
+            // digits would be the arithmetic's, not the broker's. The CSV
+            // leaves such a level empty, and JSON null.
+            if (*o.margin_level > ext(1e15L)) return for_people ? "over 10^15%" : "";
             // People read a margin level grouped; the CSV keeps it plain.
             return for_people ? render_grouped_places(*o.margin_level, 2, money) + "%"
                               : render_places(*o.margin_level, 2, money);
@@ -215,6 +233,8 @@ std::string why_no_stop_out(no_stop_out why) {
             return "not even the first order opens";
         case no_stop_out::price_zero:
             return "the pair reaches a price of 0 first";
+        case no_stop_out::price_least:
+            return "it would need a price at or below the pair's smallest";
         default:
             return "the equity stays above it however far price runs";
     }
@@ -294,6 +314,11 @@ std::vector<std::string> path_summary_lines(const price_path& path, const money_
                 break;
             case no_stop_out::price_zero:
                 line += "none: the pair would reach a price of 0 first";
+                break;
+            case no_stop_out::price_least:
+                line += "none within reach: it would need a price at or below " +
+                        render_places(path.quote->smallest_price(), path.quote->price_decimals(), money) +
+                        ", the pair's smallest";
                 break;
             default:
                 line += "none: the equity stays above that level however far price runs";

@@ -55,6 +55,10 @@ std::string path_plain_cell(const price_path& path, const path_order& order, pat
 std::string path_plain_pips(const ext& pips);
 std::string path_plain_money(const ext& amount);
 std::string path_plain_price(const price_path& path, const ext& price);
+// A price of the path's pair to its last decimal, or below that to its
+// first four figures: never 0 for a price above 0.
+std::string path_price_text(const price_path& path, const ext& price, const money_settings& money);
+std::string quote_price_text(const path_quote& quote, const ext& price, const money_settings& money);
 
 std::string path_csv(const price_path& path);
 

@@ -114,9 +114,7 @@ std::string survival_csv(const survival_map& map, const survival_odds* odds) {
 
 namespace {
 
-std::string one_in(const ext& chance, const money_settings& money) {
-    return chance > 0 ? "1 in " + render_places(1 / chance, 1, money) : std::string("none");
-}
+std::string one_in(const ext& chance, const money_settings& money) { return odds_one_in(chance, money); }
 
 }  // namespace
 

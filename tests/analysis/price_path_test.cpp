@@ -338,6 +338,46 @@ TEST(PricePath, NoStopOutWhereTheLossIsBoundedOrThePriceReachesZero) {
     EXPECT_EQ(buy.without_stop_out, no_stop_out::price_zero);
 }
 
+// USDJPY in a USD account: the loss grows as 1/price, so a large balance
+// is stopped out near a price of 0. There the equity is the level times the
+// margin (672.00, or 6,719,312.00 from a lot of 100) to the cent, however
+// large the balance; below the pair's smallest price, 0.001, the stop-out
+// is out of reach.
+TEST(PricePath, AStopOutNearAPriceOfZeroKeepsTheLevelsEquityToTheCent) {
+    const std::optional<instrument> yen = instrument_of("USDJPY", "150.00");
+    const struct {
+        const char* startlot;
+        double balance;
+        const char* level;
+        const char* loss;   // the balance less level x the margin
+        const char* price;  // of the stop-out; empty where it is out of reach
+    } cases[] = {
+        {"0.01", 2755.20, "50", "2419.20", "147.543"},
+        {"0.01", 5e9, "50", "4999999664.00", "0.010"},
+        {"0.01", 1e10, "1000", "9999993280.00", "0.005"},
+        {"0.01", 2e10, "1", "19999999993.28", "0.002"},
+        {"100", 3e14, "50", "299999996640344.00", "0.002"},
+        {"0.01", 1e11, "50", "", ""},
+        {"0.01", 1e15, "1", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.balance);
+        const price_path path = path_of(test::completed_run({{"startlot", c.startlot}}, yen),
+                                        settings_of({{"stop-out", c.level}}, c.balance), yen);
+        if (*c.price == '\0') {
+            EXPECT_FALSE(path.stop_out);
+            EXPECT_EQ(path.without_stop_out, no_stop_out::price_least);
+            continue;
+        }
+        ASSERT_TRUE(path.stop_out);
+        EXPECT_EQ(path_plain_money(path.stop_out->loss), c.loss);
+        EXPECT_EQ(path_plain_price(path, *path.stop_out->price), c.price);
+        // The pips and the price name the same place.
+        EXPECT_NEAR(static_cast<double>(path.stop_out->pips), (150 - static_cast<double>(*path.stop_out->price)) * 100,
+                    1e-6);
+    }
+}
+
 TEST(PricePath, BuyLadderThatWouldOpenAtOrBelowZeroIsNamed) {
     const struct {
         const char* price;

@@ -321,6 +321,54 @@ TEST(Cli, OddsFollowTheReportAndThePath) {
     EXPECT_EQ(alone.out.find("price path, if price runs"), std::string::npos);
 }
 
+// Figures a trader cannot act on are said in words: a count past 10^15
+// (null in JSON, with the words beside it), a stop-out or take-profit
+// below the pair's smallest price, a price below its last decimal; odds
+// that are not there still fill standard output.
+TEST(Cli, FiguresAtTheExtremesAreReadable) {
+    const std::vector<std::string> yen = {"--pair", "USDJPY", "--price", "150", "--account-currency", "USD"};
+    const auto with = [](std::vector<std::string> args, const std::vector<std::string>& more) {
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    };
+    const struct {
+        std::vector<std::string> args;
+        std::vector<std::string> lines;  // each found in standard output
+    } cases[] = {
+        {{"--odds", "--balance", "2755.20", "--stop-out", "50", "--take-profit", "10", "--volatility", "5", "--drift",
+          "-50"},
+         {"stopped out: 0.0000% of baskets, less than 1 in 10^15, at 211.5 pips",
+          "before a stop-out: more than 10^15 baskets on average, too many to count on, against the stop-out's loss "
+          "of 2419.20\n"}},
+        {{"--odds", "--balance", "2755.20", "--stop-out", "50", "--take-profit", "10", "--booster", "1", "--volatility",
+          "30", "--drift", "-1000", "--format", "json"},
+         {"\"one_in\":null}", "\"baskets_before_stop_out\":null,\"earned_before_stop_out\":null",
+          "\"one_in_reason\":\"more than 10^15\",\"baskets_before_stop_out_reason\":\"more than 10^15\""}},
+        {with({"--path", "--balance", "1000000000000", "--stop-out", "50"}, yen),
+         {"stop-out at 50% margin level: none within reach: it would need a price at or below 0.001, the pair's "
+          "smallest\n"}},
+        {with({"--odds", "--balance", "1000000000000000", "--stop-out", "1", "--take-profit", "10"}, yen),
+         {"odds: none: no stop-out within reach: it would need a price at or below 0.001, the pair's smallest\n",
+          "the broker's 1% stop-out does not come: it would need a price at or below the pair's smallest;"}},
+        {with({"--path", "--balance", "5000000000", "--stop-out", "50"}, yen),
+         {"stop-out at 50% margin level: 14999.0 pips against the first order's open (at 0.010)"}},
+        {{"--odds", "--balance", "2755.20", "--stop-out", "50", "--pair", "USDJPY", "--price", "2",
+          "--account-currency", "USD", "--side", "sell", "--take-profit-money", "10000000", "--format", "csv"},
+         {"reason\n\"odds: none: the take-profit of order 1 is out of reach: it would need a price at or below "
+          "0.001, the pair's smallest\"\n"}},
+        {{"--path", "--balance", "1000000000000000", "--stop-out", "50", "--pair", "EURUSD", "--price", "0.0000012",
+          "--account-currency", "USD", "--side", "sell"},
+         {"    1         0  0.000001200       0.02       USD 0.00   USD 0.00   over 10^15%"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.front() + " " + c.args[2]);
+        const process_result r = run_cli(c.args);
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        for (const std::string& line : c.lines) EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+    }
+}
+
 TEST(Cli, UsageErrors) {
     const struct {
         std::vector<std::string> args;

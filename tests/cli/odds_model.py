@@ -155,6 +155,23 @@ def expected_odds(args, doc):
     given = {"pips": shown(Fraction(args["take-profit"]), 1)} if "take-profit" in args else \
         {"money": shown(Fraction(args["take-profit-money"]), 2)}
     shape = {"shape": path_model.expected_shape(args)} if path_model.is_shaped(args) else {}
+    # A figure past 10^15 is null, with its words beside it.
+    beyond = {}
+
+    def counted(key, value, text):
+        if value is None:
+            return None
+        if abs(value) <= 10**15:
+            return text(value)
+        beyond[key + "_reason"] = "more than 10^15"
+        return None
+
+    one_in = counted("one_in", 1 / reach if reach > 0 else None, lambda v: shown(v, 1))
+    before = counted("baskets_before_stop_out", (1 - reach) / reach if reach > 0 else None, lambda v: shown(v, 1))
+    earned_before = counted("earned_before_stop_out", (earned - (expected_swap or 0)) / reach if reach > 0 else None,
+                            lambda v: shown(v, 2))
+    half = counted("baskets_half_stopped_out", baskets_until(reach, "0.5") if reach > 0 else None, lambda v: v)
+    tenth = counted("baskets_tenth_stopped_out", baskets_until(reach, "0.1") if reach > 0 else None, lambda v: v)
     return shape | {
         "take_profit": given,
         "volatility": shown(sigma, 1) if sigma is not None else None,
@@ -165,18 +182,18 @@ def expected_odds(args, doc):
         "stop_out": {"pips": shown(stop_x, 1),
                      "price": shown(money.price(stop_x), inner["decimals"]) if money.pair else None,
                      "orders_open": j, "loss": shown(stop_loss, 2), "probability": shown(reach, 9),
-                     "one_in": shown(1 / reach, 1) if reach > 0 else None},
+                     "one_in": one_in},
         "take_profit_probability": shown(1 - reach, 9),
         "expected_result": shown(result, 2),
         "expected_costs": shown(costs, 2),
         "expected_days": shown(days, 2) if sigma is not None else None,
         "expected_lot_days": shown(lot_days, 4) if sigma is not None else None,
         "expected_swap": shown(expected_swap, 2) if expected_swap is not None else None,
-        "baskets_before_stop_out": shown((1 - reach) / reach, 1) if reach > 0 else None,
-        "earned_before_stop_out": shown((earned - (expected_swap or 0)) / reach, 2) if reach > 0 else None,
-        "baskets_half_stopped_out": baskets_until(reach, "0.5") if reach > 0 else None,
-        "baskets_tenth_stopped_out": baskets_until(reach, "0.1") if reach > 0 else None,
-    }
+        "baskets_before_stop_out": before,
+        "earned_before_stop_out": earned_before,
+        "baskets_half_stopped_out": half,
+        "baskets_tenth_stopped_out": tenth,
+    } | beyond
 
 
 def differences(want, have, where=""):
