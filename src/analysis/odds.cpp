@@ -221,6 +221,12 @@ std::optional<odds_settings> read_odds_settings(const odds_texts& texts, std::op
         if (!read_figure(*texts.volatility, value, 0, largest_volatility) || !(value > 0)) {
             return refuse("volatility", *texts.volatility, "a number of pips above 0 and at most 10000");
         }
+        // A walk of a hair above 0 keeps a basket open for ages: its days,
+        // lot-days and swap would be digits of no meaning.
+        if (value < least_volatility) {
+            return refuse("volatility", *texts.volatility,
+                          "a volatility a market has: at least 0.1 pips a day, at most 10000");
+        }
         settings.volatility = value;
     }
     if (texts.drift) {

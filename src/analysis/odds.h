@@ -29,8 +29,9 @@ enum class take_profit_kind {
 inline constexpr double largest_take_profit_pips = 1000;
 inline constexpr double largest_take_profit_money = 10000000;
 inline constexpr double largest_volatility = 10000;  // pips a day
-inline constexpr double largest_drift = 1000;        // pips a day
-inline constexpr double largest_swap = 1000;         // per 1.0 lot and day
+inline constexpr double least_volatility = 0.1;
+inline constexpr double largest_drift = 1000;  // pips a day
+inline constexpr double largest_swap = 1000;   // per 1.0 lot and day
 
 struct odds_settings {
     take_profit_kind kind = take_profit_kind::pips;

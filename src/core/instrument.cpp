@@ -117,6 +117,10 @@ std::string refusal_words(const instrument_refusal& r, bool on_command_line) {
             return (on_command_line ? "--pair: " : "") + rate_wanted();
         case reason::rate_not_code_price:
             return name(r.option) + ": " + quoted_text(r.text) + " is not CODE=PRICE; " + rate_wanted();
+        case reason::figures_out_of_range:
+            return lead(r.option) + pair + " at " + shown_text(r.text) + (r.rate_text.empty() ? "" : " with ") +
+                   shown_text(r.rate_text) + " makes " + r.wanted + ": check the price" +
+                   (r.rate_text.empty() ? "" : " and the rate");
         case reason::rate_not_linking:
             return name(r.option) + ": " + shown_text(r.text) + " does not link " + r.pair->quote + " and " +
                    r.account + "; " + rate_wanted();
@@ -168,13 +172,40 @@ std::optional<currency_pair> read_currency_pair(const std::string& text) {
     return currency_pair{*base, *quote};
 }
 
+namespace {
+
+struct worth {
+    ext pip_value;
+    ext lot_margin;
+};
+
+worth pair_figures(const instrument& i, bool standardlot, const ext& price, const ext& rate);
+
+// Which figure lies, for a standard or a nano account, outside the range
+// of the broker's figures widened a thousandfold either way (an inverted
+// rate is warned of, not refused), in words; none where both lie within it.
+std::optional<std::string> figures_out_of_range(const instrument& i) {
+    const ext rate = i.rate ? typed_decimal(i.rate->price) : ext(0);
+    const worth standard = pair_figures(i, true, typed_decimal(*i.price), rate);
+    const worth nano = pair_figures(i, false, typed_decimal(*i.price), rate);
+    const ext least = ext(smallest_broker_figure) / 1000;
+    const ext most = ext(largest_broker_figure) * 1000;
+    if (standard.lot_margin > most) return "1.0 lot's margin more than 10^12";
+    if (nano.lot_margin < least) return "1.0 lot's margin less than 10^-9";
+    if (standard.pip_value > most) return "a pip of 1.0 lot worth more than 10^12";
+    if (nano.pip_value < least) return "a pip of 1.0 lot worth less than 10^-9";
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<instrument> read_instrument(const instrument_texts& texts, const std::string& desktop_currency,
                                           std::optional<instrument_refusal>& refusal) {
     refusal.reset();
     instrument i;
     std::optional<currency_pair> pair;
     const auto refuse = [&](const char* option, reason why, std::string text = {}, std::string wanted = {}) {
-        refusal = instrument_refusal{option, why, std::move(text), std::move(wanted), {}, pair, i.account_currency};
+        refusal = instrument_refusal{option, why, std::move(text), std::move(wanted), {}, pair, i.account_currency, {}};
         return std::nullopt;
     };
     const bool broker = texts.pip_value || texts.lot_margin;
@@ -261,15 +292,18 @@ std::optional<instrument> read_instrument(const instrument_texts& texts, const s
         i.rate = conversion_rate{*rate_pair, *rate_price.value};
     }
     i.pair = pair;
+    // A price and a rate far apart make figures past any broker's: a
+    // report of them would be digits of no meaning.
+    const std::optional<std::string> out_of_range = figures_out_of_range(i);
+    if (out_of_range) {
+        refuse("price", reason::figures_out_of_range, std::string(trimmed(*texts.price)), *out_of_range);
+        if (i.rate) refusal->rate_text = std::string(trimmed(*texts.rate));
+        return std::nullopt;
+    }
     return i;
 }
 
 namespace {
-
-struct worth {
-    ext pip_value;
-    ext lot_margin;
-};
 
 // The two figures of a pair from its price and, for a cross, the rate.
 worth pair_figures(const instrument& i, bool standardlot, const ext& price, const ext& rate) {

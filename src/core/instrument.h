@@ -74,6 +74,10 @@ struct instrument_refusal {
         needs_rate,           // `pair` in an `account` account needs a rate of its quote and the account
         rate_not_code_price,  // `text` is not CODE=PRICE; and as needs_rate
         rate_not_linking,     // the rate's pair `text` does not link the quote and the account; and as needs_rate
+        // The price (and rate) make a pip value or a lot margin no broker
+        // lists: outside the broker's figures' own range, for either
+        // account type. `wanted` names which.
+        figures_out_of_range,
     };
     std::string option;
     reason why = reason::unreadable;
@@ -81,7 +85,8 @@ struct instrument_refusal {
     std::string wanted;  // after the text: "is not a price above 0", ...
     std::string needed;  // the option needed too
     std::optional<currency_pair> pair;
-    std::string account;  // the account's currency
+    std::string account;    // the account's currency
+    std::string rate_text;  // figures_out_of_range: the rate as typed, if any
 };
 
 // "--pair EURUSD needs --price PRICE": the command line's words.

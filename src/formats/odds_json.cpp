@@ -54,6 +54,9 @@ std::string odds_json(const price_path& path, const ladder_odds& odds) {
     };
     const odds_stop_out& stop = odds.stop_out;
     const std::string one_in = counted("one_in", stop.one_in, odds_plain_count);
+    const std::string days = counted("expected_days", odds.expected_days, odds_plain_days);
+    const std::string lot_days = counted("expected_lot_days", odds.expected_lot_days, odds_plain_lot_days);
+    const std::string swap = counted("expected_swap", odds.expected_swap, money);
     const std::string baskets_before =
         counted("baskets_before_stop_out", odds.baskets_before_stop_out, odds_plain_count);
     const std::string earned_before = counted("earned_before_stop_out", odds.earned_before_stop_out, money);
@@ -77,9 +80,9 @@ std::string odds_json(const price_path& path, const ladder_odds& odds) {
         {"take_profit_probability", odds_plain_chance(odds.take_profit_probability)},
         {"expected_result", money(odds.expected_result)},
         {"expected_costs", money(odds.expected_costs)},
-        {"expected_days", maybe(odds.expected_days, odds_plain_days)},
-        {"expected_lot_days", maybe(odds.expected_lot_days, odds_plain_lot_days)},
-        {"expected_swap", maybe(odds.expected_swap, money)},
+        {"expected_days", days},
+        {"expected_lot_days", lot_days},
+        {"expected_swap", swap},
         {"baskets_before_stop_out", baskets_before},
         {"earned_before_stop_out", earned_before},
         {"baskets_half_stopped_out", half},

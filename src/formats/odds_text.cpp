@@ -265,9 +265,14 @@ std::vector<std::string> odds_summary_lines(const price_path& path, const ladder
                         std::string(*odds.expected_swap > 0 ? "a charge brings a real stop-out sooner than shown"
                                                             : "a credit puts a real stop-out a little later"));
     }
-    if (odds.expected_days) {
+    if (odds.expected_days && !odds_figure_shown(*odds.expected_days)) {
+        // A volatility of a hair above 0 keeps a basket open for ages.
+        lines.push_back(std::string("a basket stays open ") + odds_beyond_words + " days on average");
+    } else if (odds.expected_days) {
+        const ext& lot_days = *odds.expected_lot_days;
         lines.push_back("a basket stays open " + render_places(*odds.expected_days, 2, money) + " days on average, " +
-                        render_places(*odds.expected_lot_days, 4, money) + " lot-days");
+                        (odds_figure_shown(lot_days) ? render_places(lot_days, 4, money) : odds_beyond_words) +
+                        " lot-days");
     }
     return lines;
 }

@@ -176,6 +176,15 @@ TEST(Cli, HostileLinesAreRefusedByName) {
          "2J" +
              std::string(77, '9') + "...' is not a price above 0 and at most 10^15"},
         {{"--format", "CSV"}, "--format: 'CSV' is not a format: report, csv or json"},
+        // A price and a rate far apart would report figures of no meaning.
+        {{"--path", "--pair", "EURJPY", "--price", "555555555555555", "--account-currency", "USD", "--rate",
+          "USDJPY=0.002440"},
+         "--price: EURJPY at 555555555555555 with USDJPY=0.002440 makes 1.0 lot's margin more than 10^12: check the "
+         "price and the rate"},
+        {{"--pair", "EURUSD", "--price", "999999999999999", "--account-currency", "USD"},
+         "--price: EURUSD at 999999999999999 makes 1.0 lot's margin more than 10^12: check the price"},
+        {{"--odds", "--balance", "1000", "--stop-out", "50", "--take-profit", "10", "--volatility", "0.05"},
+         "--volatility: '0.05' is not a volatility a market has: at least 0.1 pips a day, at most 10000"},
         {{"--format", ""}, "--format: '' is not a format: report, csv or json"},
     };
     for (const auto& c : cases) {
