@@ -105,6 +105,11 @@ bool odds_figure_shown(const ext& figure) {
     return figure <= most && figure >= -most;
 }
 
+std::string odds_about_one_in(const ext& chance, const money_settings& money) {
+    const std::string one_in = odds_one_in(chance, money);
+    return (one_in.starts_with("1 in ") ? ", about " : ", ") + one_in;
+}
+
 std::string odds_one_in(const ext& chance, const money_settings& money) {
     if (!(chance > 0)) return "none";
     const ext one_in = 1 / chance;

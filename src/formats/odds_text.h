@@ -60,6 +60,8 @@ bool odds_figure_shown(const ext& figure);
 inline constexpr const char* odds_beyond_words = "more than 10^15";
 // "1 in 1,184.9", or "less than 1 in 10^15"; "none" for no chance.
 std::string odds_one_in(const ext& chance, const money_settings& money);
+// After a chance above 0: ", about 1 in 1,184.9", or ", less than 1 in 10^15".
+std::string odds_about_one_in(const ext& chance, const money_settings& money);
 
 std::string odds_csv(const price_path& path, const ladder_odds& odds);
 // Where a path gives no odds: a header "reason" and the refusal line.

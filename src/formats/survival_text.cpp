@@ -124,7 +124,7 @@ std::string survival_odds_cell_words(const survival_map& map, const survival_odd
     const std::optional<ext>& chance = odds.stop_out_probability[cell];
     if (!chance) return "no stop-out odds: no stop-out comes, or a price would reach 0";
     std::string words = "stopped out " + render_places(*chance * 100, 4, money) + "% of baskets";
-    if (*chance > 0) words += ", about " + one_in(*chance, money);
+    if (*chance > 0) words += odds_about_one_in(*chance, money);
     return words;
 }
 
@@ -158,7 +158,7 @@ std::string survival_odds_line(const survival_map& map, const survival_odds& odd
     std::string line = "by the odds, the fewest stop-outs of those that hold this run's lots: " +
                        survival_cell_words(map, map.cells[*odds.best], money) + "; a basket is stopped out " +
                        render_places(chance * 100, 4, money) + "% of the time";
-    if (chance > 0) line += ", about 1 in " + render_places(1 / chance, 1, money);
+    if (chance > 0) line += odds_about_one_in(chance, money);
     return line;
 }
 
