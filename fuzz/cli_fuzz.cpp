@@ -1,16 +1,26 @@
 // SPDX-FileCopyrightText: 2026 The Dadavu Ziri authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Arbitrary bytes as dadavuziri-cli's arguments, one per line. The command
-// line's reader either refuses them with a reason that names what it
-// refuses, or reads options that, written out again, read the same.
-// Aborts on a broken invariant.
+// Arbitrary bytes as dadavuziri-cli's arguments, one per line, up to a
+// form feed; the bytes after it are standard input, for --history -. The
+// command line's reader either refuses them with a reason that names what
+// it refuses, or reads options that, written out again, read the same.
+// Then the whole command line runs in process, its output and report file
+// in memory, and what it prints must be a trader's to act on: see
+// check_run(). Aborts on a broken invariant.
 
 #include "cli/arguments.h"
+#include "cli/command_line.h"
+#include "core/memory_report_file.h"
 #include "fuzz_support.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -91,9 +101,181 @@ bool same(const options& a, const options& b) {
            a.pip_size == b.pip_size;
 }
 
+// What one run wrote and returned.
+struct run_result {
+    int status = 0;
+    std::string out;
+    std::string err;
+    std::string report_file;
+};
+
+// A stream over a string that grows as it is written.
+class memory_stream {
+public:
+    memory_stream() : file_(open_memstream(&buffer_, &size_)) { require(file_ != nullptr, "a memory stream opens"); }
+    ~memory_stream() {
+        if (file_ != nullptr) std::fclose(file_);
+        std::free(buffer_);
+    }
+    memory_stream(const memory_stream&) = delete;
+    memory_stream& operator=(const memory_stream&) = delete;
+    std::FILE* file() const { return file_; }
+    std::string text() {
+        std::fflush(file_);
+        return std::string(buffer_, size_);
+    }
+
+private:
+    char* buffer_ = nullptr;
+    std::size_t size_ = 0;
+    std::FILE* file_;
+};
+
+run_result run(const std::vector<std::string_view>& args, std::string_view standard_input) {
+    memory_stream out;
+    memory_stream err;
+    std::string in_bytes(standard_input);
+    // fmemopen opens no empty buffer.
+    std::FILE* in = in_bytes.empty() ? std::fopen("/dev/null", "rb") : fmemopen(in_bytes.data(), in_bytes.size(), "rb");
+    require(in != nullptr, "standard input opens");
+    dz::memory_report_file report;
+    const command_line_host host{
+        out.file(),
+        err.file(),
+        in,
+        dz::money_settings{"$", dz::symbol_before, ",", ".", 2},
+        [] { return dz::desktop_currency{"USD"}; },
+        report,
+        [] { return std::string("dadavuziri-cli: cannot write the report file\n"); },
+        // A few bytes of prices far apart make a million baskets, seconds
+        // of work by design: here a file stops far sooner.
+        2000,
+    };
+    run_result r;
+    r.status = run_command_line(args, host);
+    std::fclose(in);
+    r.out = out.text();
+    r.err = err.text();
+    r.report_file = report.contents();
+    return r;
+}
+
+bool is_digit(std::string_view text, std::size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; }
+
+// The longest run of digits in a number, its decimal point and, in the
+// report, its groups of three skipped: a figure of more than 24 digits
+// holds digits of no meaning. CSV and JSON separate their numbers by commas.
+std::size_t most_digits(std::string_view text, bool grouped) {
+    std::size_t most = 0;
+    std::size_t digits = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool digit = is_digit(text, i);
+        const bool group = grouped && c == ',' && is_digit(text, i + 1) && is_digit(text, i + 2) &&
+                           is_digit(text, i + 3) && !is_digit(text, i + 4);
+        const bool joins = digits > 0 && ((c == '.' && is_digit(text, i + 1)) || group);
+        if (digit) {
+            most = std::max(most, ++digits);
+        } else if (!joins) {
+            digits = 0;
+        }
+    }
+    return most;
+}
+
+// A price printed as 0: "(at 0.000)", "price 0.00000".
+bool prints_price_of_zero(std::string_view text) {
+    for (const std::string_view lead : {std::string_view("(at "), std::string_view("price ")}) {
+        for (std::size_t at = text.find(lead); at != std::string_view::npos; at = text.find(lead, at + 1)) {
+            std::size_t i = at + lead.size();
+            if (i < text.size() && text[i] == '-') ++i;
+            if (i + 2 >= text.size() || text[i] != '0' || text[i + 1] != '.') continue;
+            i += 2;
+            while (i < text.size() && text[i] == '0') ++i;
+            if (i == text.size() || !(text[i] >= '1' && text[i] <= '9')) return true;
+        }
+    }
+    return false;
+}
+
+bool is_probability_key(const std::string& key) {
+    return key == "probability" || key == "reach" || key == "take_profit_here" || key == "take_profit_probability" ||
+           key == "stop_out_probability";
+}
+
+// Every number finite, every chance in [0, 1], every price above 0.
+void check_json(const nlohmann::json& value, const std::string& key) {
+    if (value.is_object()) {
+        for (const auto& [name, member] : value.items()) check_json(member, name);
+    } else if (value.is_array()) {
+        for (const nlohmann::json& item : value) check_json(item, key);
+    } else if (value.is_number()) {
+        const double number = value.get<double>();
+        require(std::isfinite(number), "every JSON number is finite");
+        if (is_probability_key(key)) require(number >= 0 && number <= 1, "a chance lies in [0, 1]");
+        if (key == "price" || key == "take_profit_price") require(number > 0, "a price in JSON is above 0");
+    }
+}
+
+// The odds' loss at the stop-out is at most the balance: the broker closes
+// the orders before the equity is gone. A commission paid on closing comes
+// on top, and is left out of this bound.
+void check_stop_out_loss(const nlohmann::json& document, const options& o) {
+    if (!document.contains("odds") || document["odds"].is_null() || !o.balance) return;
+    if (o.path_texts.commission_per && o.path_texts.commission) return;
+    const double loss = document["odds"]["stop_out"]["loss"].get<double>();
+    require(loss <= *o.balance + 0.005, "the stop-out's loss is at most the balance");
+}
+
+bool has_control_characters(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return (u < 0x20 && c != '\n') || u == 0x7f;
+    });
+}
+
+void check_run(const run_result& r, const options& o) {
+    const int status = r.status;
+    require(status == exit_completed || status == exit_field_refused || status == exit_usage ||
+                status == exit_history_unreadable || status == exit_history_unopened,
+            "a known exit status");
+    require(!has_control_characters(r.err), "standard error echoes no control character");
+    if (status == exit_usage) {
+        require(r.out.empty(), "a usage error prints nothing");
+        require(r.err.starts_with("dadavuziri-cli: --") || r.err.starts_with("dadavuziri-cli: '"),
+                "a usage error names the program and the option");
+        return;
+    }
+    if (status == exit_field_refused) {
+        require(r.err.starts_with("dadavuziri-cli: --"), "a refused field names its option");
+        return;
+    }
+    if (status != exit_completed) {
+        require(r.out.empty() && r.err.starts_with("dadavuziri-cli: "), "a refused price file prints nothing");
+        return;
+    }
+    require(!r.out.empty(), "a completed run prints something");
+    if (most_digits(r.out, o.format == output_format::report) > 24) {
+        std::fprintf(stderr, "%s\n", r.out.c_str());
+        require(false, "no printed figure of more than 24 digits");
+    }
+    if (o.format == output_format::json) {
+        const nlohmann::json document = nlohmann::json::parse(r.out, nullptr, false);
+        require(!document.is_discarded(), "the JSON parses");
+        check_json(document, "");
+        check_stop_out_loss(document, o);
+    } else if (o.format == output_format::report) {
+        require(!prints_price_of_zero(r.out), "no price printed as 0");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view whole(reinterpret_cast<const char*>(data), size);
+    const std::size_t form_feed = std::min(whole.find('\f'), whole.size());
+    const std::string_view standard_input = form_feed < whole.size() ? whole.substr(form_feed + 1) : "";
+    size = form_feed;
     dz::fuzz::texts input(data, size);
     const std::size_t lines = size == 0 ? 0 : 1 + static_cast<std::size_t>(std::count(data, data + size, '\n'));
     std::vector<std::string> storage;
@@ -103,14 +285,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         o = parse_arguments(args);
     } catch (const usage_error& e) {
-        require(!e.reason.empty(), "a usage error says why");
-        // It names an option or the argument it could not take.
-        require(e.reason.find("--") != std::string::npos || e.reason.starts_with("unexpected argument '") ||
-                    e.reason.starts_with("unknown format '"),
+        // It names the option first, or the argument that is none.
+        require(e.reason.starts_with("--") || e.reason.find("': not an option") != std::string::npos,
                 "a usage error names what it refuses");
+        check_run(run(args, standard_input), o);
         return 0;
     }
-    if (o.help || o.version) return 0;
+    if (o.help || o.version) {
+        const run_result r = run(args, standard_input);
+        require(r.status == exit_completed && !r.out.empty() && r.err.empty(), "help and version are printed");
+        return 0;
+    }
     if (o.balance) require(*o.balance > 0 && *o.balance <= 1e15, "a balance within its range");
     if (o.survival) require(o.balance.has_value(), "the map with a balance");
     if (o.path_texts.shape.any())
@@ -118,5 +303,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> again = written_out(o);
     const options reread = parse_arguments(std::vector<std::string_view>(again.begin(), again.end()));
     require(same(o, reread), "options written out read the same");
+    // A price file is read from standard input alone: nothing here reads the disk.
+    if (o.history && *o.history != "-") return 0;
+    check_run(run(args, standard_input), o);
     return 0;
 }

@@ -107,7 +107,8 @@ std::optional<dz::history_answer> replay_file(const std::string& name, std::FILE
                                               const dz::history_settings& settings, std::string& failure, int& status) {
     std::FILE* file = name == "-" ? in : std::fopen(name.c_str(), "rb");
     if (file == nullptr) {
-        failure = "dadavuziri-cli: " + name + ": " + std::strerror(errno) + "\n";
+        const int error = errno;
+        failure = "dadavuziri-cli: " + dz::shown_text(name) + ": " + std::strerror(error) + "\n";
         status = exit_history_unopened;
         return std::nullopt;
     }
@@ -124,14 +125,14 @@ std::optional<dz::history_answer> replay_file(const std::string& name, std::FILE
     const int error = errno;
     if (file != in) std::fclose(file);
     if (failed) {
-        failure = "dadavuziri-cli: " + name + ": " + std::strerror(error) + "\n";
+        failure = "dadavuziri-cli: " + dz::shown_text(name) + ": " + std::strerror(error) + "\n";
         status = exit_history_unopened;
         return std::nullopt;
     }
     if (!reader.refusal() && !replay.refusal()) reader.finish();
     const std::optional<dz::history_refusal>& refused = replay.refusal() ? replay.refusal() : reader.refusal();
     if (refused) {
-        failure = "dadavuziri-cli: " + name + ": " + refused->words() + "\n";
+        failure = "dadavuziri-cli: " + dz::shown_text(name) + ": " + refused->words() + "\n";
         status = exit_history_unreadable;
         return std::nullopt;
     }
@@ -246,7 +247,8 @@ int run_command_line(const std::vector<std::string_view>& args, const command_li
     // standard output empty.
     std::optional<dz::history_answer> history;
     if (o.history) {
-        const dz::history_settings settings{calc.run().inputs, *path_settings, *odds_settings, calc.traded(), pip_size};
+        dz::history_settings settings{calc.run().inputs, *path_settings, *odds_settings, calc.traded(), pip_size};
+        settings.most_baskets = host.most_history_baskets;
         std::string failure;
         int status = exit_completed;
         history = replay_file(*o.history, host.in, settings, failure, status);

@@ -8,6 +8,7 @@
 #include "core/currency.h"
 #include "core/report_file.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -35,6 +36,8 @@ struct command_line_host {
     report_sink& report_file;
     // What standard error says when the report file fails.
     std::function<std::string()> report_failure;
+    // Past this many baskets a price file is refused (a fuzz run keeps it short).
+    std::size_t most_history_baskets = 1000000;
 };
 
 // One run over the arguments (argv[1] on); its exit status.
