@@ -8,8 +8,9 @@
 # on a built tree), "./dev.sh web" builds the page
 # DadavuZiri.html, "./dev.sh bench" measures, "./dev.sh fuzz [MINUTES]"
 # runs every fuzz target in turn for that long (1 minute by default) on
-# every core. They first install the Debian packages they need (as root,
-# or through sudo).
+# every core, "./dev.sh coverage" prints how much of the core and of the
+# command line the fuzz corpus reaches. They first install the Debian
+# packages they need (as root, or through sudo).
 set -euo pipefail
 cd "$(dirname "$0")"
 # Builds and tests run on every core, unless the caller says otherwise.
@@ -66,6 +67,10 @@ web)
 bench)
     exec bench/run-benchmarks.sh
     ;;
+coverage)
+    scripts/install-deps.sh
+    exec scripts/coverage.sh
+    ;;
 fuzz)
     scripts/install-deps.sh
     cmake --preset fuzz
@@ -73,7 +78,7 @@ fuzz)
     exec scripts/fuzz.sh "${2:-1}"
     ;;
 *)
-    echo "usage: ./dev.sh run|test|check|web|bench|fuzz [MINUTES]" >&2
+    echo "usage: ./dev.sh run|test|check|web|bench|coverage|fuzz [MINUTES]" >&2
     exit 64
     ;;
 esac

@@ -9,7 +9,7 @@ set -euo pipefail
 packages=(
     g++ cmake make pkg-config git  # build
     clang-format clang-tidy cppcheck  # source checks
-    clang libclang-rt-14-dev      # the fuzzer
+    clang libclang-rt-14-dev llvm  # the fuzzer, and its corpus's coverage
     libgtest-dev googletest libbenchmark-dev  # unit tests (and their sources, for cross builds), benchmarks
     locales                       # localedef for the locale tests
     nlohmann-json3-dev            # the command line's JSON
