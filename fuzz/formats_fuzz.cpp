@@ -3,11 +3,12 @@
 
 // Arbitrary bytes as a run (the nine control texts), a balance, an
 // instrument (six texts), the price path's five texts, a money format, how
-// the path's commission is charged and the ladder's shape's eight texts,
-// split at newlines; the first byte
-// asks for the survival map. Every output
-// format of that run: the report's tables in text, the CSVs, and the JSON,
-// which must parse and say what the CSV says. Aborts on a broken invariant.
+// the path's commission is charged, the ladder's shape's eight texts and
+// the odds' six, split at newlines; the first byte asks for the survival
+// map. Every output format of that run: the report's tables in text, the
+// CSVs, and the JSON, which must parse and say what the CSV says; the odds'
+// lines, CSV and JSON, with every number finite and no figure of more than
+// 24 digits. Aborts on a broken invariant.
 
 #include "analysis/affordability.h"
 #include "analysis/ladder_table.h"
@@ -19,6 +20,8 @@
 #include "core/run.h"
 #include "formats/ladder_csv.h"
 #include "formats/ladder_text.h"
+#include "formats/odds_json.h"
+#include "formats/odds_text.h"
 #include "formats/path_text.h"
 #include "formats/survival_text.h"
 #include "fuzz_support.h"
@@ -27,6 +30,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -63,6 +67,64 @@ bool same_figure(const json& value, const std::string& text) {
 
 }  // namespace
 
+// The longest run of digits, a decimal point inside a figure skipped.
+std::size_t most_digits(const std::string& text) {
+    std::size_t most = 0;
+    std::size_t digits = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        const bool point =
+            text[i] == '.' && digits > 0 && i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9';
+        if (digit) most = std::max(most, ++digits);
+        if (!digit && !point) digits = 0;
+    }
+    return most;
+}
+
+bool all_finite(const json& value) {
+    if (value.is_number()) return std::isfinite(value.get<double>());
+    if (value.is_object() || value.is_array())
+        return std::all_of(value.begin(), value.end(), [](const json& v) { return all_finite(v); });
+    return true;
+}
+
+// The odds of the path in every output: lines in the money format, a CSV
+// row per order and the stop-out, JSON that says what the CSV says.
+void check_odds(const dz::price_path& path, const dz::odds_texts& texts, const dz::money_settings& money) {
+    std::optional<dz::path_refusal> refused;
+    const std::optional<dz::odds_settings> settings = dz::read_odds_settings(texts, refused);
+    if (!settings) return;
+    const dz::odds_answer answer = dz::odds_of(path, *settings);
+    if (!answer.odds) {
+        require(!dz::odds_refusal_line(path, answer).empty(), "no odds say why");
+        require(csv_rows(dz::odds_reason_csv(path, answer)).size() == 2, "the reason as the CSV's one row");
+        return;
+    }
+    const dz::ladder_odds& odds = *answer.odds;
+    std::vector<std::string> lines = dz::odds_summary_lines(path, odds, money);
+    const std::vector<std::string> table = dz::odds_text_table(path, odds, money);
+    lines.insert(lines.end(), table.begin(), table.end());
+    lines.push_back(dz::odds_heading(path, *settings, money));
+    for (const std::string& line : lines) require(most_digits(line) <= 24, "no odds figure of more than 24 digits");
+    const std::string csv = dz::odds_csv(path, odds);
+    require(most_digits(csv) <= 24, "no odds CSV figure of more than 24 digits");
+    const auto cells = csv_rows(csv);
+    require(cells.size() == odds.orders.size() + 2, "an odds CSV row per order and the stop-out");
+    const std::string text = dz::odds_json(path, odds);
+    require(json::accept(text), "the odds' JSON parses");
+    const json doc = json::parse(text);
+    require(all_finite(doc), "every odds JSON number is finite");
+    require(doc["orders"].size() == odds.orders.size(), "a JSON order per order");
+    for (std::size_t r = 0; r < odds.orders.size(); ++r) {
+        require(same_figure(doc["orders"][r]["reach"], cells[r + 1][5]), "a JSON reach is the CSV's");
+        require(same_figure(doc["orders"][r]["take_profit_here"], cells[r + 1][6]), "a JSON share is the CSV's");
+    }
+    const json& chance = doc["stop_out"]["probability"];
+    require(chance.get<double>() >= 0 && chance.get<double>() <= 1, "the stop-out's chance lies in [0, 1]");
+    require(doc["stop_out"]["one_in"].is_null() == (!odds.stop_out.one_in || doc.contains("one_in_reason")),
+            "one in N is null only without a chance or past 10^15");
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const bool with_survival = size > 0 && (data[0] & 1) != 0;
     dz::fuzz::texts input(data, size);
@@ -74,6 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const dz::money_settings money = dz::fuzz::money_from(input.next());
     path_texts.commission_per = input.next_given();
     path_texts.shape = dz::fuzz::next_shape(input);
+    const dz::odds_texts odds_texts = dz::fuzz::next_odds(input);
 
     std::optional<dz::instrument_refusal> refused;
     const std::optional<dz::instrument> traded = dz::read_instrument(instrument, "USD", refused);
@@ -145,6 +208,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(doc["path"]["refused_from"].is_null() == !path->refused.has_value(), "the refused order");
         if (!stop.is_null() && !stop["price"].is_null())
             require(stop["price"].get<double>() > 0, "no price at or below 0");
+        check_odds(*path, odds_texts, money);
     }
     return 0;
 }
