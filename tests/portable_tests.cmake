@@ -15,6 +15,7 @@ set(DZ_CORE_TESTS
   core/parse_test.cpp
   core/render_test.cpp
   core/run_test.cpp
+  core/shown_text_test.cpp
 )
 set(DZ_ANALYSIS_TESTS
   analysis/axis_scale_test.cpp
