@@ -370,7 +370,8 @@ std::optional<std::string> shape_refusal(const ladder_inputs& run, const ladder_
 
 std::string tenths_text(std::int64_t tenths, const std::string& decimal) {
     const std::int64_t magnitude = tenths < 0 ? -tenths : tenths;
-    std::string text = (tenths < 0 ? "-" : "") + std::to_string(magnitude / 10);
+    std::string text = tenths < 0 ? "-" : "";
+    text.append(std::to_string(magnitude / 10));
     if (magnitude % 10 != 0) text += decimal + std::to_string(magnitude % 10);
     return text;
 }

@@ -109,7 +109,7 @@ local_number read_local_number(std::string_view typed, const money_settings& for
     } else {
         return as_typed();
     }
-    if (has_decimal) read += "." + std::string(fraction);
+    if (has_decimal) read.append(".").append(fraction);
     if (!ungroups) return local_number{read, {}};
 
     // Where digits were grouped, the reading in the format's way without

@@ -78,6 +78,10 @@ std::string shown_text(std::string_view text) {
     return out;
 }
 
-std::string quoted_text(std::string_view text) { return "'" + shown_text(text) + "'"; }
+std::string quoted_text(std::string_view text) {
+    std::string quoted(1, '\'');
+    quoted.append(shown_text(text)).push_back('\'');
+    return quoted;
+}
 
 }  // namespace dz

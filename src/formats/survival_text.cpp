@@ -53,13 +53,14 @@ std::string survival_cell_tip(const survival_map& map, const survival_odds* odds
     const survival_cell& cell = map.cells[index];
     std::string tip =
         "booster " + survival_booster_text(cell.column) + ", pipstarter " + render_int(survival_pipstarter(cell.row));
-    tip += "\n" + stop_out_words(map, cell, money);
-    tip += "\ntotal lots in play: " + lots(cell.total_lots, money) + " (this run: " + lots(map.run_lots, money) + ")";
-    tip += "\n" + measure_words(cell, money);
+    tip.append("\n").append(stop_out_words(map, cell, money));
+    tip.append("\ntotal lots in play: ").append(lots(cell.total_lots, money));
+    tip.append(" (this run: ").append(lots(map.run_lots, money)).append(")");
+    tip.append("\n").append(measure_words(cell, money));
     if (cell.at_limit) tip += ", the most the map searches";
     if (cell.total_equity_required)
         tip += "\ntotal equity required for those: " + render_money(*cell.total_equity_required, money);
-    if (odds != nullptr) tip += "\n" + survival_odds_cell_words(map, *odds, index, money);
+    if (odds != nullptr) tip.append("\n").append(survival_odds_cell_words(map, *odds, index, money));
     return tip;
 }
 
