@@ -8,8 +8,12 @@
 //   script taken out and the banner written into the report area, so the
 //   same form as static HTML. Loads are taken in turns, A B B A ..., each in
 //   a fresh page, and the ratio of each pair is kept;
-// - Calculate pressed to the frame that paints the report;
-// - a balance typed to the frame that paints the ladder view again;
+// - Calculate pressed, and a balance or a take-profit typed, to the end of
+//   the frame that paints what they change: the handler's own time (to the
+//   report filled, for Calculate) plus, in the next frame, everything from
+//   its timestamp to a task posted after its rendering. The wait for the
+//   frame itself is left out: timed to the next frame, a figure locks onto
+//   the display's rhythm whatever the work;
 // - the file's size, gzipped.
 //   node bench/page-bench.mjs TURNS PAGE_HTML
 
@@ -42,28 +46,36 @@ try {
   writeFileSync(join(dir, "floor.html"), floor);
   writeFileSync(join(dir, "DadavuZiri.html"), html);
 
-  // Milliseconds from the start of navigation to the banner painted.
+  // Milliseconds from the start of navigation to the banner painted: the
+  // later of the first contentful paint and the page's mark of the banner
+  // in the report area. Nothing of the bench's runs in the page until it
+  // has loaded; then buffered observers read what the load recorded.
   /** @param {string} file */
   const bannerShown = async (file) => {
     const p = await browser.newPage({ locale: "en-US" });
-    await p.goto(pathToFileURL(join(dir, file)).href);
-    await p.waitForFunction(
-      () =>
-        (document.getElementById("notes")?.textContent ?? "") !== "" ||
-        /** @type {HTMLTextAreaElement} */ (document.getElementById("notes")).value !== "",
-    );
+    await p.goto(pathToFileURL(join(dir, file)).href, { waitUntil: "load" });
     const ms = await p.evaluate(
-      () =>
+      (wantsMark) =>
         new Promise((done) => {
-          const paint = () => performance.getEntriesByName("first-contentful-paint")[0]?.startTime;
-          const mark = performance.getEntriesByName("dz-banner")[0]?.startTime ?? 0;
-          const wait = () => {
-            const fcp = paint();
-            if (fcp === undefined) requestAnimationFrame(wait);
-            else done(Math.max(fcp, mark));
+          /** @type {number | undefined} */ let paint;
+          /** @type {number | undefined} */ let mark = wantsMark ? undefined : 0;
+          const check = () => {
+            if (paint !== undefined && mark !== undefined) done(Math.max(paint, mark));
           };
-          wait();
+          new PerformanceObserver((list) => {
+            const fcp = list.getEntriesByName("first-contentful-paint")[0];
+            if (fcp) paint = fcp.startTime;
+            check();
+          }).observe({ type: "paint", buffered: true });
+          if (wantsMark) {
+            new PerformanceObserver((list) => {
+              const banner = list.getEntriesByName("dz-banner")[0];
+              if (banner) mark = banner.startTime;
+              check();
+            }).observe({ type: "mark", buffered: true });
+          }
         }),
+      file !== "floor.html",
     );
     await p.close();
     return /** @type {number} */ (ms);
@@ -112,11 +124,16 @@ try {
           notes.value = "";
           const start = performance.now();
           /** @type {HTMLButtonElement} */ (document.getElementById("calculate")).click();
-          const after = () => {
-            if (notes.value === "") return void setTimeout(after, 0);
-            requestAnimationFrame(() => done(performance.now() - start));
+          const filled = () => {
+            if (notes.value === "") return void setTimeout(filled, 0);
+            const handled = performance.now() - start;
+            requestAnimationFrame((frame) => {
+              const channel = new MessageChannel();
+              channel.port1.onmessage = () => done(handled + performance.now() - frame);
+              channel.port2.postMessage(0);
+            });
           };
-          after();
+          filled();
         }),
     );
     if (i >= 10) frames.push(/** @type {number} */ (ms));
@@ -137,7 +154,12 @@ try {
             const start = performance.now();
             field.value = amount;
             field.dispatchEvent(new Event("input", { bubbles: true }));
-            requestAnimationFrame(() => done(performance.now() - start));
+            const handled = performance.now() - start;
+            requestAnimationFrame((frame) => {
+              const channel = new MessageChannel();
+              channel.port1.onmessage = () => done(handled + performance.now() - frame);
+              channel.port2.postMessage(0);
+            });
           }),
         i % 2 === 0 ? "10000" : "250000",
       );
@@ -160,7 +182,12 @@ try {
           const start = performance.now();
           field.value = pips;
           field.dispatchEvent(new Event("input", { bubbles: true }));
-          requestAnimationFrame(() => done(performance.now() - start));
+          const handled = performance.now() - start;
+          requestAnimationFrame((frame) => {
+            const channel = new MessageChannel();
+            channel.port1.onmessage = () => done(handled + performance.now() - frame);
+            channel.port2.postMessage(0);
+          });
         }),
       i % 2 === 0 ? "10" : "25",
     );
@@ -174,7 +201,7 @@ try {
   const [cq1, cm, cq3] = quartiles(frames);
   const balanceRow = (/** @type {string} */ view, /** @type {string} */ what) => {
     const [q1, m, q3] = quartiles(balanceFrames[view]);
-    return `| a balance typed to the frame that paints its answers and ${what} (ms) | ${m.toFixed(1)} | ${q1.toFixed(1)}–${q3.toFixed(1)} | one frame, 16 |`;
+    return `| a balance typed to the end of the frame that paints its answers and ${what} (ms) | ${m.toFixed(1)} | ${q1.toFixed(1)}–${q3.toFixed(1)} | one frame, 16 |`;
   };
   const version = execFileSync("sh", ["-c", "chromium --version 2>/dev/null"], { encoding: "utf8" }).trim();
   console.log(`## The page in a browser
@@ -185,15 +212,17 @@ ${version}, headless, the page opened from \`file://\` on this machine; \`node w
 |---|---|---|---|
 | banner painted, the page (ms from navigation) | ${pm.toFixed(1)} | ${pq1.toFixed(1)}–${pq3.toFixed(1)} | |
 | banner painted, the floor page (ms) | ${fm.toFixed(1)} | ${fq1.toFixed(1)}–${fq3.toFixed(1)} | |
-| page / floor, ${turns} pairs in turns | ${rm.toFixed(3)} | ${rq1.toFixed(3)}–${rq3.toFixed(3)} | at most 1.3 |
-| Calculate (20 pairs, 20 orders) to the frame that paints it (ms) | ${cm.toFixed(1)} | ${cq1.toFixed(1)}–${cq3.toFixed(1)} | one frame, 16 |
+| page / floor, ${turns} pairs in turns | ${rm.toFixed(3)} | ${rq1.toFixed(3)}–${rq3.toFixed(3)} | at most 1.15 |
+| Calculate (20 pairs, 20 orders) to the end of the frame that paints it (ms) | ${cm.toFixed(1)} | ${cq1.toFixed(1)}–${cq3.toFixed(1)} | one frame, 16 |
 ${balanceRow("chart", "the chart")}
 ${balanceRow("survival", "the survival map, shown")}
 ${balanceRow("path", "the price path, shown")}
-| a take-profit typed to the frame that paints the odds (20 pairs, 20 orders, with a drift) (ms) | ${quartiles(oddsFrames)[1].toFixed(1)} | ${quartiles(oddsFrames)[0].toFixed(1)}–${quartiles(oddsFrames)[2].toFixed(1)} | one frame, 16 |
+| a take-profit typed to the end of the frame that paints the odds (20 pairs, 20 orders, with a drift) (ms) | ${quartiles(oddsFrames)[1].toFixed(1)} | ${quartiles(oddsFrames)[0].toFixed(1)}–${quartiles(oddsFrames)[2].toFixed(1)} | one frame, 16 |
 
 The floor is the same file with every script removed and the banner written into the report area. The page's time is
-the later of its first contentful paint and the moment its script has put the core's banner in the report area.
+the later of its first contentful paint and the moment its script has put the core's banner in the report area. A frame's
+figure is the handler's time plus its frame's work, from the frame's timestamp to a task posted after its rendering,
+without the wait for the frame.
 \`DadavuZiri.html\` is ${html.length.toLocaleString("en-US")} bytes, ${gzipped.toLocaleString("en-US")} gzipped (goal: 250 KB).
 `);
 } finally {
