@@ -6,12 +6,7 @@
 // browser is the system's.
 
 import { defineConfig } from "@playwright/test";
-import { execFileSync } from "node:child_process";
-
-function chromium(): string {
-  if (process.env.DZ_CHROMIUM) return process.env.DZ_CHROMIUM;
-  return execFileSync("sh", ["-c", "command -v chromium || command -v chromium-browser"], { encoding: "utf8" }).trim();
-}
+import { chromiumArgs, chromiumPath } from "./chromium.mjs";
 
 export default defineConfig({
   testDir: "tests",
@@ -25,16 +20,8 @@ export default defineConfig({
     headless: true,
     acceptDownloads: true,
     launchOptions: {
-      executablePath: chromium(),
-      // Chromium's own connections would go to a closed network.
-      args: [
-        "--disable-background-networking",
-        "--disable-component-update",
-        "--disable-sync",
-        "--no-first-run",
-        "--disable-quic",
-        "--disable-gpu",
-      ],
+      executablePath: chromiumPath(),
+      args: chromiumArgs,
     },
   },
 });

@@ -2,24 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // @ts-check
 
-// What the page's benches share: Debian's Chromium started headless and
-// quiet (no network of its own, no GPU), and a median with its quartiles.
+// What the page's benches share: the tests' Chromium started headless, and
+// a median with its quartiles.
 
 import { chromium } from "playwright-core";
-import { execFileSync } from "node:child_process";
+import { chromiumArgs, chromiumPath } from "../chromium.mjs";
 
 export function launchChromium() {
-  return chromium.launch({
-    executablePath: execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim(),
-    args: [
-      "--disable-background-networking",
-      "--disable-component-update",
-      "--disable-sync",
-      "--no-first-run",
-      "--disable-quic",
-      "--disable-gpu",
-    ],
-  });
+  return chromium.launch({ executablePath: chromiumPath(), args: chromiumArgs });
 }
 
 // The first quartile, the median and the third, interpolated between values.
