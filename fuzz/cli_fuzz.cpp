@@ -28,6 +28,7 @@
 
 namespace {
 
+using dz::fuzz::most_digits;
 using dz::fuzz::require;
 using namespace dz::cli;
 
@@ -158,29 +159,6 @@ run_result run(const std::vector<std::string_view>& args, std::string_view stand
     r.err = err.text();
     r.report_file = report.contents();
     return r;
-}
-
-bool is_digit(std::string_view text, std::size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; }
-
-// The longest run of digits in a number, its decimal point and, in the
-// report, its groups of three skipped: a figure of more than 24 digits
-// holds digits of no meaning. CSV and JSON separate their numbers by commas.
-std::size_t most_digits(std::string_view text, bool grouped) {
-    std::size_t most = 0;
-    std::size_t digits = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        const bool digit = is_digit(text, i);
-        const bool group = grouped && c == ',' && is_digit(text, i + 1) && is_digit(text, i + 2) &&
-                           is_digit(text, i + 3) && !is_digit(text, i + 4);
-        const bool joins = digits > 0 && ((c == '.' && is_digit(text, i + 1)) || group);
-        if (digit) {
-            most = std::max(most, ++digits);
-        } else if (!joins) {
-            digits = 0;
-        }
-    }
-    return most;
 }
 
 // A price printed as 0: "(at 0.000)", "price 0.00000".

@@ -67,20 +67,6 @@ bool same_figure(const json& value, const std::string& text) {
 
 }  // namespace
 
-// The longest run of digits, a decimal point inside a figure skipped.
-std::size_t most_digits(const std::string& text) {
-    std::size_t most = 0;
-    std::size_t digits = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool digit = text[i] >= '0' && text[i] <= '9';
-        const bool point =
-            text[i] == '.' && digits > 0 && i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9';
-        if (digit) most = std::max(most, ++digits);
-        if (!digit && !point) digits = 0;
-    }
-    return most;
-}
-
 bool all_finite(const json& value) {
     if (value.is_number()) return std::isfinite(value.get<double>());
     if (value.is_object() || value.is_array())
@@ -105,9 +91,10 @@ void check_odds(const dz::price_path& path, const dz::odds_texts& texts, const d
     const std::vector<std::string> table = dz::odds_text_table(path, odds, money);
     lines.insert(lines.end(), table.begin(), table.end());
     lines.push_back(dz::odds_heading(path, *settings, money));
-    for (const std::string& line : lines) require(most_digits(line) <= 24, "no odds figure of more than 24 digits");
+    for (const std::string& line : lines)
+        require(dz::fuzz::most_digits(line, false) <= 24, "no odds figure of more than 24 digits");
     const std::string csv = dz::odds_csv(path, odds);
-    require(most_digits(csv) <= 24, "no odds CSV figure of more than 24 digits");
+    require(dz::fuzz::most_digits(csv, false) <= 24, "no odds CSV figure of more than 24 digits");
     const auto cells = csv_rows(csv);
     require(cells.size() == odds.orders.size() + 2, "an odds CSV row per order and the stop-out");
     const std::string text = dz::odds_json(path, odds);

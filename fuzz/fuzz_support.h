@@ -12,6 +12,7 @@
 #include "core/render.h"
 #include "core/run.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -51,6 +52,32 @@ private:
     std::string bytes_;
     std::size_t start_ = 0;
 };
+
+inline bool is_digit(std::string_view text, std::size_t i) {
+    return i < text.size() && text[i] >= '0' && text[i] <= '9';
+}
+
+// The longest run of digits in a number, its decimal point and, where
+// `grouped` (a report in the United States' format), its groups of three
+// skipped: a figure of more than 24 digits holds digits of no meaning. CSV
+// and JSON separate their numbers by commas.
+inline std::size_t most_digits(std::string_view text, bool grouped) {
+    std::size_t most = 0;
+    std::size_t digits = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool digit = is_digit(text, i);
+        const bool group = grouped && c == ',' && is_digit(text, i + 1) && is_digit(text, i + 2) &&
+                           is_digit(text, i + 3) && !is_digit(text, i + 4);
+        const bool joins = digits > 0 && ((c == '.' && is_digit(text, i + 1)) || group);
+        if (digit) {
+            most = std::max(most, ++digits);
+        } else if (!joins) {
+            digits = 0;
+        }
+    }
+    return most;
+}
 
 // A money format from a text: its first bytes choose the layout, the
 // separators, the decimals and the symbol among those desktops have. An

@@ -105,15 +105,16 @@ bool odds_figure_shown(const ext& figure) {
     return figure <= most && figure >= -most;
 }
 
-std::string odds_about_one_in(const ext& chance, const money_settings& money) {
-    const std::string one_in = odds_one_in(chance, money);
-    return (one_in.starts_with("1 in ") ? ", about " : ", ") + one_in;
-}
-
 std::string odds_one_in(const ext& chance, const money_settings& money) {
     if (!(chance > 0)) return "none";
     const ext one_in = 1 / chance;
     return odds_figure_shown(one_in) ? "1 in " + render_places(one_in, 1, money) : std::string("less than 1 in 10^15");
+}
+
+std::string odds_about_one_in(const ext& chance, const money_settings& money) {
+    const ext one_in = 1 / chance;
+    return odds_figure_shown(one_in) ? ", about 1 in " + render_places(one_in, 1, money)
+                                     : std::string(", less than 1 in 10^15");
 }
 std::string odds_plain_baskets(const ext& count) { return render_places(count, 0, plain); }
 
@@ -228,10 +229,7 @@ std::vector<std::string> odds_summary_lines(const price_path& path, const ladder
                     " of baskets; what they earn comes to " + render_money(odds.earned_at_take_profit, money) +
                     " a basket on average");
     std::string out = "stopped out: " + percent(stop.probability, money) + " of baskets";
-    if (stop.one_in) {
-        out += odds_figure_shown(*stop.one_in) ? ", about 1 in " + render_places(*stop.one_in, 1, money)
-                                               : std::string(", less than 1 in 10^15");
-    }
+    if (stop.one_in) out += odds_about_one_in(stop.probability, money);
     out += ", at " + pips(stop.pips, money);
     if (stop.price) out += " (at " + path_price_text(path, *stop.price, money) + ")";
     const auto all = static_cast<std::int32_t>(path.orders.size());
