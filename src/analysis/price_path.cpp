@@ -183,7 +183,7 @@ struct open_orders {
     // The lots times the units each stands behind its open, with the
     // spread; exact for whole units.
     ext behind(const ext& at) const {
-        const ext spread = lots() * typed_decimal(path.settings.spread) * units();
+        const ext spread = lots() * path.typed_spread * units();
         // Only a count within 2^40 is taken as an integer: a far stop-out
         // of a tiny pip value is beyond what an integer holds.
         const double near = static_cast<double>(at);
@@ -196,7 +196,7 @@ struct open_orders {
 
     ext loss(const ext& at) const {
         const path_money& m = path.money;
-        const ext commission = lots() * typed_decimal(path.settings.commission);
+        const ext commission = lots() * path.typed_commission;
         if (m.how == path_money::kind::base_account) {
             return (behind(at) * m.contract / price_units(at) + commission) * per_level() / 100;
         }
@@ -227,8 +227,8 @@ struct open_orders {
     // pips, where a pip is converted at the current price a line of its own.
     ext break_even() const {
         const path_money& m = path.money;
-        const ext spread = typed_decimal(path.settings.spread);
-        ext costs = typed_decimal(path.settings.commission);
+        const ext spread = path.typed_spread;
+        ext costs = path.typed_commission;
         if (path.settings.commission_per == commission_charge::per_side) costs *= 2;
         if (m.how == path_money::kind::base_account) {
             return (m.contract * (weighted() - lots() * spread * units()) - lots() * costs * m.first_pips * units()) /
@@ -240,9 +240,12 @@ struct open_orders {
 
 }  // namespace
 
-price_path path_of(const ladder_inputs& run, const path_settings& settings, const std::optional<instrument>& traded) {
+price_path path_of(const ladder_inputs& run, const path_settings& settings, const std::optional<instrument>& traded,
+                   path_detail detail) {
     price_path path;
     path.settings = settings;
+    path.typed_spread = typed_decimal(settings.spread);
+    path.typed_commission = typed_decimal(settings.commission);
     path.numpairs = run.numpairs;
     path.pipstarter = run.pipstarter;
     path.standardlot = run.standardlot;
@@ -332,9 +335,9 @@ price_path path_of(const ladder_inputs& run, const path_settings& settings, cons
             // behind = opens' lots times price less the lots times price.
             const ext kept_loss = balance - level * open.margin(from);
             const ext first_units = m.first_pips * units;
-            const ext spread = open.lots() * typed_decimal(settings.spread) * units;
+            const ext spread = open.lots() * path.typed_spread * units;
             const ext behind_at_zero = open.lots() * first_units - open.weighted() + spread;
-            const ext commission = open.lots() * typed_decimal(settings.commission);
+            const ext commission = open.lots() * path.typed_commission;
             const ext per_price = kept_loss * 100 / open.per_level() + open.lots() * m.contract - commission;
             if (!(per_price > 0)) return stop_solution{from, open.price_units(from), std::nullopt};
             const ext price_units = behind_at_zero * m.contract / per_price;
@@ -353,7 +356,7 @@ price_path path_of(const ladder_inputs& run, const path_settings& settings, cons
                         level * held_lots * m.contract * m.quote_worth * m.toward / (m.per_unit * run.accountleverage);
                 break;
             case path_money::kind::base_account: {
-                const ext commission = held_lots * typed_decimal(settings.commission);
+                const ext commission = held_lots * path.typed_commission;
                 const ext held = balance - commission - level * held_lots * m.contract / run.accountleverage;
                 at = room * open.price_units(from) / units;
                 slope = held * m.toward - m.contract * held_lots;
@@ -401,6 +404,7 @@ price_path path_of(const ladder_inputs& run, const path_settings& settings, cons
     if (kept && opened == 0) path.without_stop_out = no_stop_out::no_order;
 
     for (path_order& o : path.orders) {
+        if (detail == path_detail::stop_out) break;
         const ext at = units_at(o);
         const auto k = static_cast<std::size_t>(o.order);
         if (k <= opened) {
@@ -422,7 +426,7 @@ price_path path_of(const ladder_inputs& run, const path_settings& settings, cons
         o.break_even = open.break_even();
         o.retrace = o.opens_at - o.break_even;
     }
-    if (opened > 0) {
+    if (opened > 0 && detail == path_detail::table) {
         const path_order& last = path.orders[opened - 1];
         path.break_even = last.break_even;
         path.break_even_retrace = last.retrace;
@@ -480,14 +484,14 @@ ext margin_at(const price_path& path, const ext& pips) {
 ext closing_commission(const price_path& path, std::size_t count) {
     if (path.settings.commission_per != commission_charge::per_side) return 0;
     const open_orders open{path, count};
-    return open.lots() * typed_decimal(path.settings.commission) * open.per_level() / 100;
+    return open.lots() * path.typed_commission * open.per_level() / 100;
 }
 
 ext pips_earning(const price_path& path, std::size_t count, const ext& target) {
     const open_orders open{path, count};
     const path_money& m = path.money;
-    const ext spread = typed_decimal(path.settings.spread);
-    ext costs = typed_decimal(path.settings.commission);
+    const ext spread = path.typed_spread;
+    ext costs = path.typed_commission;
     if (path.settings.commission_per == commission_charge::per_side) costs *= 2;
     // What the lots of one level order must earn in the quote, per lot in hundredths.
     const ext owed = target * 100 / open.per_level() + open.lots() * costs;

@@ -183,6 +183,9 @@ struct path_money {
 
 struct price_path {
     path_settings settings;
+    // The spread and the commission as typed (typed_decimal), read once.
+    ext typed_spread = 0;
+    ext typed_commission = 0;
     std::int32_t numpairs = 1;   // every pair runs the same ladder against the one account
     bool standardlot = true;     // the account type its lots are of
     bool no_instrument = false;  // the account type's own figures, with no instrument
@@ -227,7 +230,13 @@ std::optional<std::string> price_refusal(const ladder_inputs& run, const std::op
 // traded (none for the account type's own figures); with a pair, no order
 // of the run may open at or below 0 (see above). The pip value and lot
 // margin are the run's, taken from the prices as typed (typed_figures_of).
-price_path path_of(const ladder_inputs& run, const path_settings& settings, const std::optional<instrument>& traded);
+// With path_detail::stop_out the path holds its orders' opens, lots and
+// prices, the orders opened, the refusal and the stop-out (or why none
+// comes), the same as in the whole path, and no more: no order's status,
+// loss, margin or break-even, and no break-even of the path.
+enum class path_detail { table, stop_out };
+price_path path_of(const ladder_inputs& run, const path_settings& settings, const std::optional<instrument>& traded,
+                   path_detail detail = path_detail::table);
 
 // How many of the path's orders open at or before its stop-out's pips: where
 // the stop-out falls among the table's rows, orders that are refused
