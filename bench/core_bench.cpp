@@ -103,31 +103,48 @@ void ladder_and_affordability_largest(benchmark::State& state) {
 }
 BENCHMARK(ladder_and_affordability_largest);
 
+// EURJPY in a USD account: a cross, priced and converted at a rate.
+std::optional<dz::instrument> eurjpy_in_usd() {
+    dz::instrument_texts texts;
+    texts.pair = "EURJPY";
+    texts.price = "163.45";
+    texts.account_currency = "USD";
+    texts.rate = "USDJPY=151.20";
+    std::optional<dz::instrument_refusal> refusal;
+    return dz::read_instrument(texts, "", refusal);
+}
+
 // The survival map, 420 cells. Its cost grows with the depth the ladders
 // reach: the largest balance carries the default ladder to 20 orders in
-// every cell; for the largest inputs it stops earlier in most.
-void survival_map_with(benchmark::State& state, const std::map<std::string, std::string, std::less<>>& changes) {
+// every cell; for the largest inputs it stops earlier in most. By the
+// report's measure alone, or with the broker's stop-out on each cell's path.
+void survival_map_with(benchmark::State& state, const std::map<std::string, std::string, std::less<>>& changes,
+                       bool with_broker = false, const std::optional<dz::instrument>& traded = std::nullopt) {
     dz::test::fake_view view;
     for (const auto& [control, text] : changes) view.texts[control] = text;
     dz::memory_report_file report_file;  // never opened: no file output
     dz::calc_run run(view, us, report_file);
+    run.set_instrument(traded, us);
     if (run.calculateClick() != dz::run_outcome::completed) state.SkipWithError("refused");
     const dz::calc_state& inputs = run.state();
     for (auto _ : state)  // NOLINT(clang-analyzer-deadcode.DeadStores)
-        benchmark::DoNotOptimize(dz::survival(inputs, dz::largest_balance, dz::path_settings{}, std::nullopt));
+        benchmark::DoNotOptimize(with_broker ? dz::survival(inputs, dz::largest_balance, dz::path_settings{}, traded)
+                                             : dz::survival_depths(inputs, dz::largest_balance));
 }
 
 void survival_map_every_cell_at_the_limit(benchmark::State& state) { survival_map_with(state, {{"numpairs", "20"}}); }
 BENCHMARK(survival_map_every_cell_at_the_limit)->Unit(benchmark::kMicrosecond);
 
-void survival_map_largest(benchmark::State& state) {
-    survival_map_with(state, {{"numpairs", "20"},
-                              {"startlot", "100"},
-                              {"maxorders", "20"},
-                              {"accountleverage", "1"},
-                              {"safetynet", "1000"}});
-}
+const std::map<std::string, std::string, std::less<>> largest_inputs{
+    {"numpairs", "20"}, {"startlot", "100"}, {"maxorders", "20"}, {"accountleverage", "1"}, {"safetynet", "1000"}};
+
+void survival_map_largest(benchmark::State& state) { survival_map_with(state, largest_inputs); }
 BENCHMARK(survival_map_largest)->Unit(benchmark::kMicrosecond);
+
+// The whole map a trader sees: the same, and the broker's stop-out in each
+// of its cells, trading EURJPY in a USD account.
+void survival_map_broker(benchmark::State& state) { survival_map_with(state, largest_inputs, true, eurjpy_in_usd()); }
+BENCHMARK(survival_map_broker)->Unit(benchmark::kMicrosecond);
 
 // What the price path adds to a completed run: the path itself, with a
 // balance and a stop-out level, and its table as CSV. The window's defaults,
@@ -172,14 +189,8 @@ BENCHMARK(path_defaults_csv);
 
 void path_largest_with_instrument(benchmark::State& state, bool with_csv,
                                   const std::optional<dz::ladder_shape>& shape = std::nullopt) {
-    dz::instrument_texts texts;
-    texts.pair = "EURJPY";
-    texts.price = "163.45";
-    texts.account_currency = "USD";
-    texts.rate = "USDJPY=151.20";
-    std::optional<dz::instrument_refusal> refusal;
     path_with(state, {{"numpairs", "20"}, {"startlot", "100"}, {"maxorders", "20"}, {"accountleverage", "1"}},
-              dz::read_instrument(texts, "", refusal), with_csv, shape);
+              eurjpy_in_usd(), with_csv, shape);
 }
 void path_largest(benchmark::State& state) { path_largest_with_instrument(state, false); }
 BENCHMARK(path_largest);

@@ -19,15 +19,7 @@ namespace {
 
 bool run_fits(calc_state& s, std::uint64_t balance_hundredths) {
     compute_per_pair(s);
-    const ext figure = equity_to_cover(s);
-    // Shown with 2 decimals a figure moves by at most half a cent (its 18
-    // digits reach the cents for every figure this program computes), so
-    // only one within a few cents of the balance needs the rendering itself.
-    const ext balance = static_cast<ext>(balance_hundredths) / 100;
-    const ext slack = ext(2) / 100 + balance * (ext(1) / 1e15);  // 0.02 and 10^-15, each rounded once
-    if (figure < balance - slack) return true;
-    if (figure > balance + slack) return false;
-    return hundredths(figure) <= balance_hundredths;
+    return covers(s, balance_hundredths);
 }
 
 // The starting lot the field reads from the text of n hundredths ("0.07").
@@ -42,21 +34,27 @@ double startlot_of(int n) {
 constexpr int smallest_startlot_step = 1;     // 0.01
 constexpr int largest_startlot_step = 10000;  // 100.00
 
-// The figure grows with the ladder's depth, so the depth is found by
-// bisection; that gives what a scan from 1 order up to the first misfit
-// would. `s` holds the inputs; its max orders is changed.
+// `s` holds the inputs; its max orders is changed.
 std::int32_t deepest_fitting(calc_state& s, std::uint64_t cents) {
-    std::int32_t good = 0;                           // fits, or no ladder at all
-    std::int32_t bad = deepest_ladder_searched + 1;  // does not fit, or past the search
-    while (bad - good > 1) {
-        const std::int32_t mid = good + (bad - good) / 2;
-        s.maxorders = mid;
-        (run_fits(s, cents) ? good : bad) = mid;
-    }
-    return good;
+    return deepest_by_bisection([&](std::int32_t depth) {
+        s.maxorders = depth;
+        return run_fits(s, cents);
+    });
 }
 
 }  // namespace
+
+bool covers(const calc_state& run, std::uint64_t balance_hundredths) {
+    const ext figure = equity_to_cover(run);
+    // Shown with 2 decimals a figure moves by at most half a cent (its 18
+    // digits reach the cents for every figure this program computes), so
+    // only one within a few cents of the balance needs the rendering itself.
+    const ext balance = static_cast<ext>(balance_hundredths) / 100;
+    const ext slack = ext(2) / 100 + balance * (ext(1) / 1e15);  // 0.02 and 10^-15, each rounded once
+    if (figure < balance - slack) return true;
+    if (figure > balance + slack) return false;
+    return hundredths(figure) <= balance_hundredths;
+}
 
 std::uint64_t hundredths(ext amount) {
     std::string text = render_fixed(amount, money_settings{});

@@ -59,6 +59,23 @@ affordability afford(const ladder_inputs& inputs, double balance);
 // order fits), as afford() answers it; max orders in `inputs` is not read.
 std::int32_t deepest_ladder(const ladder_inputs& inputs, double balance);
 
+// Whether the per-pair figures in `run` fit a balance of `cents` hundredths.
+bool covers(const calc_state& run, std::uint64_t cents);
+
+// The deepest of 1 to 20 orders that fits (0 when none does), found by
+// bisection from whether a depth fits: the figure grows with the depth, so
+// that gives what a scan from 1 order up to the first misfit would.
+template <typename Fits>
+std::int32_t deepest_by_bisection(Fits fits) {
+    std::int32_t good = 0;                           // fits, or no ladder at all
+    std::int32_t bad = deepest_ladder_searched + 1;  // does not fit, or past the search
+    while (bad - good > 1) {
+        const std::int32_t mid = good + (bad - good) / 2;
+        (fits(mid) ? good : bad) = mid;
+    }
+    return good;
+}
+
 // An amount in hundredths, as the report shows it with 2 decimals.
 std::uint64_t hundredths(ext amount);
 

@@ -9,6 +9,7 @@
 #include "core/parse.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -57,27 +58,74 @@ bool better_cell(const survival_cell& a, const survival_cell& b) {
     return a.row < b.row;
 }
 
-survival_map survival(const ladder_inputs& inputs, double balance, const path_settings& settings,
-                      const std::optional<instrument>& traded) {
+namespace {
+
+// One booster column's ladder to the deepest the map searches, as
+// walk_levels() steps it: each level's rounded lot and the total lots of the
+// ladder that ends there. The lots follow the booster alone, so each column
+// rounds them once for its twenty cells.
+struct column_levels {
+    std::array<double, deepest_ladder_searched + 1> lot{};
+    std::array<double, deepest_ladder_searched + 1> total_lots{};
+};
+
+column_levels levels_of(calc_state s) {
+    column_levels c;
+    s.maxorders = deepest_ladder_searched;
+    walk_levels(s, [&](std::int32_t level, double lot, double total_lots, double) {
+        const auto i = static_cast<std::size_t>(level);
+        c.lot[i] = lot;
+        c.total_lots[i] = total_lots;
+    });
+    return c;
+}
+
+// A cell's ladders of 1 to 20 orders, their drawdowns carried level by level
+// from the column's lots only as deep as the depth's bisection asks: each
+// depth's figures are what compute_per_pair() gives for that max orders.
+class cell_depths {
+public:
+    cell_depths(const calc_state& inputs, const column_levels& column)
+        : s_(inputs), column_(column), pips_(inputs.pipstarter), pip_(pip_value(inputs)) {}
+
+    // The run's per-pair figures at max orders `depth`.
+    const calc_state& at(std::int32_t depth) {
+        const auto d = static_cast<std::size_t>(depth);
+        for (; walked_ < d; ++walked_)
+            drawdown_[walked_ + 1] = drawdown_with(drawdown_[walked_], column_.lot[walked_ + 1], pips_, pip_);
+        s_.maxorders = depth;
+        compute_negative_pips(s_);
+        s_.total_lots = column_.total_lots[d];
+        s_.drawdown = drawdown_[d];
+        compute_margin_required(s_);
+        compute_safety_amount(s_);
+        return s_;
+    }
+
+private:
+    calc_state s_;
+    const column_levels& column_;
+    ext pips_;
+    ext pip_;
+    std::size_t walked_ = 0;
+    std::array<double, deepest_ladder_searched + 1> drawdown_{};
+};
+
+}  // namespace
+
+survival_map survival_depths(const ladder_inputs& inputs, double balance) {
     survival_map map;
     map.balance = balance;
-    path_settings on_path = settings;
-    on_path.balance = balance;
-    // The map varies the report's ladder, whatever shape the path runs.
-    on_path.shape.reset();
-    if (!on_path.stop_out_level) on_path.stop_out_level = default_stop_out_level;
-    map.stop_out_level = *on_path.stop_out_level;
     map.orders = inputs.maxorders;
     calc_state s = state_of(inputs);
     compute_per_pair(s);
     map.run_lots = s.total_lots;
+    const std::uint64_t cents = hundredths(balance);
     map.cells.reserve(static_cast<std::size_t>(survival_boosters) * survival_pipstarters);
     for (int column = 0; column < survival_boosters; ++column) {
         s.booster = survival_booster(column);
-        // The full ladder's lots follow the booster alone.
-        s.maxorders = inputs.maxorders;
-        compute_per_pair(s);
-        const ext lots = s.total_lots;
+        const column_levels levels = levels_of(s);
+        const ext lots = levels.total_lots[static_cast<std::size_t>(inputs.maxorders)];
         for (int row = 0; row < survival_pipstarters; ++row) {
             s.pipstarter = survival_pipstarter(row);
             s.maxorders = inputs.maxorders;
@@ -86,32 +134,58 @@ survival_map survival(const ladder_inputs& inputs, double balance, const path_se
             cell.row = row;
             cell.total_lots = lots;
             cell.holds_run_lots = lots >= map.run_lots;
-            cell.below_zero = price_refusal(s, traded, on_path.side).has_value();
-            if (!cell.below_zero) {
-                const price_path path = path_of(s, on_path, traded);
-                if (path.stop_out) {
-                    cell.stop_out_pips = path.stop_out->pips;
-                    cell.orders_open_at_stop_out = path.stop_out->orders_open;
-                    map.most_stop_out_pips = std::max(map.most_stop_out_pips, path.stop_out->pips);
-                }
-                cell.without_stop_out = path.without_stop_out;
-            }
-            cell.deepest_ladder = deepest_ladder(s, balance);
+            cell_depths depths(s, levels);
+            cell.deepest_ladder =
+                deepest_by_bisection([&](std::int32_t depth) { return covers(depths.at(depth), cents); });
             cell.pips_survived = s.pipstarter * cell.deepest_ladder * 2;
             cell.at_limit = cell.deepest_ladder == deepest_ladder_searched;
-            if (cell.deepest_ladder > 0) {
-                s.maxorders = cell.deepest_ladder;
-                compute_per_pair(s);
-                cell.total_equity_required = equity_to_cover(s);
-            }
-            const bool qualifies = cell.holds_run_lots && cell.opens_an_order();
-            if (qualifies && (!map.best || better_cell(cell, map.cells[*map.best]))) map.best = map.cells.size();
+            if (cell.deepest_ladder > 0) cell.total_equity_required = equity_to_cover(depths.at(cell.deepest_ladder));
             map.cells.push_back(cell);
         }
+    }
+    return map;
+}
+
+void add_broker_stop_outs(survival_map& map, const ladder_inputs& inputs, const path_settings& settings,
+                          const std::optional<instrument>& traded) {
+    path_settings on_path = settings;
+    on_path.balance = map.balance;
+    // The map varies the report's ladder, whatever shape the path runs.
+    on_path.shape.reset();
+    if (!on_path.stop_out_level) on_path.stop_out_level = default_stop_out_level;
+    map.stop_out_level = *on_path.stop_out_level;
+    map.best.reset();
+    map.most_stop_out_pips = 0;
+    calc_state s = state_of(inputs);
+    for (std::size_t i = 0; i < map.cells.size(); ++i) {
+        survival_cell& cell = map.cells[i];
+        s.booster = survival_booster(cell.column);
+        s.pipstarter = survival_pipstarter(cell.row);
+        cell.below_zero = price_refusal(s, traded, on_path.side).has_value();
+        cell.stop_out_pips.reset();
+        cell.orders_open_at_stop_out = 0;
+        cell.without_stop_out = no_stop_out::none;
+        if (!cell.below_zero) {
+            const price_path path = path_of(s, on_path, traded, path_detail::stop_out);
+            if (path.stop_out) {
+                cell.stop_out_pips = path.stop_out->pips;
+                cell.orders_open_at_stop_out = path.stop_out->orders_open;
+                map.most_stop_out_pips = std::max(map.most_stop_out_pips, path.stop_out->pips);
+            }
+            cell.without_stop_out = path.without_stop_out;
+        }
+        const bool qualifies = cell.holds_run_lots && cell.opens_an_order();
+        if (qualifies && (!map.best || better_cell(cell, map.cells[*map.best]))) map.best = i;
     }
     // A balance of 10^15 can hold out for more whole pips than an int32.
     map.most_pips =
         static_cast<std::int32_t>(std::lround(std::min(static_cast<double>(map.most_stop_out_pips), 2147483647.0)));
+}
+
+survival_map survival(const ladder_inputs& inputs, double balance, const path_settings& settings,
+                      const std::optional<instrument>& traded) {
+    survival_map map = survival_depths(inputs, balance);
+    add_broker_stop_outs(map, inputs, settings, traded);
     return map;
 }
 

@@ -91,6 +91,14 @@ struct survival_map {
 survival_map survival(const ladder_inputs& inputs, double balance, const path_settings& settings,
                       const std::optional<instrument>& traded);
 
+// The map's two halves, which survival() runs in turn. The report's
+// measure alone: every cell's lots and deepest ladder, with no stop-out
+// and no best cell.
+survival_map survival_depths(const ladder_inputs& inputs, double balance);
+// Then the broker's stop-out in every cell of such a map, and its best cell.
+void add_broker_stop_outs(survival_map& map, const ladder_inputs& inputs, const path_settings& settings,
+                          const std::optional<instrument>& traded);
+
 // The (column, row) of the run's own booster and pipstarter, when both lie
 // on the map.
 std::optional<std::pair<int, int>> survival_cell_of(const ladder_inputs& inputs);

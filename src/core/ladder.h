@@ -58,6 +58,17 @@ ladder_figures per_pair_figures(const ladder_inputs& inputs);
 // pair, the all-pairs figure otherwise. Needs the per-pair figures.
 ext equity_to_cover(const calc_state& s);
 
+// The totals of a ladder one level deeper, whose new level's rounded lot is
+// `lot`: every level counts twice, in the loss and in the lots. `pips` is
+// the pipstarter, `pip` the pip value.
+inline double drawdown_with(double drawdown, double lot, const ext& pips, const ext& pip) {
+    const ext level_loss = (pips * lot) * pip;
+    return static_cast<double>(level_loss * 2 + drawdown);
+}
+inline double lots_with(double total_lots, double lot) {
+    return static_cast<double>(static_cast<ext>(lot) * 2 + total_lots);
+}
+
 template <typename Each>
 void walk_levels(const ladder_inputs& s, Each each) {
     double lots = 0;
@@ -71,10 +82,8 @@ void walk_levels(const ladder_inputs& s, Each each) {
     for (std::int32_t level = 1; level <= s.maxorders; ++level) {
         if (level > 1) grown = static_cast<double>(static_cast<ext>(grown) * booster);
         const double lot = round_places(grown, 2);
-        const ext level_loss = (pips * lot) * pip;
-        // Every level counts twice, in the loss and in the lots.
-        loss = static_cast<double>(level_loss * 2 + loss);
-        lots = static_cast<double>(static_cast<ext>(lot) * 2 + lots);
+        loss = drawdown_with(loss, lot, pips, pip);
+        lots = lots_with(lots, lot);
         each(level, lot, lots, loss);
     }
 }

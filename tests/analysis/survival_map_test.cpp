@@ -16,8 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
 
 namespace dz {
@@ -119,6 +121,50 @@ TEST(SurvivalMap, EveryCellIsThePathAndTheBalanceAnswerForItsSettings) {
         if (map.best) {
             for (const survival_cell& other : map.cells)
                 EXPECT_FALSE(better_cell(other, map.cells[*map.best])) << other.column << "," << other.row;
+        }
+    }
+}
+
+// The map walks each cell's ladder once where the balance answer bisects
+// afresh: over many inputs and balances, near the edges of a fit too, both
+// find the same depth and figure.
+TEST(SurvivalMap, ItsDepthsAreTheBalanceAnswersForManyInputs) {
+    std::mt19937 random(20270103);
+    const auto pick = [&](std::initializer_list<const char*> choices) {
+        std::uniform_int_distribution<std::size_t> at(0, choices.size() - 1);
+        return std::string(*(choices.begin() + at(random)));
+    };
+    for (int n = 0; n < 24; ++n) {
+        const texts inputs{{"numpairs", pick({"1", "2", "7", "20"})},
+                           {"startlot", pick({"0.01", "0.07", "0.37", "1", "12.5", "100"})},
+                           {"booster", pick({"1.05", "1.1", "1.5", "1.95", "2"})},
+                           {"maxorders", pick({"2", "9", "14", "20"})},
+                           {"accountleverage", pick({"1", "33", "500"})},
+                           {"safetynet", pick({"0", "12.5", "100", "1000"})},
+                           {"standardlot", pick({"Yes", "No"})}};
+        calc_state in;
+        accept(inputs, in);
+        // A balance that one cell of the map needs to the cent, or a round one.
+        calc_state edge = in;
+        edge.booster = survival_booster(std::uniform_int_distribution<int>(0, survival_boosters - 1)(random));
+        edge.pipstarter = survival_pipstarter(std::uniform_int_distribution<int>(0, survival_pipstarters - 1)(random));
+        edge.maxorders = std::uniform_int_distribution<std::int32_t>(1, deepest_ladder_searched)(random);
+        compute_per_pair(edge);
+        const double needs = static_cast<double>(hundredths(equity_to_cover(edge))) / 100;
+        const double balance =
+            n % 2 ? std::clamp(needs, 0.01, largest_balance) : std::stod(pick({"50", "3000", "1e6", "1e15"}));
+        SCOPED_TRACE(std::to_string(n) + ": balance " + std::to_string(balance));
+        const survival_map map = survival_depths(in, balance);
+        for (const survival_cell& cell : map.cells) {
+            calc_state s = in;
+            s.booster = survival_booster(cell.column);
+            s.pipstarter = survival_pipstarter(cell.row);
+            ASSERT_EQ(cell.deepest_ladder, deepest_ladder(s, balance)) << cell.column << "," << cell.row;
+            if (cell.deepest_ladder > 0) {
+                s.maxorders = cell.deepest_ladder;
+                compute_per_pair(s);
+                ASSERT_EQ(*cell.total_equity_required, equity_to_cover(s)) << cell.column << "," << cell.row;
+            }
         }
     }
 }
