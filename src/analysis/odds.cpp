@@ -32,18 +32,47 @@ ext flushed(const ext& chance) {
     return chance < least ? ext(0) : chance;
 }
 
+// The last exponentials worked out: the orders of a ladder are a pipstarter
+// apart, so one step's bound is most often the step before's, and its
+// e^-(theta b) is worked out once. The same arguments give the same bits.
+class decay_memo {
+public:
+    decay of(const ext& y) {
+        for (std::size_t i = 0; i < kept_.size(); ++i) {
+            if (kept_[i].known && kept_[i].y == y) {
+                last_ = i;
+                return kept_[i].value;
+            }
+        }
+        // The one not used last goes: the bound's stays while the other
+        // argument changes from step to step.
+        last_ = 1 - last_;
+        kept_[last_] = {true, y, decay_of(y)};
+        return kept_[last_].value;
+    }
+
+private:
+    struct entry {
+        bool known = false;
+        ext y = 0;
+        decay value{};
+    };
+    std::array<entry, 2> kept_{};
+    std::size_t last_ = 1;
+};
+
 // A walk with a drift toward the bound `b` away (theta = 2 drift / variance,
 // above 0) from its start, the other bound `a` away: the chances of either
 // bound first and the expected time to one, times the drift, each written
 // so that nothing cancels.
-walk_step toward_bound(const ext& a, const ext& b, const ext& theta) {
+walk_step toward_bound(const ext& a, const ext& b, const ext& theta, decay_memo& decays) {
     const ext c = a + b;
     const ext x = theta * c;
     // e^-(theta a) and e^-(theta b) with their complements; e^-(theta c)
     // is their product, and 1 - e^-(theta c) = ga + gb - ga gb, while
     // neither is so small that the product would leave the type's range.
-    const decay da = decay_of(theta * a);
-    const decay db = decay_of(theta * b);
+    const decay da = decays.of(theta * a);
+    const decay db = decays.of(theta * b);
     const ext& ea = da.left;
     const bool tiny = theta * a > 5000 || theta * b > 5000;
     const ext ec = tiny ? exp_minus(x) : ea * db.left;
@@ -106,7 +135,7 @@ walk_model model_of(std::optional<double> volatility, std::optional<double> drif
     return m;
 }
 
-walk_step step_in(const walk_model& m, const ext& a, const ext& b) {
+walk_step step_in(const walk_model& m, const ext& a, const ext& b, decay_memo& decays) {
     walk_step step;
     if (b == 0) {  // the bound is where the walk starts
         step.against = 1;
@@ -122,11 +151,11 @@ walk_step step_in(const walk_model& m, const ext& a, const ext& b) {
         return step;
     }
     if (m.theta > 0) {
-        step = toward_bound(a, b, m.theta);
+        step = toward_bound(a, b, m.theta, decays);
         *step.days = *step.days / m.drift;
     } else {
         // A drift with the ladder is the mirror of one against it.
-        const walk_step mirrored = toward_bound(b, a, -m.theta);
+        const walk_step mirrored = toward_bound(b, a, -m.theta, decays);
         step.against = mirrored.with;
         step.with = mirrored.against;
         step.days = *mirrored.days / -m.drift;
@@ -181,7 +210,8 @@ ext baskets_until_stopped_out(const ext& p, share of) {
 }  // namespace
 
 walk_step step_of(const ext& a, const ext& b, std::optional<double> volatility, std::optional<double> drift) {
-    return step_in(model_of(volatility, drift), a, b);
+    decay_memo decays;
+    return step_in(model_of(volatility, drift), a, b, decays);
 }
 
 std::optional<odds_settings> read_odds_settings(const odds_texts& texts, std::optional<path_refusal>& refusal,
@@ -262,10 +292,12 @@ odds_answer odds_of(const price_path& path, const odds_settings& settings) {
     ladder_odds odds;
     odds.settings = settings;
     const ext target = typed_decimal(settings.take_profit);
-    const ext spread = typed_decimal(path.settings.spread);
-    ext commission = typed_decimal(path.settings.commission);
+    const ext spread = path.typed_spread;
+    ext commission = path.typed_commission;
     if (path.settings.commission_per == commission_charge::per_side) commission *= 2;
     const walk_model walk_of = model_of(settings.volatility, settings.drift);
+    decay_memo decays;
+    odds.orders.reserve(j);
 
     ext reach = 1;
     ext earned = 0;
@@ -307,7 +339,7 @@ odds_answer odds_of(const price_path& path, const odds_settings& settings) {
             step.take_profit_price = price_pips / path.money.per_unit;
         }
         const ext bound = k < j ? path.orders[k].opens_at : stop.pips;
-        const walk_step walk = step_in(walk_of, opens - step.take_profit_at, bound - opens);
+        const walk_step walk = step_in(walk_of, opens - step.take_profit_at, bound - opens, decays);
         step.reach = reach;
         step.closes_here = flushed(reach * flushed(walk.with));
         earned += step.closes_here * step.profit;
