@@ -5,6 +5,7 @@
 
 #if defined(DZ_X87_EXTENDED)
 #include <cstdint>
+#include <cstring>
 #endif
 
 namespace dz {
@@ -22,8 +23,34 @@ ext x87_of(const soft_ext& x) {
     return x.negative() ? -magnitude : magnitude;
 }
 
+// The x87's own 80 bits, read straight: the significand with its leading
+// bit, then the sign and the exponent biased by 16383.
+struct x87_bits {
+    std::uint64_t significand;
+    std::uint16_t sign_and_exponent;
+};
+x87_bits bits_of(ext x) {
+    static_assert(sizeof(ext) >= 10);
+    x87_bits b{};
+    std::memcpy(&b.significand, &x, sizeof b.significand);
+    std::memcpy(&b.sign_and_exponent, reinterpret_cast<const unsigned char*>(&x) + 8, sizeof b.sign_and_exponent);
+    return b;
+}
+constexpr int x87_bias = 16383;
+// A normal number: the exponent neither 0 (zero and the denormals) nor all
+// ones (infinities and NaNs), and the leading bit set.
+bool is_normal(const x87_bits& b) {
+    const int biased = b.sign_and_exponent & 0x7FFF;
+    return biased != 0 && biased != 0x7FFF && (b.significand >> 63) != 0;
+}
+
 soft_ext soft_of(ext x) {
     if (x == 0) return soft_ext::from_parts(std::signbit(x), 0, 0);
+    // A normal number crosses as it is held; libm's frexp and ldexp on the
+    // 80-bit type cost more than the whole decimal expansion after them.
+    if (const x87_bits b = bits_of(x); is_normal(b))
+        return soft_ext::from_parts((b.sign_and_exponent & 0x8000) != 0, (b.sign_and_exponent & 0x7FFF) - x87_bias,
+                                    b.significand);
     int exponent = 0;
     const ext fraction = std::frexp(std::fabs(x), &exponent);  // in [0.5, 1)
     const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
@@ -44,7 +71,10 @@ std::optional<ext> power_of_ten(std::size_t n) {
     return x87_of(*value);
 }
 
-int binary_exponent(ext x) { return std::ilogb(x); }
+int binary_exponent(ext x) {
+    if (const x87_bits b = bits_of(x); is_normal(b)) return (b.sign_and_exponent & 0x7FFF) - x87_bias;
+    return std::ilogb(x);
+}
 
 decimal_digits expand(ext x, int count) { return soft_expand(soft_of(x), count); }
 

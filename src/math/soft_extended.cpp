@@ -176,6 +176,33 @@ namespace {
 // integers: what the general expansion below gives, without writing out
 // every digit of the exact value. False where the digits need more than
 // 128 bits (the value is below 10^-2 or so, or 10^18 and above).
+// The decimal digits of `value` (below 10^18), the last at end[-1], over
+// zeros already there. Two digits a step, the upper and the lower nine
+// apart: a chain of eighteen divisions, each waiting on the one before,
+// cost more than the whole expansion around it.
+void write_digits(std::uint64_t value, char* end) {
+    static constexpr char pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    const auto write = [](std::uint32_t part, char* at) {
+        const auto two = [&at](std::uint32_t d) {
+            const std::size_t i = std::size_t{2} * d;
+            *--at = pairs[i + 1];
+            *--at = pairs[i];
+        };
+        for (; part >= 100; part /= 100) two(part % 100);
+        if (part >= 10) {
+            two(part);
+        } else if (part > 0) {
+            *--at = static_cast<char>('0' + part);
+        }
+    };
+    constexpr std::uint64_t billion = 1000000000;
+    write(static_cast<std::uint32_t>(value % billion), end);
+    if (value >= billion) write(static_cast<std::uint32_t>(value / billion), end - 9);
+}
+
 bool expand_in_128_bits(std::uint64_t significand, std::int64_t k, int count, decimal_digits& out) {
     if (k >= 0 || k < -127 || count < 1 || count > 18) return false;
     constexpr std::uint64_t powers[20] = {1ULL,
@@ -234,8 +261,7 @@ bool expand_in_128_bits(std::uint64_t significand, std::int64_t k, int count, de
             ++out.exponent;
         }
         out.digits.assign(static_cast<std::size_t>(count), '0');
-        for (std::size_t i = out.digits.size(); i-- > 0; whole /= 10)
-            out.digits[i] = static_cast<char>('0' + whole % 10);
+        write_digits(whole, out.digits.data() + out.digits.size());
         return true;
     }
     return false;

@@ -425,14 +425,26 @@ TEST(SoftExtAgainstX87, ExpansionsArePrintfs) {
     const auto check = [](const soft_ext& x, int count) {
         char text[128];
         std::snprintf(text, sizeof text, "%.*Le", count - 1, x87_of(x));
-        const decimal_digits d = soft_expand(x, count);
-        const std::string mine = std::string(d.negative ? "-" : "") + d.digits.substr(0, 1) + "." + d.digits.substr(1);
-        char exponent[16];
-        std::snprintf(exponent, sizeof exponent, "e%+03d", d.exponent);
-        ASSERT_EQ(mine + exponent, text);
+        std::vector<decimal_digits> expansions{soft_expand(x, count)};
+#if defined(DZ_X87_EXTENDED)
+        // The x87's, which reads the 80 bits of a normal number itself.
+        expansions.push_back(expand(x87_of(x), count));
+        if (!x.is_zero()) {
+            ASSERT_EQ(binary_exponent(x87_of(x)), std::ilogb(x87_of(x)));
+        }
+#endif
+        for (const decimal_digits& d : expansions) {
+            const std::string mine = std::string(d.negative ? "-" : "") + d.digits.substr(0, 1) +
+                                     (count > 1 ? "." : "") + d.digits.substr(1);
+            char exponent[16];
+            std::snprintf(exponent, sizeof exponent, "e%+03d", d.exponent);
+            ASSERT_EQ(mine + exponent, text);
+        }
     };
     const std::uint64_t n = operand_count() / 10;
     for (std::uint64_t i = 0; i < n; ++i) check(random.value(i % 8 == 0 ? 1100 : 70), 18);
+    // Every count of digits, where they are written two at a time.
+    for (std::uint64_t i = 0; i < n / 10; ++i) check(random.value(70), 1 + static_cast<int>(i % 18));
     for (const soft_ext& x : hard_cases()) {
         check(x, 18);
         check(x, 15);
