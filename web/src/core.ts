@@ -45,8 +45,20 @@ interface CoreModule {
   lengthBytesUTF8(text: string): number;
 }
 
-// Defined by the glue, which the page carries inline before this script.
-declare function createDadavuZiri(options?: object): Promise<CoreModule>;
+// The core's WebAssembly module, which the page carries deflated as base64.
+async function moduleBytes(): Promise<Uint8Array> {
+  const text = document.getElementById("core-module")?.textContent ?? "";
+  const packed = Uint8Array.from(atob(text.trim()), (c) => c.charCodeAt(0));
+  const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream("deflate"));
+  return new Uint8Array(await new Response(stream).arrayBuffer());
+}
+
+// Defined by the glue, which the page carries inline as text and starts
+// when the calculator is first loaded.
+type CoreFactory = (options: { wasmBinary: Uint8Array }) => Promise<CoreModule>;
+declare global {
+  var createDadavuZiri: CoreFactory | undefined;
+}
 
 export type RunOutcome = "completed" | "refused";
 
@@ -428,7 +440,13 @@ export class Calculator {
   private constructor(private readonly module: CoreModule) {}
 
   static async load(): Promise<Calculator> {
-    return new Calculator(await createDadavuZiri());
+    if (window.createDadavuZiri === undefined) {
+      const script = document.createElement("script");
+      script.textContent = document.getElementById("core-script")?.textContent ?? "";
+      document.body.append(script); // runs it, there and then
+    }
+    if (window.createDadavuZiri === undefined) throw new Error("the calculator did not load");
+    return new Calculator(await window.createDadavuZiri({ wasmBinary: await moduleBytes() }));
   }
 
   // The window has just opened: the report area holds the banner.

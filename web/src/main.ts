@@ -177,7 +177,6 @@ const calculator = Calculator.load().then((core) => {
   // As in the window, the first choice's text is selected, ready to be typed over.
   const first = input("fileoutput");
   if (document.activeElement === first) first.select();
-  performance.mark("dz-banner"); // for the page's benchmark
   instrumentDialog = new InstrumentDialog(core, () => {
     if (runShown) showChangePending(true);
     keepSettings();

@@ -162,6 +162,20 @@ test("no request leaves the page while it loads and runs", async ({ page }) => {
   expect(policy).toContain("default-src 'none'");
 });
 
+// The form and the banner paint with the page's first frame, before any
+// of its scripts has run: the HTML holds them as the core opens them.
+test("the form and the banner are in the page before any script runs", async ({ browser }) => {
+  const still = await browser.newContext({ javaScriptEnabled: false });
+  const page = await still.newPage();
+  await page.goto(pageUrl);
+  expect(await notes(page)).toEqual(banner);
+  for (const control of controls) await expect(page.locator(`#${control}`)).toHaveValue(defaults[control]);
+  for (const [control, limit] of Object.entries(limits))
+    await expect(page.locator(`#${control}`)).toHaveAttribute("maxlength", String(limit));
+  await expect(page.locator('label[for="numpairs"]')).toHaveText("number of currency pairsn(1-20)");
+  await still.close();
+});
+
 test("served by a plain static server it works the same", async ({ page }) => {
   const html = readFileSync(pagePath);
   const served: string[] = [];
