@@ -34,7 +34,8 @@ std::string report_file_failure(const dz::disk_report_file& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    dz::disk_report_file report_file(dz::program_directory());
+    // The program's directory is looked up only for a run that writes the file.
+    dz::disk_report_file report_file([] { return dz::program_directory(); });
     const dz::cli::command_line_host host{
         stdout,
         stderr,

@@ -13,6 +13,7 @@
 #include "core/report_file.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,9 @@ bool directory_writable(const std::string& directory);
 class disk_report_file final : public report_sink {
 public:
     explicit disk_report_file(std::string directory) : directory_(std::move(directory)) {}
+    // The directory as `where` says it, asked only when a file is opened or
+    // the directory named: a run that writes no file never asks.
+    explicit disk_report_file(std::function<std::string()> where) : where_(std::move(where)) {}
     ~disk_report_file() override;
     disk_report_file(const disk_report_file&) = delete;
     disk_report_file& operator=(const disk_report_file&) = delete;
@@ -51,7 +55,7 @@ public:
     void discard() noexcept override;
     bool is_open() const override { return handle_ >= 0; }
 
-    const std::string& directory() const { return directory_; }
+    const std::string& directory() const;
     // The file last opened, and the system's error number of its last
     // failure (0 before any) and its words, for a shell user's message.
     const std::string& path() const { return path_; }
@@ -61,8 +65,9 @@ public:
 private:
     [[noreturn]] void fail(int error_number);
 
-    std::string directory_;
-    std::intptr_t handle_ = -1;  // the system's handle of the open file
+    mutable std::string directory_;
+    mutable std::function<std::string()> where_;  // until the directory is asked for
+    std::intptr_t handle_ = -1;                   // the system's handle of the open file
     std::string path_;
     int last_error_ = 0;
 };

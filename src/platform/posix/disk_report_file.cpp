@@ -34,11 +34,19 @@ disk_report_file::~disk_report_file() { discard(); }
 
 std::string disk_report_file::last_error_words() const { return std::strerror(last_error_); }
 
+const std::string& disk_report_file::directory() const {
+    if (where_) {
+        directory_ = where_();
+        where_ = nullptr;
+    }
+    return directory_;
+}
+
 void disk_report_file::open() {
     discard();
     // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about
     // `directory + "/" + name` when it inlines it for arm64.
-    path_ = directory_;
+    path_ = directory();
     path_ += '/';
     path_ += report_file_name;
     int fd = -1;
