@@ -317,45 +317,62 @@ std::optional<ladder_shape> read_ladder_shape(const shape_texts& texts, std::opt
     return shape;
 }
 
+std::vector<std::int64_t> level_lot_hundredths(const ladder_inputs& run) {
+    std::vector<std::int64_t> level_lots;
+    level_lots.reserve(static_cast<std::size_t>(std::max(run.maxorders, 0)));
+    walk_levels(run, [&](std::int32_t, double lot, double, double) { level_lots.push_back(std::llround(lot * 100)); });
+    return level_lots;
+}
+
+void report_orders(const std::vector<std::int64_t>& level_lots, std::int32_t pipstarter,
+                   std::vector<shaped_order>& out) {
+    out.clear();
+    out.reserve(level_lots.size());
+    std::int64_t opens = 0;
+    for (std::size_t i = 0; i < level_lots.size(); ++i) {
+        if (i > 0) opens += std::int64_t{pipstarter} * 10;
+        out.push_back({opens, level_lots[i]});
+    }
+}
+
 std::vector<shaped_order> shaped_orders(const ladder_inputs& run, const std::optional<ladder_shape>& shape) {
     std::vector<shaped_order> orders;
-    orders.reserve(static_cast<std::size_t>(std::max(run.maxorders, 0)));
-    // The report's level lots, in hundredths, which its rounded lots are exactly.
-    std::vector<std::int64_t> level_lots;
-    level_lots.reserve(orders.capacity());
-    walk_levels(run, [&](std::int32_t, double lot, double, double) { level_lots.push_back(std::llround(lot * 100)); });
-    const std::vector<std::int64_t> steps = shape ? steps_of(run, *shape) : std::vector<std::int64_t>();
+    const std::vector<std::int64_t> level_lots = level_lot_hundredths(run);
+    if (!shape) {
+        report_orders(level_lots, run.pipstarter, orders);
+        return orders;
+    }
+    orders.reserve(level_lots.size());
+    const std::vector<std::int64_t> steps = steps_of(run, *shape);
     std::int64_t opens = 0;
     for (std::int32_t k = 1; k <= run.maxorders; ++k) {
         const auto i = static_cast<std::size_t>(k - 1);
         shaped_order o;
-        if (k > 1) opens += shape ? steps[i - 1] : std::int64_t{run.pipstarter} * 10;
+        if (k > 1) opens += steps[i - 1];
         o.opens_tenths = opens;
         std::int64_t lot = level_lots[i];
-        if (shape) {
-            switch (shape->lot) {
-                case ladder_shape::lot_kind::report:
-                    break;
-                case ladder_shape::lot_kind::every:
-                    lot = level_lots[i / static_cast<std::size_t>(shape->every)];
-                    break;
-                case ladder_shape::lot_kind::add:
-                    lot = level_lots[0] + (k - 1) * shape->lot_add;
-                    break;
-                case ladder_shape::lot_kind::sum:
-                    // The sum of the two before as they were, before the cap:
-                    // a sequence that only grows caps alike either way.
-                    lot = k <= 2 ? level_lots[0] : orders[i - 1].lot_hundredths + orders[i - 2].lot_hundredths;
-                    break;
-                case ladder_shape::lot_kind::list:
-                    lot = shape->lots[std::min(i, shape->lots.size() - 1)];
-                    break;
-            }
+        switch (shape->lot) {
+            case ladder_shape::lot_kind::report:
+                break;
+            case ladder_shape::lot_kind::every:
+                lot = level_lots[i / static_cast<std::size_t>(shape->every)];
+                break;
+            case ladder_shape::lot_kind::add:
+                lot = level_lots[0] + (k - 1) * shape->lot_add;
+                break;
+            case ladder_shape::lot_kind::sum:
+                // The sum of the two before as they were, before the cap:
+                // a sequence that only grows caps alike either way.
+                lot = k <= 2 ? level_lots[0] : orders[i - 1].lot_hundredths + orders[i - 2].lot_hundredths;
+                break;
+            case ladder_shape::lot_kind::list:
+                lot = shape->lots[std::min(i, shape->lots.size() - 1)];
+                break;
         }
         o.lot_hundredths = lot;
         orders.push_back(o);
     }
-    if (shape && shape->max_lot)
+    if (shape->max_lot)
         for (shaped_order& o : orders) o.lot_hundredths = std::min(o.lot_hundredths, *shape->max_lot);
     return orders;
 }

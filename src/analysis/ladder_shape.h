@@ -79,6 +79,13 @@ struct shaped_order {
 // ladder, a step of pipstarter and the level lots).
 std::vector<shaped_order> shaped_orders(const ladder_inputs& run, const std::optional<ladder_shape>& shape);
 
+// The report's level lots in hundredths, which its rounded lots are
+// exactly: levels 1 to max orders.
+std::vector<std::int64_t> level_lot_hundredths(const ladder_inputs& run);
+// The report's ladder of those lots: its orders a pipstarter apart.
+void report_orders(const std::vector<std::int64_t>& level_lots, std::int32_t pipstarter,
+                   std::vector<shaped_order>& out);
+
 // Why `shape` cannot run with the run's pipstarter and max orders: a step
 // that falls below 1 pip ("the step of order 7 would be 0.5 pips: ...");
 // none when it can.

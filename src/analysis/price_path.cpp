@@ -19,7 +19,9 @@ namespace {
 // decides between two outcomes (the stop-out at an order's open or just
 // before it): 2^-60 of their size, a few hundred units of the last place.
 bool reaches(const ext& value, const ext& mark) {
-    const ext slack = mark / ext(1152921504606846976ULL);  // 2^60
+    // Times 2^-60, exactly as divided by 2^60: a scaling by a power of two
+    // is rounded once either way, and a multiplication costs less.
+    const ext slack = mark * ext(0x1p-60);
     return value >= mark - (slack < 0 ? -slack : slack);
 }
 
@@ -94,17 +96,26 @@ std::optional<path_settings> read_path_settings(const path_texts& texts, std::op
     return settings;
 }
 
-std::optional<std::int32_t> order_below_zero(const ladder_inputs& run, const path_quote& quote, ladder_side side,
-                                             const std::optional<ladder_shape>& shape) {
+namespace {
+
+std::optional<std::int32_t> first_below_zero(const std::vector<shaped_order>& orders, const path_quote& quote,
+                                             ladder_side side) {
     if (side == ladder_side::sell) return std::nullopt;
     const ext first = typed_decimal(quote.price) * pips_per_unit(quote);
-    const std::vector<shaped_order> orders = shaped_orders(run, shape);
     for (std::size_t i = 0; i < orders.size(); ++i) {
         // At or below 0 counts a price that is 0 but for the last unit of
         // the extended type as 0.
         if (reaches(ext(orders[i].opens_tenths) / 10, first)) return static_cast<std::int32_t>(i + 1);
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::int32_t> order_below_zero(const ladder_inputs& run, const path_quote& quote, ladder_side side,
+                                             const std::optional<ladder_shape>& shape) {
+    if (side == ladder_side::sell) return std::nullopt;
+    return first_below_zero(shaped_orders(run, shape), quote, side);
 }
 
 ext path_quote::smallest_price() const { return jpy_quote ? ext(1) / 1000 : ext(1) / 100000; }
@@ -240,8 +251,11 @@ struct open_orders {
 
 }  // namespace
 
-price_path path_of(const ladder_inputs& run, const path_settings& settings, const std::optional<instrument>& traded,
-                   path_detail detail) {
+namespace {
+
+// What a path holds that its orders leave alone: its settings and money.
+price_path path_frame(const ladder_inputs& run, const path_settings& settings,
+                      const std::optional<instrument>& traded) {
     price_path path;
     path.settings = settings;
     path.typed_spread = typed_decimal(settings.spread);
@@ -256,12 +270,20 @@ price_path path_of(const ladder_inputs& run, const path_settings& settings, cons
                                                                       : path.money.pip_value;
     path.per_level = static_cast<std::int64_t>(settings.level_orders) * run.numpairs;
     path.leverage = run.accountleverage;
-    const std::size_t n = static_cast<std::size_t>(run.maxorders > 0 ? run.maxorders : 0);
-    path.orders.reserve(n);
+    if (settings.balance) path.typed_balance = typed_decimal(*settings.balance);
+    // The share of the margin the broker keeps, with a balance and a level.
+    if (settings.balance && settings.stop_out_level) path.kept_share = typed_decimal(*settings.stop_out_level) / 100;
+    return path;
+}
+
+// The orders into `path`, and each one's open in the path's units into
+// `opens`; with path_detail::stop_out, their lots alone.
+void place_orders(price_path& path, const std::vector<shaped_order>& shaped, path_detail detail,
+                  std::vector<std::int64_t>& opens) {
+    const std::size_t n = shaped.size();
     // Lots in hundredths, which the rounded lots are exactly, and opens in
     // the path's units: the sums of the lots and of the lots times their
     // opens are then exact integers.
-    const std::vector<shaped_order> shaped = shaped_orders(run, settings.shape);
     const bool tenths =
         std::any_of(shaped.begin(), shaped.end(), [](const shaped_order& o) { return o.opens_tenths % 10 != 0; });
     path.units_per_pip = tenths ? 10 : 1;
@@ -269,35 +291,45 @@ price_path path_of(const ladder_inputs& run, const path_settings& settings, cons
     const ext units = ext(path.units_per_pip);
     std::int64_t lots = 0;
     ext weighted = 0;
+    path.orders.clear();
+    path.lots_held.clear();
+    path.lots_weighted.clear();
+    opens.clear();
+    if (detail == path_detail::table) path.orders.reserve(n);
     path.lots_held.reserve(n);
     path.lots_weighted.reserve(n);
+    opens.reserve(n);
     for (std::size_t i = 0; i < shaped.size(); ++i) {
         const std::int64_t hundredths = shaped[i].lot_hundredths;
-        const std::int64_t opens = shaped[i].opens_tenths / tenths_per_unit;
+        const std::int64_t units_open = shaped[i].opens_tenths / tenths_per_unit;
         lots += hundredths;
-        weighted += ext(hundredths) * ext(opens);
+        weighted += ext(hundredths) * ext(units_open);
         path.lots_held.push_back(lots);
         path.lots_weighted.push_back(weighted);
+        opens.push_back(units_open);
+        if (detail == path_detail::stop_out) continue;
         path_order o;
         o.order = static_cast<std::int32_t>(i + 1);
         o.opens_tenths = shaped[i].opens_tenths;
         o.lot_hundredths = hundredths;
-        o.opens_at = ext(opens) / units;
+        o.opens_at = ext(units_open) / units;
         if (path.quote) o.price = path.money.price_pips(o.opens_at) / path.money.per_unit;
         path.orders.push_back(o);
     }
-    if (path.orders.empty()) return path;
-    // An order's open in the path's units, exactly.
-    const auto units_at = [&](const path_order& o) {
-        const std::int64_t at = o.opens_tenths / tenths_per_unit;  // whole: the units were chosen so
-        return ext(at);
-    };
+}
 
+// Price running through the orders placed, opening at `opens`: the orders
+// that open, the refusal, the stop-out or why none comes, and with
+// path_detail::table each order's figures and the break-even.
+void walk_orders(price_path& path, const std::vector<std::int64_t>& opens, path_detail detail) {
+    const std::size_t n = opens.size();
+    if (n == 0) return;
+    const path_settings& settings = path.settings;
+    const ext units = ext(path.units_per_pip);
     const bool has_balance = settings.balance.has_value();
-    const ext balance = has_balance ? typed_decimal(*settings.balance) : ext(0);
-    // The share of the margin the broker keeps, with a balance and a level.
+    const ext& balance = path.typed_balance;
     const bool kept = has_balance && settings.stop_out_level.has_value();
-    const ext kept_share = kept ? typed_decimal(*settings.stop_out_level) / 100 : ext(0);
+    const ext& kept_share = path.kept_share;
     const auto orders = [&](std::size_t count) { return open_orders{path, count}; };
     const auto equity = [&](std::size_t count, const ext& pips) { return balance - orders(count).loss(pips); };
 
@@ -353,11 +385,11 @@ price_path path_of(const ladder_inputs& run, const path_settings& settings, cons
             case path_money::kind::quote_account:
             case path_money::kind::cross:
                 slope = -held_lots * m.pip_value -
-                        level * held_lots * m.contract * m.quote_worth * m.toward / (m.per_unit * run.accountleverage);
+                        level * held_lots * m.contract * m.quote_worth * m.toward / (m.per_unit * path.leverage);
                 break;
             case path_money::kind::base_account: {
                 const ext commission = held_lots * path.typed_commission;
-                const ext held = balance - commission - level * held_lots * m.contract / run.accountleverage;
+                const ext held = balance - commission - level * held_lots * m.contract / path.leverage;
                 at = room * open.price_units(from) / units;
                 slope = held * m.toward - m.contract * held_lots;
                 break;
@@ -376,7 +408,7 @@ price_path path_of(const ladder_inputs& run, const path_settings& settings, cons
     std::optional<stop_solution> stop;
     std::size_t opened = 0;
     for (std::size_t k = 1; k <= n; ++k) {
-        const ext at = units_at(path.orders[k - 1]);
+        const ext at = ext(opens[k - 1]);
         // Free margin must cover the order's margin once it is open, with
         // its spread and commission charged.
         if (has_balance && !reaches(equity(k, at), orders(k).margin(at))) {
@@ -394,7 +426,7 @@ price_path path_of(const ladder_inputs& run, const path_settings& settings, cons
         // Price opens the next order first when the room lasts to its open;
         // at exactly that pip the next order is open.
         if (k < n) {
-            const ext next = units_at(path.orders[k]);
+            const ext next = ext(opens[k]);
             if (reaches(equity(k, next), kept_share * orders(k).margin(next))) continue;
         }
         stop = stop_from(k, at);
@@ -404,9 +436,8 @@ price_path path_of(const ladder_inputs& run, const path_settings& settings, cons
     if (kept && opened == 0) path.without_stop_out = no_stop_out::no_order;
 
     for (path_order& o : path.orders) {
-        if (detail == path_detail::stop_out) break;
-        const ext at = units_at(o);
         const auto k = static_cast<std::size_t>(o.order);
+        const ext at = ext(opens[k - 1]);
         if (k <= opened) {
             o.status = order_status::open;
         } else if (stop && at > stop->at) {
@@ -437,13 +468,37 @@ price_path path_of(const ladder_inputs& run, const path_settings& settings, cons
         out.pips = stop->at / units;
         out.orders_open = static_cast<std::int32_t>(opened);
         out.before_last_order = opened < n;
-        if (!out.before_last_order) out.beyond_last_order = (stop->at - units_at(path.orders.back())) / units;
+        if (!out.before_last_order) out.beyond_last_order = (stop->at - ext(opens.back())) / units;
         if (path.quote) out.price = stop->price_units / (path.money.per_unit * units);
         path.stop_out = out;
         path.without_stop_out = no_stop_out::none;
         path.stop_out->loss = stop->loss ? *stop->loss : floating_loss_at(path, out.pips);
     }
+}
+
+}  // namespace
+
+price_path path_of(const ladder_inputs& run, const path_settings& settings, const std::optional<instrument>& traded,
+                   path_detail detail) {
+    price_path path = path_frame(run, settings, traded);
+    std::vector<std::int64_t> opens;
+    place_orders(path, shaped_orders(run, settings.shape), detail, opens);
+    walk_orders(path, opens, detail);
     return path;
+}
+
+stop_out_paths::stop_out_paths(const ladder_inputs& run, const path_settings& settings,
+                               const std::optional<instrument>& traded)
+    : frame_(path_frame(run, settings, traded)) {}
+
+const price_path* stop_out_paths::of(const std::vector<std::int64_t>& level_lots, std::int32_t pipstarter) {
+    report_orders(level_lots, pipstarter, shaped_);
+    if (frame_.quote && first_below_zero(shaped_, *frame_.quote, frame_.settings.side)) return nullptr;
+    path_ = frame_;
+    path_.pipstarter = pipstarter;
+    place_orders(path_, shaped_, path_detail::stop_out, opens_);
+    walk_orders(path_, opens_, path_detail::stop_out);
+    return &path_;
 }
 
 namespace {

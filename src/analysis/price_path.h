@@ -183,9 +183,13 @@ struct path_money {
 
 struct price_path {
     path_settings settings;
-    // The spread and the commission as typed (typed_decimal), read once.
+    // The spread, the commission and the balance as typed (typed_decimal),
+    // read once, and the share of the margin the broker keeps (with a
+    // balance and a stop-out level; 0 without).
     ext typed_spread = 0;
     ext typed_commission = 0;
+    ext typed_balance = 0;
+    ext kept_share = 0;
     std::int32_t numpairs = 1;   // every pair runs the same ladder against the one account
     bool standardlot = true;     // the account type its lots are of
     bool no_instrument = false;  // the account type's own figures, with no instrument
@@ -230,13 +234,34 @@ std::optional<std::string> price_refusal(const ladder_inputs& run, const std::op
 // traded (none for the account type's own figures); with a pair, no order
 // of the run may open at or below 0 (see above). The pip value and lot
 // margin are the run's, taken from the prices as typed (typed_figures_of).
-// With path_detail::stop_out the path holds its orders' opens, lots and
-// prices, the orders opened, the refusal and the stop-out (or why none
-// comes), the same as in the whole path, and no more: no order's status,
-// loss, margin or break-even, and no break-even of the path.
+// With path_detail::stop_out the path holds its orders' lots, the orders
+// opened, the refusal and the stop-out (or why none comes), the same as in
+// the whole path, and no more: no orders, and no break-even.
 enum class path_detail { table, stop_out };
 price_path path_of(const ladder_inputs& run, const path_settings& settings, const std::optional<instrument>& traded,
                    path_detail detail = path_detail::table);
+
+// The stop-outs of the report's ladders of one run at other boosters and
+// pipstarters (the survival map's cells), each what path_of() with
+// path_detail::stop_out gives for that ladder, and no more: not even the
+// orders, only their lots. What the ladders share (the settings, the money)
+// is read once, and every path reuses the last one's room.
+class stop_out_paths {
+public:
+    // `settings` without a shape: the report's ladder.
+    stop_out_paths(const ladder_inputs& run, const path_settings& settings, const std::optional<instrument>& traded);
+    // The path of the ladder with these level lots (level_lot_hundredths()
+    // of its booster) and `pipstarter`, which holds until the next call;
+    // none where the ladder would open an order at a price at or below 0
+    // (price_refusal() has words for it).
+    const price_path* of(const std::vector<std::int64_t>& level_lots, std::int32_t pipstarter);
+
+private:
+    price_path frame_;
+    price_path path_;
+    std::vector<shaped_order> shaped_;
+    std::vector<std::int64_t> opens_;
+};
 
 // How many of the path's orders open at or before its stop-out's pips: where
 // the stop-out falls among the table's rows, orders that are refused

@@ -4,6 +4,7 @@
 #include "analysis/survival_map.h"
 
 #include "analysis/affordability.h"
+#include "analysis/ladder_shape.h"
 #include "analysis/ladder_table.h"
 #include "core/ladder.h"
 #include "core/parse.h"
@@ -157,22 +158,31 @@ void add_broker_stop_outs(survival_map& map, const ladder_inputs& inputs, const 
     map.best.reset();
     map.most_stop_out_pips = 0;
     calc_state s = state_of(inputs);
+    // Each cell's path as path_of() finds it, from what they share; a
+    // booster column's level lots are rounded once for its cells.
+    stop_out_paths paths(s, on_path, traded);
+    std::vector<std::int64_t> level_lots;
+    int lots_of = -1;  // the column they are of
     for (std::size_t i = 0; i < map.cells.size(); ++i) {
         survival_cell& cell = map.cells[i];
         s.booster = survival_booster(cell.column);
         s.pipstarter = survival_pipstarter(cell.row);
-        cell.below_zero = price_refusal(s, traded, on_path.side).has_value();
+        if (cell.column != lots_of) {
+            level_lots = level_lot_hundredths(s);
+            lots_of = cell.column;
+        }
+        const price_path* path = paths.of(level_lots, s.pipstarter);
+        cell.below_zero = path == nullptr;
         cell.stop_out_pips.reset();
         cell.orders_open_at_stop_out = 0;
         cell.without_stop_out = no_stop_out::none;
-        if (!cell.below_zero) {
-            const price_path path = path_of(s, on_path, traded, path_detail::stop_out);
-            if (path.stop_out) {
-                cell.stop_out_pips = path.stop_out->pips;
-                cell.orders_open_at_stop_out = path.stop_out->orders_open;
-                map.most_stop_out_pips = std::max(map.most_stop_out_pips, path.stop_out->pips);
+        if (path != nullptr) {
+            if (path->stop_out) {
+                cell.stop_out_pips = path->stop_out->pips;
+                cell.orders_open_at_stop_out = path->stop_out->orders_open;
+                map.most_stop_out_pips = std::max(map.most_stop_out_pips, path->stop_out->pips);
             }
-            cell.without_stop_out = path.without_stop_out;
+            cell.without_stop_out = path->without_stop_out;
         }
         const bool qualifies = cell.holds_run_lots && cell.opens_an_order();
         if (qualifies && (!map.best || better_cell(cell, map.cells[*map.best]))) map.best = i;

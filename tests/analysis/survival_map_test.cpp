@@ -10,6 +10,7 @@
 #include "analysis/affordability.h"
 #include "analysis/ladder_table.h"
 #include "analysis/price_path.h"
+#include "core/instrument.h"
 #include "core/ladder.h"
 #include "formats/survival_text.h"
 #include "support/fake_view.h"
@@ -17,10 +18,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace dz {
 namespace {
@@ -167,6 +170,71 @@ TEST(SurvivalMap, ItsDepthsAreTheBalanceAnswersForManyInputs) {
             }
         }
     }
+}
+
+// The map reads each cell's stop-out from what its paths share, one path
+// after another: over instruments of every kind of money, both sides, costs
+// and prices that put a buy ladder below 0, each cell is its own path.
+TEST(SurvivalMap, ItsStopOutsAreEachCellsOwnPathForEveryKindOfMoney) {
+    struct traded_case {
+        const char *pair, *account, *price, *rate;
+    };
+    const traded_case instruments[] = {
+        {"EURJPY", "USD", "163.45", "USDJPY=151.20"},  // a cross
+        {"USDJPY", "USD", "2.00", nullptr},            // a pip converted at the price, low enough to reach 0
+        {"EURUSD", "USD", "0.0150", nullptr},          // the quote's own money, near 0 too
+        {"GBPUSD", "EUR", "1.27", "EURUSD=1.08"},
+    };
+    std::mt19937 random(20270104);
+    int below_zero = 0;
+    int stopped_out = 0;
+    int not_stopped_out = 0;
+    for (int n = 0; n < 16; ++n) {
+        const traded_case& t = instruments[static_cast<std::size_t>(n) % std::size(instruments)];
+        instrument_texts pair_texts;
+        pair_texts.pair = t.pair;
+        pair_texts.account_currency = t.account;
+        pair_texts.price = t.price;
+        if (t.rate != nullptr) pair_texts.rate = t.rate;
+        std::optional<instrument_refusal> refused;
+        const std::optional<instrument> traded = read_instrument(pair_texts, "", refused);
+        ASSERT_TRUE(traded) << t.pair;
+        calc_state in;
+        accept({{"numpairs", n % 3 == 0 ? "20" : "2"}, {"startlot", n % 2 ? "0.1" : "3"}, {"maxorders", "14"}}, in);
+        in.pip_value = 0;  // the path takes its money from the instrument
+        path_settings settings;
+        settings.side = n % 2 ? ladder_side::sell : ladder_side::buy;
+        settings.stop_out_level = std::uniform_int_distribution<int>(0, 1)(random) ? 50.0 : 20.0;
+        settings.spread = n % 4 == 1 ? 1.5 : 0;
+        settings.commission = n % 4 == 2 ? 7 : 0;
+        const double balance = std::array{2000.0, 50000.0, 1e7, 1e15}[static_cast<std::size_t>(n) % 4];
+        SCOPED_TRACE(std::string(t.pair) + " case " + std::to_string(n));
+        const survival_map map = survival(in, balance, settings, traded);
+        for (const survival_cell& cell : map.cells) {
+            calc_state s = in;
+            s.booster = survival_booster(cell.column);
+            s.pipstarter = survival_pipstarter(cell.row);
+            ASSERT_EQ(cell.below_zero, price_refusal(s, traded, settings.side).has_value());
+            below_zero += cell.below_zero ? 1 : 0;
+            if (cell.below_zero) continue;
+            path_settings own = settings;
+            own.balance = balance;
+            const price_path path = path_of(s, own, traded);
+            ASSERT_EQ(cell.stop_out_pips.has_value(), path.stop_out.has_value()) << cell.column << "," << cell.row;
+            if (!path.stop_out && path.orders_opened > 0) ++not_stopped_out;
+            if (path.stop_out) {
+                ++stopped_out;
+                ASSERT_EQ(*cell.stop_out_pips, path.stop_out->pips) << cell.column << "," << cell.row;
+                ASSERT_EQ(cell.orders_open_at_stop_out, path.stop_out->orders_open);
+            }
+            ASSERT_EQ(cell.without_stop_out, path.without_stop_out) << cell.column << "," << cell.row;
+        }
+    }
+    // The cases reach each: cells below 0, cells that a stop-out closes, and
+    // cells that open orders and that none closes.
+    EXPECT_GT(below_zero, 0);
+    EXPECT_GT(stopped_out, 0);
+    EXPECT_GT(not_stopped_out, 0);
 }
 
 // The front ends ask for cells by column and row, wherever a pointer or a
