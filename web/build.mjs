@@ -4,10 +4,10 @@
 
 // Makes the one self-contained page DadavuZiri.html: the template with its
 // styles, the form and the banner as the core opens them, the region
-// currencies, the core compiled to WebAssembly (its glue, and its module
-// compressed), the page's own script and the script of the ladder's views,
-// each kept as text until the page starts it, and the few lines that start
-// the page after its first frame, all inline.
+// currencies, the core compiled to WebAssembly (its glue and its module),
+// the page's own script and the script of the ladder's views, each packed
+// until the page starts it, and the few lines that start the page after
+// its first frame, all inline.
 //   node build.mjs CORE_JS REGION_CURRENCIES_JSON OUT_HTML [VERSION]
 
 import { build, transform } from "esbuild";
@@ -85,17 +85,21 @@ const regions = JSON.parse(await readFile(regionsFile, "utf8"));
 // The desktop's icon, inline: the page asks nothing of a server, not even a favicon.
 const icon = await readFile(here("../data/org.dadavuziri.DadavuZiri.svg"));
 
+// Deflated, as base64: the page unpacks each when it starts it (src/packed.ts).
+/** @param {string | Buffer} content */
+const packed = (content) => deflateSync(content, { level: 9 }).toString("base64");
+
 /** @type {Record<string, string>} */
 const parts = {
   STYLE: style.code.trim(),
   ICON: `data:image/svg+xml;base64,${icon.toString("base64")}`,
   LOCALES: locales.map((l) => `<option value="${l}"></option>`).join(""),
   REGION_CURRENCIES: JSON.stringify(regions),
-  CORE: core.trim(),
-  CORE_MODULE: deflateSync(coreModule, { level: 9 }).toString("base64"),
+  CORE: packed(core.trim()),
+  CORE_MODULE: packed(coreModule),
   START: start,
-  SCRIPT: script,
-  VIEWS: views,
+  SCRIPT: packed(script),
+  VIEWS: packed(views),
   VERSION: version.replace(/[^0-9A-Za-z.+-]/g, ""),
 };
 for (const [name, text] of Object.entries(parts)) {

@@ -5,6 +5,7 @@
 // state behind a few C functions (src/web/page_api.h). Texts cross as UTF-8.
 
 import type { MoneySettings } from "./money";
+import { run, unpackedBytes, unpackedText } from "./packed";
 
 // What emscripten's glue gives for the functions the build exports
 // (src/web/page_api.h): each answers one JSON document.
@@ -45,16 +46,8 @@ interface CoreModule {
   lengthBytesUTF8(text: string): number;
 }
 
-// The core's WebAssembly module, which the page carries deflated as base64.
-async function moduleBytes(): Promise<Uint8Array> {
-  const text = document.getElementById("core-module")?.textContent ?? "";
-  const packed = Uint8Array.from(atob(text.trim()), (c) => c.charCodeAt(0));
-  const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream("deflate"));
-  return new Uint8Array(await new Response(stream).arrayBuffer());
-}
-
-// Defined by the glue, which the page carries inline as text and starts
-// when the calculator is first loaded.
+// Defined by the glue, which the page carries packed and starts when the
+// calculator is first loaded.
 type CoreFactory = (options: { wasmBinary: Uint8Array }) => Promise<CoreModule>;
 declare global {
   var createDadavuZiri: CoreFactory | undefined;
@@ -440,13 +433,10 @@ export class Calculator {
   private constructor(private readonly module: CoreModule) {}
 
   static async load(): Promise<Calculator> {
-    if (window.createDadavuZiri === undefined) {
-      const script = document.createElement("script");
-      script.textContent = document.getElementById("core-script")?.textContent ?? "";
-      document.body.append(script); // runs it, there and then
-    }
+    const [glue, wasmBinary] = await Promise.all([unpackedText("core-script"), unpackedBytes("core-module")]);
+    if (window.createDadavuZiri === undefined) run(glue);
     if (window.createDadavuZiri === undefined) throw new Error("the calculator did not load");
-    return new Calculator(await window.createDadavuZiri({ wasmBinary: await moduleBytes() }));
+    return new Calculator(await window.createDadavuZiri({ wasmBinary }));
   }
 
   // The window has just opened: the report area holds the banner.

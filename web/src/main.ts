@@ -7,6 +7,7 @@
 
 import { Calculator, controls, type InstrumentTexts } from "./core";
 import { download } from "./download";
+import { run, unpackedText } from "./packed";
 import { showHelp } from "./help";
 import { InstrumentDialog } from "./instrument_dialog";
 import { buildSettingFields } from "./setting_fields";
@@ -107,14 +108,13 @@ function setUpMoney(core: Calculator): void {
 
 let instrumentDialog: InstrumentDialog | null = null;
 
-// The ladder's views, a script the page carries as text and starts after
-// the banner, or at the first run if that comes sooner.
+// The ladder's views, a script the page carries packed, unpacked with the
+// core and started after the banner, or at the first run if that comes sooner.
 let views: Views | null = null;
+let viewsScript = "";
 function viewsOf(core: Calculator): Views {
   if (views === null) {
-    const script = document.createElement("script");
-    script.textContent = document.getElementById("views-script")?.textContent ?? "";
-    document.body.append(script); // runs it, there and then
+    if (window.dzSetUpViews === undefined) run(viewsScript);
     if (window.dzSetUpViews === undefined) throw new Error("the ladder's views did not load");
     // "Use these settings": typed into the booster, pipstarter and max orders
     // (the orders the cell carries, so that the run is the ladder it describes), then Calculate.
@@ -157,7 +157,8 @@ function buildViews(core: Calculator): void {
     element.textContent = words[element.dataset.words ?? ""] ?? "";
 }
 
-const calculator = Calculator.load().then((core) => {
+const calculator = Promise.all([Calculator.load(), unpackedText("views-script")]).then(([core, script]) => {
+  viewsScript = script;
   core.create();
   buildForm(core);
   buildViews(core);
