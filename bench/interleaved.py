@@ -12,22 +12,37 @@ a replacement for them.
     bench/interleaved.py TURNS 'COMMAND A' 'COMMAND B'
 """
 import json
+import os
 import shlex
+import shutil
 import statistics
-import subprocess
 import sys
 import time
 
 
+NULL = os.open(os.devnull, os.O_WRONLY)
+# The program found once, and started with posix_spawn: less of the
+# harness's own time in each figure than subprocess.run's.
+SILENT = [(os.POSIX_SPAWN_DUP2, NULL, 1), (os.POSIX_SPAWN_DUP2, NULL, 2)]
+
+
 def wall(command):
     start = time.perf_counter()
-    subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+    pid = os.posix_spawn(command[0], command, os.environ, file_actions=SILENT)
+    os.waitpid(pid, 0)
     return time.perf_counter() - start
+
+
+def resolved(command):
+    program = command[0] if "/" in command[0] else shutil.which(command[0])
+    if program is None:
+        sys.exit(f"interleaved.py: {command[0]}: not found")
+    return [program, *command[1:]]
 
 
 def main():
     turns = int(sys.argv[1])
-    a, b = shlex.split(sys.argv[2]), shlex.split(sys.argv[3])
+    a, b = resolved(shlex.split(sys.argv[2])), resolved(shlex.split(sys.argv[3]))
     for _ in range(10):
         wall(a)
         wall(b)

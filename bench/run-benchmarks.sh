@@ -46,6 +46,9 @@ python3 bench/extended_turns.py "$runs" "$bin/core_bench" "$bin/core_bench_soft"
 if [ -n "${DZ_BASELINE_CORE_BENCH:-}" ]; then
     python3 bench/extended_turns.py "$runs" "$DZ_BASELINE_CORE_BENCH" "$bin/core_bench_soft" >"$out/baseline.json"
     echo "${DZ_BASELINE_NAME:-$DZ_BASELINE_CORE_BENCH}" >"$out/baseline.name"
+    echo "the map, the path's CSV and the odds against that build, in turns ..."
+    python3 bench/extended_turns.py "$runs" "$DZ_BASELINE_CORE_BENCH" "$bin/core_bench" \
+        '^(survival_map_largest|path_largest_csv|odds_largest_drift)$' >"$out/against.json"
 fi
 echo "the software extended type against the x87, 10^8 operands per operation ..."
 start=$(date +%s)
@@ -139,15 +142,18 @@ rows = [(core, "run_defaults", "one run, window defaults, to the report lines", 
          "the whole ladder table and the three answers for a balance, largest inputs", "50 µs"),
         (core, "render_money_alone", "one \"%m\" rendering", ""),
         (core, "survival_map_every_cell_at_the_limit",
-         "the survival map, 420 cells, each ladder 20 orders deep (20 pairs, largest balance)", "2 ms"),
-        (core, "survival_map_largest", "the survival map for the largest inputs and balance", "2 ms"),
+         "the survival map, 420 cells, each ladder 20 orders deep (20 pairs, largest balance)", "0.5 ms"),
+        (core, "survival_map_largest", "the survival map for the largest inputs and balance, by the report's measure",
+         "0.5 ms"),
+        (core, "survival_map_broker", "the same map with the broker's stop-out on each cell's path, trading EURJPY in a USD account",
+         f"{core['survival_map_largest']['real_time'] * 4:.0f} {core['survival_map_largest']['time_unit']} (4 times the map above)"),
         (core, "path_defaults", "the price path of the window's defaults, with a balance and a stop-out level", "20 µs"),
         (core, "path_defaults_csv", "the same and its table as CSV", "20 µs"),
         (core, "path_largest", "the price path, 20 orders of 20 pairs trading EURJPY in a USD account", "20 µs"),
         (core, "path_largest_csv", "the same and its table as CSV", "20 µs"),
         (core, "odds_defaults", "the odds of the window's defaults' path (9 orders), with a volatility and swap", "5 µs"),
         (core, "odds_defaults_drift", "the same with a drift", "5 µs"),
-        (core, "odds_largest_drift", "the odds of 20 orders of 20 pairs, with a drift", "5 µs"),
+        (core, "odds_largest_drift", "the odds of 20 orders of 20 pairs, with a drift", "4 µs"),
         (core, "path_largest_shaped", "the same path of a shaped ladder: steps × 1.25, lots the sum of the two before, a cap", "20 µs"),
         (core, "path_largest_shaped_csv", "the same and its table as CSV", "20 µs"),
         (core, "odds_largest_shaped_drift", "the odds of that shaped ladder, 20 orders of 20 pairs, with a drift", "5 µs"),
@@ -189,6 +195,19 @@ if os.path.exists(f"{out}/baseline.json"):
         low, high = e["ratio_quartiles"]
         print(f"| {what} (`{name_}`) | {e['x87_ns']:.0f} ns | {e['soft_ns']:.0f} ns | "
               f"{e['ratio_median']:.3f} ({low:.3f}–{high:.3f}) | 1.5 |")
+if os.path.exists(f"{out}/against.json"):
+    against = json.load(open(f"{out}/against.json"))
+    name = open(f"{out}/baseline.name").read().strip()
+    print(f"\nThis build's x87 `core_bench` against {name}'s, in turns (`bench/extended_turns.py {runs} BASELINE "
+          "build/release/bench/core_bench FILTER`; the ratio is this build's time over the baseline's):\n")
+    print("| benchmark | baseline | this build | ratio, median (quartiles) | goal |\n|---|---|---|---|---|")
+    for name_, goal in [("survival_map_largest", "0.40"), ("path_largest_csv", "0.80"), ("odds_largest_drift", "0.80")]:
+        if name_ not in against:
+            continue
+        e = against[name_]
+        low, high = e["ratio_quartiles"]
+        print(f"| `{name_}` | {e['x87_ns']:.0f} | {e['soft_ns']:.0f} | {e['ratio_median']:.3f} ({low:.3f}–{high:.3f}) | {goal} |")
+    print("\nThe times are Google Benchmark's, in each benchmark's own unit (µs for the map, ns for the rest).")
 seconds = open(f"{out}/differential.seconds").read().strip()
 result = " ".join(" ".join(l.split()) for l in open(f"{out}/differential.txt") if l.strip() and not l.startswith("Running main"))
 print(f"\n`scripts/differential.sh 100000000` (10^8 random operands per operation against the x87, bit for bit: "
@@ -205,7 +224,7 @@ print("| where | program | wall time (mean ± σ) | ratio to floor | goal | peak
 print("|---|---|---|---|---|---|---|")
 for label, where, goal in [("offscreen", "QT_QPA_PLATFORM=offscreen", "1.10"),
                            ("xvfb", "QT_QPA_PLATFORM=xcb under Xvfb", "1.10"),
-                           ("cli", "LC_ALL=en_US.UTF-8", "1.20")]:
+                           ("cli", "LC_ALL=en_US.UTF-8", "1.10")]:
     res = json.load(open(f"{out}/{label}.json"))["results"]
     prog, floor = res[0], res[1]
     kib_p = int(open(f"{out}/{label}.program.kib").read()); kib_f = int(open(f"{out}/{label}.floor.kib").read())
@@ -221,7 +240,7 @@ print(f"\nCommands: `hyperfine -N --warmup 10 --runs {runs} PROGRAM FLOOR` with 
 print("\n### The same pairs in turns\n")
 print(f"`bench/interleaved.py {runs} PROGRAM FLOOR` runs the two in turns (program, floor, floor, program, ...) after "
       "10 warm-up pairs, so both see the same drift of the machine's speed; the ratio is the median of the "
-      "per-turn ratios, with its quartiles. A check on the table above, not the goal's figure.\n")
+      "per-turn ratios, with its quartiles: the figure the goals above are held to.\n")
 print("| where | program | median wall time | floor's median | ratio to floor (quartiles) |")
 print("|---|---|---|---|---|")
 for label, where in [("offscreen", "QT_QPA_PLATFORM=offscreen"), ("xvfb", "QT_QPA_PLATFORM=xcb under Xvfb"),
