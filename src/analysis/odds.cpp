@@ -197,12 +197,15 @@ ext minus_log_complement(const ext& p) {
 enum share { half, tenth };
 
 // The fewest baskets n within which `share` of runs are stopped out, with
-// a chance p a basket: 1 - (1 - p)^n >= share.
-ext baskets_until_stopped_out(const ext& p, share of) {
+// a chance p a basket: 1 - (1 - p)^n >= share. `lost` is -ln(1 - p), which
+// both shares divide (minus_log_complement()).
+ext baskets_until_stopped_out(const ext& p, const ext& lost, share of) {
     if (!(p < 1)) return 1;
-    // -ln(1 - 1/2) = 2 atanh(1/3); -ln(1 - 1/10) = ln(10/9) = 2 atanh(1/19).
-    const ext wanted = two_atanh(ext(1) / (of == half ? 3 : 19));
-    const ext n = wanted / minus_log_complement(p);
+    // -ln(1 - 1/2) = 2 atanh(1/3); -ln(1 - 1/10) = ln(10/9) = 2 atanh(1/19),
+    // each summed once.
+    static const ext half_wanted = two_atanh(ext(1) / 3);
+    static const ext tenth_wanted = two_atanh(ext(1) / 19);
+    const ext n = (of == half ? half_wanted : tenth_wanted) / lost;
     const ext whole = truncated(n);
     return whole < n ? whole + 1 : std::max(whole, ext(1));
 }
@@ -375,8 +378,9 @@ odds_answer odds_of(const price_path& path, const odds_settings& settings) {
     if (reach > 0) {
         odds.baskets_before_stop_out = (1 - reach) / reach;
         odds.earned_before_stop_out = (earned - odds.expected_swap.value_or(0)) / reach;
-        odds.baskets_half_stopped_out = baskets_until_stopped_out(reach, half);
-        odds.baskets_tenth_stopped_out = baskets_until_stopped_out(reach, tenth);
+        const ext lost = reach < 1 ? minus_log_complement(reach) : ext(0);
+        odds.baskets_half_stopped_out = baskets_until_stopped_out(reach, lost, half);
+        odds.baskets_tenth_stopped_out = baskets_until_stopped_out(reach, lost, tenth);
     }
     answer.odds = std::move(odds);
     return answer;
