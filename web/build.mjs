@@ -3,11 +3,11 @@
 // @ts-check
 
 // Makes the one self-contained page DadavuZiri.html: the template with its
-// styles, the form and the banner as the core opens them, the region
-// currencies, the core compiled to WebAssembly (its glue and its module),
-// the page's own script and the script of the ladder's views, each packed
-// until the page starts it, and the few lines that start the page after
-// its first frame, all inline.
+// styles, the form and the banner as the core opens them, the notices of
+// the libraries it carries, the region currencies, the core compiled to
+// WebAssembly (its glue and its module) and the ladder's views' script,
+// packed, the page's own script as text, and the few lines that start that
+// script after the page's first frame, all inline.
 //   node build.mjs CORE_JS REGION_CURRENCIES_JSON OUT_HTML [VERSION]
 
 import { build, transform } from "esbuild";
@@ -89,8 +89,23 @@ const icon = await readFile(here("../data/org.dadavuziri.DadavuZiri.svg"));
 /** @param {string | Buffer} content */
 const packed = (content) => deflateSync(content, { level: 9 }).toString("base64");
 
+// The libraries the page carries, each with its licence's own words.
+const libraries = [
+  ["uPlot", "node_modules/uplot/LICENSE"],
+  ["fflate", "node_modules/fflate/LICENSE"],
+];
+const notices = (
+  await Promise.all(
+    libraries.map(
+      async ([name, file]) => `The page includes ${name}:\n\n${(await readFile(here(file), "utf8")).trim()}`,
+    ),
+  )
+).join("\n\n");
+if (notices.includes("--")) throw new Error("a licence's words would end the page's comment");
+
 /** @type {Record<string, string>} */
 const parts = {
+  NOTICES: notices,
   STYLE: style.code.trim(),
   ICON: `data:image/svg+xml;base64,${icon.toString("base64")}`,
   LOCALES: locales.map((l) => `<option value="${l}"></option>`).join(""),
@@ -98,7 +113,7 @@ const parts = {
   CORE: packed(core.trim()),
   CORE_MODULE: packed(coreModule),
   START: start,
-  SCRIPT: packed(script),
+  SCRIPT: script,
   VIEWS: packed(views),
   VERSION: version.replace(/[^0-9A-Za-z.+-]/g, ""),
 };

@@ -433,10 +433,9 @@ export class Calculator {
   private constructor(private readonly module: CoreModule) {}
 
   static async load(): Promise<Calculator> {
-    const [glue, wasmBinary] = await Promise.all([unpackedText("core-script"), unpackedBytes("core-module")]);
-    if (window.createDadavuZiri === undefined) run(glue);
+    if (window.createDadavuZiri === undefined) run(unpackedText("core-script"));
     if (window.createDadavuZiri === undefined) throw new Error("the calculator did not load");
-    return new Calculator(await window.createDadavuZiri({ wasmBinary }));
+    return new Calculator(await window.createDadavuZiri({ wasmBinary: unpackedBytes("core-module") }));
   }
 
   // The window has just opened: the report area holds the banner.

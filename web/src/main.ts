@@ -108,13 +108,12 @@ function setUpMoney(core: Calculator): void {
 
 let instrumentDialog: InstrumentDialog | null = null;
 
-// The ladder's views, a script the page carries packed, unpacked with the
-// core and started after the banner, or at the first run if that comes sooner.
+// The ladder's views, a script the page carries packed and starts after
+// the banner, or at the first run if that comes sooner.
 let views: Views | null = null;
-let viewsScript = "";
 function viewsOf(core: Calculator): Views {
   if (views === null) {
-    if (window.dzSetUpViews === undefined) run(viewsScript);
+    if (window.dzSetUpViews === undefined) run(unpackedText("views-script"));
     if (window.dzSetUpViews === undefined) throw new Error("the ladder's views did not load");
     // "Use these settings": typed into the booster, pipstarter and max orders
     // (the orders the cell carries, so that the run is the ladder it describes), then Calculate.
@@ -157,8 +156,7 @@ function buildViews(core: Calculator): void {
     element.textContent = words[element.dataset.words ?? ""] ?? "";
 }
 
-const calculator = Promise.all([Calculator.load(), unpackedText("views-script")]).then(([core, script]) => {
-  viewsScript = script;
+const calculator = Calculator.load().then((core) => {
   core.create();
   buildForm(core);
   buildViews(core);

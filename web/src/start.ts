@@ -7,15 +7,16 @@
 // behind another tab gets no frame until it shows, and starts a moment
 // later all the same.
 
-import { run, unpackedText } from "./packed";
-
 performance.mark("dz-banner"); // for the page's benchmark: the report area holds it from the first frame
 
 let started = false;
 function startPage(): void {
   if (started) return;
   started = true;
-  void unpackedText("page-script").then(run);
+  // Kept as text, not packed: these few lines stay small before the frame.
+  const script = document.createElement("script");
+  script.textContent = document.getElementById("page-script")?.textContent ?? "";
+  document.body.append(script); // runs it, there and then
 }
 requestAnimationFrame(() => setTimeout(startPage, 0));
 setTimeout(startPage, 200);
