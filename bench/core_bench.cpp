@@ -56,16 +56,21 @@ void run_defaults(benchmark::State& state) {
 }
 BENCHMARK(run_defaults);
 
-// The same run trading EURJPY in a USD account: two lines more (the
-// instrument and its figures), in the account's currency.
-void run_defaults_with_instrument(benchmark::State& state) {
+// EURJPY in a USD account: a cross, priced and converted at a rate.
+std::optional<dz::instrument> eurjpy_in_usd() {
     dz::instrument_texts texts;
     texts.pair = "EURJPY";
     texts.price = "163.45";
     texts.account_currency = "USD";
     texts.rate = "USDJPY=151.20";
     std::optional<dz::instrument_refusal> refusal;
-    run_with(state, dz::test::fake_view().texts, 14, dz::read_instrument(texts, "", refusal));
+    return dz::read_instrument(texts, "", refusal);
+}
+
+// The same run trading EURJPY in a USD account: two lines more (the
+// instrument and its figures), in the account's currency.
+void run_defaults_with_instrument(benchmark::State& state) {
+    run_with(state, dz::test::fake_view().texts, 14, eurjpy_in_usd());
 }
 BENCHMARK(run_defaults_with_instrument);
 
@@ -102,17 +107,6 @@ void ladder_and_affordability_largest(benchmark::State& state) {
     }
 }
 BENCHMARK(ladder_and_affordability_largest);
-
-// EURJPY in a USD account: a cross, priced and converted at a rate.
-std::optional<dz::instrument> eurjpy_in_usd() {
-    dz::instrument_texts texts;
-    texts.pair = "EURJPY";
-    texts.price = "163.45";
-    texts.account_currency = "USD";
-    texts.rate = "USDJPY=151.20";
-    std::optional<dz::instrument_refusal> refusal;
-    return dz::read_instrument(texts, "", refusal);
-}
 
 // The survival map, 420 cells. Its cost grows with the depth the ladders
 // reach: the largest balance carries the default ladder to 20 orders in
