@@ -249,9 +249,8 @@ struct open_orders {
     }
 };
 
-}  // namespace
-
-namespace {
+// A whole path, or (for the survival map) only as far as its stop-out.
+enum class path_detail { table, stop_out };
 
 // What a path holds that its orders leave alone: its settings and money.
 price_path path_frame(const ladder_inputs& run, const path_settings& settings,
@@ -478,12 +477,11 @@ void walk_orders(price_path& path, const std::vector<std::int64_t>& opens, path_
 
 }  // namespace
 
-price_path path_of(const ladder_inputs& run, const path_settings& settings, const std::optional<instrument>& traded,
-                   path_detail detail) {
+price_path path_of(const ladder_inputs& run, const path_settings& settings, const std::optional<instrument>& traded) {
     price_path path = path_frame(run, settings, traded);
     std::vector<std::int64_t> opens;
-    place_orders(path, shaped_orders(run, settings.shape), detail, opens);
-    walk_orders(path, opens, detail);
+    place_orders(path, shaped_orders(run, settings.shape), path_detail::table, opens);
+    walk_orders(path, opens, path_detail::table);
     return path;
 }
 

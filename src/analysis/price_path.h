@@ -234,17 +234,13 @@ std::optional<std::string> price_refusal(const ladder_inputs& run, const std::op
 // traded (none for the account type's own figures); with a pair, no order
 // of the run may open at or below 0 (see above). The pip value and lot
 // margin are the run's, taken from the prices as typed (typed_figures_of).
-// With path_detail::stop_out the path holds its orders' lots, the orders
-// opened, the refusal and the stop-out (or why none comes), the same as in
-// the whole path, and no more: no orders, and no break-even.
-enum class path_detail { table, stop_out };
-price_path path_of(const ladder_inputs& run, const path_settings& settings, const std::optional<instrument>& traded,
-                   path_detail detail = path_detail::table);
+price_path path_of(const ladder_inputs& run, const path_settings& settings, const std::optional<instrument>& traded);
 
 // The stop-outs of the report's ladders of one run at other boosters and
-// pipstarters (the survival map's cells), each what path_of() with
-// path_detail::stop_out gives for that ladder, and no more: not even the
-// orders, only their lots. What the ladders share (the settings, the money)
+// pipstarters (the survival map's cells): each path holds its orders' lots,
+// the orders opened, the refusal and the stop-out (or why none comes), the
+// same as path_of() gives for that ladder, and no more: no orders, and no
+// break-even. What the ladders share (the settings, the money)
 // is read once, and every path reuses the last one's room.
 class stop_out_paths {
 public:
