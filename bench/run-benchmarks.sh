@@ -175,13 +175,16 @@ print("The program computes with the x87's `long double` on amd64 and i386 and w
       f"`bench/extended_turns.py {runs} build/release/bench/core_bench build/release/bench/core_bench_soft` runs the two "
       "in turns (x87, software, software, x87, ...) and takes, per benchmark, the median of the per-turn ratios.\n")
 print("| benchmark | x87 | software | ratio, median (quartiles) | goal |\n|---|---|---|---|---|")
-extended = json.load(open(f"{out}/extended.json"))
-for name, what in [("run_defaults", "one run, window defaults"),
-                   ("ladder_and_affordability_largest", "the ladder and its three answers, largest inputs")]:
-    e = extended[name]
+# A row of two core_bench builds taken in turns (bench/extended_turns.py).
+def turns_row(what, e, unit, goal):
     low, high = e["ratio_quartiles"]
-    print(f"| {what} (`{name}`) | {e['x87_ns']:.0f} ns | {e['soft_ns']:.0f} ns | "
-          f"{e['ratio_median']:.3f} ({low:.3f}–{high:.3f}) | 1.5 |")
+    return (f"| {what} | {e['x87_ns']:.0f}{unit} | {e['soft_ns']:.0f}{unit} | "
+            f"{e['ratio_median']:.3f} ({low:.3f}–{high:.3f}) | {goal} |")
+soft_rows = [("run_defaults", "one run, window defaults"),
+             ("ladder_and_affordability_largest", "the ladder and its three answers, largest inputs")]
+extended = json.load(open(f"{out}/extended.json"))
+for name, what in soft_rows:
+    print(turns_row(f"{what} (`{name}`)", extended[name], " ns", "1.5"))
 import os
 if os.path.exists(f"{out}/baseline.json"):
     base = json.load(open(f"{out}/baseline.json"))
@@ -189,12 +192,8 @@ if os.path.exists(f"{out}/baseline.json"):
     print(f"\nThe same in turns against the x87 build of {name} (`DZ_BASELINE_CORE_BENCH`), whose "
           "`ladder_and_affordability_largest` still computed every row of the ladder table from level 1:\n")
     print("| benchmark | x87, earlier build | software | ratio, median (quartiles) | goal |\n|---|---|---|---|---|")
-    for name_, what in [("run_defaults", "one run, window defaults"),
-                        ("ladder_and_affordability_largest", "the ladder and its three answers, largest inputs")]:
-        e = base[name_]
-        low, high = e["ratio_quartiles"]
-        print(f"| {what} (`{name_}`) | {e['x87_ns']:.0f} ns | {e['soft_ns']:.0f} ns | "
-              f"{e['ratio_median']:.3f} ({low:.3f}–{high:.3f}) | 1.5 |")
+    for name_, what in soft_rows:
+        print(turns_row(f"{what} (`{name_}`)", base[name_], " ns", "1.5"))
 if os.path.exists(f"{out}/against.json"):
     against = json.load(open(f"{out}/against.json"))
     name = open(f"{out}/baseline.name").read().strip()
@@ -202,11 +201,8 @@ if os.path.exists(f"{out}/against.json"):
           "build/release/bench/core_bench FILTER`; the ratio is this build's time over the baseline's):\n")
     print("| benchmark | baseline | this build | ratio, median (quartiles) | goal |\n|---|---|---|---|---|")
     for name_, goal in [("survival_map_largest", "0.40"), ("path_largest_csv", "0.80"), ("odds_largest_drift", "0.80")]:
-        if name_ not in against:
-            continue
-        e = against[name_]
-        low, high = e["ratio_quartiles"]
-        print(f"| `{name_}` | {e['x87_ns']:.0f} | {e['soft_ns']:.0f} | {e['ratio_median']:.3f} ({low:.3f}–{high:.3f}) | {goal} |")
+        if name_ in against:
+            print(turns_row(f"`{name_}`", against[name_], "", goal))
     print("\nThe times are Google Benchmark's, in each benchmark's own unit (µs for the map, ns for the rest).")
 seconds = open(f"{out}/differential.seconds").read().strip()
 result = " ".join(" ".join(l.split()) for l in open(f"{out}/differential.txt") if l.strip() and not l.startswith("Running main"))
@@ -261,7 +257,6 @@ window = open(f"{out}/history_window.txt").read().splitlines()
 print("\nThe window's History page reading the same file (`bench/history_window_bench`, 5 readings, offscreen): "
       + "; ".join(window) + " (goals: at least 10 repaints a second, Cancel within 100 ms).\n")
 print(open(f"{out}/history_page.md").read().strip() + " (goal at least 30 MB/s)")
-import os
 if os.path.exists(f"{out}/form.ir"):
     ir = {k: int(open(f"{out}/{k}.ir").read().split()[0]) for k in ("form", "floor", "cli", "lines")}
     print("\n## Instructions (callgrind)\n")
