@@ -4,7 +4,7 @@
 # no system: a report file is kept in memory, and what a locale or a disk
 # gives is tested in platform/. The native build makes one binary per
 # folder, the WebAssembly build one binary of them all.
-set(DZ_MATH_TESTS math/soft_extended_test.cpp)
+set(DZ_MATH_TESTS math/exponential_test.cpp math/soft_extended_test.cpp)
 set(DZ_CORE_TESTS
   core/fields_test.cpp
   core/form_fields_test.cpp

@@ -16,21 +16,46 @@ namespace {
 constexpr double ln2_high = 0.6931471805599436;
 constexpr double ln2_low = 1.6885250050761978e-15;
 
+constexpr std::size_t series_terms = 16;
+
+// 1 / n at [n - 1], worked out once.
+const std::array<ext, series_terms>& reciprocals() {
+    static const std::array<ext, series_terms> table = [] {
+        std::array<ext, series_terms> values{};
+        for (std::size_t i = 0; i < series_terms; ++i) values[i] = ext(1) / ext(static_cast<double>(i + 1));
+        return values;
+    }();
+    return table;
+}
+
 // e^-r - 1 for |r| <= 0.35 by its series in Horner's form,
 // -r (1 - r/2 (1 - r/3 (1 - ...))): 16 terms reach below the extended
-// type's last bit, and the reciprocals are worked out once.
+// type's last bit.
 ext series_minus_one(const ext& r) {
-    constexpr std::size_t terms = 16;
-    // 1 / n at [n - 1].
-    static const std::array<ext, terms> reciprocal = [] {
-        std::array<ext, terms> table{};
-        for (std::size_t i = 0; i < terms; ++i) table[i] = ext(1) / ext(static_cast<double>(i + 1));
-        return table;
-    }();
+    const std::array<ext, series_terms>& reciprocal = reciprocals();
     ext p = 1;
-    for (std::size_t i = terms - 1; i >= 1; --i) p = 1 - r * p * reciprocal[i];
+    for (std::size_t i = series_terms - 1; i >= 1; --i) p = 1 - r * p * reciprocal[i];
     return -r * p;
 }
+
+// Three of them side by side, step for step as one alone: each step waits
+// for the one before, so one series leaves the unit idle most of the time,
+// and three fill it.
+std::array<ext, 3> three_series_minus_one(const ext& r0, const ext& r1, const ext& r2) {
+    const std::array<ext, series_terms>& reciprocal = reciprocals();
+    ext p0 = 1;
+    ext p1 = 1;
+    ext p2 = 1;
+    for (std::size_t i = series_terms - 1; i >= 1; --i) {
+        p0 = 1 - r0 * p0 * reciprocal[i];
+        p1 = 1 - r1 * p1 * reciprocal[i];
+        p2 = 1 - r2 * p2 * reciprocal[i];
+    }
+    return {-r0 * p0, -r1 * p1, -r2 * p2};
+}
+
+// Up to this, decay_of() sums the series of y itself.
+constexpr double small_decay = 0.35;
 
 }  // namespace
 
@@ -50,12 +75,29 @@ ext exp_minus(const ext& y) {
 }
 
 decay decay_of(const ext& y) {
-    if (y <= ext(0.35)) {
+    if (y <= ext(small_decay)) {
         const ext gone = -series_minus_one(y);
         return {1 - gone, gone};
     }
     const ext left = exp_minus(y);
     return {left, 1 - left};
+}
+
+void decays_of(std::span<const ext> y, std::span<decay> out) {
+    std::size_t i = 0;
+    const ext small = small_decay;
+    for (; i + 3 <= y.size(); i += 3) {
+        if (y[i] <= small && y[i + 1] <= small && y[i + 2] <= small) {
+            const std::array<ext, 3> minus_one = three_series_minus_one(y[i], y[i + 1], y[i + 2]);
+            for (std::size_t k = 0; k < 3; ++k) {
+                const ext gone = -minus_one[k];
+                out[i + k] = {1 - gone, gone};
+            }
+        } else {
+            for (std::size_t k = i; k < i + 3; ++k) out[k] = decay_of(y[k]);
+        }
+    }
+    for (; i < y.size(); ++i) out[i] = decay_of(y[i]);
 }
 
 }  // namespace dz

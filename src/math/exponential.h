@@ -8,6 +8,8 @@
 
 #include "math/extended.h"
 
+#include <span>
+
 namespace dz {
 
 // e^-y for y >= 0; 0 once it is below 2^-16000, far under any figure shown.
@@ -19,5 +21,9 @@ struct decay {
     ext gone;  // 1 - e^-y
 };
 decay decay_of(const ext& y);
+
+// decay_of() of each of `y` into `out`, of the same size: the same bits,
+// in less time than one by one.
+void decays_of(std::span<const ext> y, std::span<decay> out);
 
 }  // namespace dz
