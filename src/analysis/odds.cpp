@@ -11,7 +11,11 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <optional>
+#include <span>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace dz {
 namespace {
@@ -32,84 +36,94 @@ ext flushed(const ext& chance) {
     return chance < least ? ext(0) : chance;
 }
 
-// The last exponentials worked out: the orders of a ladder are a pipstarter
-// apart, so one step's bound is most often the step before's, and its
-// e^-(theta b) is worked out once. The same arguments give the same bits.
-class decay_memo {
-public:
-    decay of(const ext& y) {
-        for (std::size_t i = 0; i < kept_.size(); ++i) {
-            if (kept_[i].known && kept_[i].y == y) {
-                last_ = i;
-                return kept_[i].value;
-            }
-        }
-        // The one not used last goes: the bound's stays while the other
-        // argument changes from step to step.
-        last_ = 1 - last_;
-        kept_[last_] = {true, y, decay_of(y)};
-        return kept_[last_].value;
-    }
-
-private:
-    struct entry {
-        bool known = false;
-        ext y = 0;
-        decay value{};
-    };
-    std::array<entry, 2> kept_{};
-    std::size_t last_ = 1;
+// One order's step of the walk: the take-profit `a` pips away with the
+// walk, the next bound `b` pips against it, and, once worked out, the step.
+struct order_walk {
+    ext a = 0;
+    ext b = 0;
+    walk_step step;
+    ext lots = 0;  // open then, which the odds' sums weigh by
 };
 
-// A walk with a drift toward the bound `b` away (theta = 2 drift / variance,
-// above 0) from its start, the other bound `a` away: the chances of either
-// bound first and the expected time to one, times the drift, each written
-// so that nothing cancels.
-walk_step toward_bound(const ext& a, const ext& b, const ext& theta, decay_memo& decays) {
-    const ext c = a + b;
-    const ext x = theta * c;
-    // e^-(theta a) and e^-(theta b) with their complements; e^-(theta c)
-    // is their product, and 1 - e^-(theta c) = ga + gb - ga gb, while
-    // neither is so small that the product would leave the type's range.
-    const decay da = decays.of(theta * a);
-    const decay db = decays.of(theta * b);
-    const ext& ea = da.left;
-    const bool tiny = theta * a > 5000 || theta * b > 5000;
-    const ext ec = tiny ? exp_minus(x) : ea * db.left;
-    const ext whole = tiny ? 1 - ec : da.gone + db.gone - da.gone * db.gone;
-    const ext per_whole = 1 / whole;
-    walk_step step;
-    // Each at most 1, which the rounding of `whole` could otherwise pass by a unit in the last place.
-    step.against = std::min(ext(1), da.gone * per_whole);
-    step.with = std::min(ext(1), ea * db.gone * per_whole);
-    // E[time] drift = c P(b first) - a = (b - c e^-(theta a) + a e^-(theta c)) / whole;
-    // for x up to 1 as its series theta^2 a b c sum (-theta)^n h_n / (n + 2)!,
-    // h_n = sum c^i a^(n - i) = c^n (1 + r + ... + r^n) with r = a / c.
-    if (x > 1) {
-        step.days = (b - c * ea + a * ec) * per_whole;
-        return step;
-    }
-    // 1 / (n + 3) at [n], worked out once.
-    constexpr std::size_t terms = 30;
-    static const std::array<ext, terms> reciprocal = [] {
-        std::array<ext, terms> table{};
-        for (std::size_t n = 0; n < terms; ++n) table[n] = ext(1) / ext(static_cast<double>(n + 3));
-        return table;
+constexpr std::size_t time_terms = 30;
+
+// 1 / (n + 3) at [n], worked out once.
+const std::array<ext, time_terms>& time_reciprocals() {
+    static const std::array<ext, time_terms> table = [] {
+        std::array<ext, time_terms> values{};
+        for (std::size_t n = 0; n < time_terms; ++n) values[n] = ext(1) / ext(static_cast<double>(n + 3));
+        return values;
     }();
-    const ext r = a / c;
+    return table;
+}
+
+// The series of the expected time below: sum (-x)^n / (n + 2)! h_n, with
+// h_n = 1 + r h_(n-1), until a term no longer reaches the sum's last bit.
+ext time_series(const ext& x, const ext& r) {
+    const std::array<ext, time_terms>& reciprocal = time_reciprocals();
     ext sum = 0;
     ext h = 1;
     ext term = ext(1) / 2;                                      // (-x)^n / (n + 2)!
     const ext last_bit = ext(1) / ext(18446744073709551616.0);  // 2^-64
-    for (std::size_t n = 0; n < terms; ++n) {
+    for (std::size_t n = 0; n < time_terms; ++n) {
         const ext add = term * h;
         sum += add;
         if ((add < 0 ? -add : add) <= sum * last_bit) break;
         h = 1 + r * h;
         term = term * -x * reciprocal[n];
     }
-    step.days = theta * theta * a * b * c * sum * per_whole;
-    return step;
+    return sum;
+}
+
+// Walks with a drift toward the bound `b` away (theta = 2 drift / variance,
+// above 0) from their start, the other bound `a` away: the chances of
+// either bound first and the expected time to one, times the drift, each
+// written so that nothing cancels.
+void toward_bounds(std::span<order_walk> walks, const ext& theta) {
+    const std::size_t count = walks.size();
+    // The take-profits' e^-(theta a), a few at a time.
+    constexpr std::size_t chunk = 6;
+    std::array<ext, chunk> ys{};
+    std::array<decay, chunk> decays_a{};
+    decay db{};
+    std::optional<ext> db_of;
+    for (std::size_t k = 0; k < count; ++k) {
+        if (k % chunk == 0) {
+            const std::size_t n = std::min(chunk, count - k);
+            for (std::size_t i = 0; i < n; ++i) ys[i] = theta * walks[k + i].a;
+            decays_of(std::span(ys).first(n), std::span(decays_a).first(n));
+        }
+        const ext& a = walks[k].a;
+        const ext& b = walks[k].b;
+        if (a == 0 || b == 0) continue;  // a bound where the walk starts: no walk
+        const ext c = a + b;
+        const ext x = theta * c;
+        // The orders of a ladder are most often a pipstarter apart, and the
+        // bound against the walk with them.
+        const ext yb = theta * b;
+        if (!db_of || yb != *db_of) {
+            db = decay_of(yb);
+            db_of = yb;
+        }
+        // e^-(theta a) and e^-(theta b) with their complements; e^-(theta c)
+        // is their product, and 1 - e^-(theta c) = ga + gb - ga gb, while
+        // neither is so small that the product would leave the type's range.
+        const decay& da = decays_a[k % chunk];
+        const ext& ea = da.left;
+        const bool tiny = theta * a > 5000 || yb > 5000;
+        const ext ec = tiny ? exp_minus(x) : ea * db.left;
+        const ext whole = tiny ? 1 - ec : da.gone + db.gone - da.gone * db.gone;
+        const ext per_whole = 1 / whole;
+        walk_step& step = walks[k].step;
+        // Each at most 1, which the rounding of `whole` could otherwise pass by a unit in the last place.
+        step.against = std::min(ext(1), da.gone * per_whole);
+        step.with = std::min(ext(1), ea * db.gone * per_whole);
+        // E[time] drift = c P(b first) - a = (b - c e^-(theta a) + a e^-(theta c)) / whole;
+        // for x up to 1 as its series theta^2 a b c sum (-theta)^n h_n / (n + 2)!,
+        // h_n = sum c^i a^(n - i) = c^n (1 + r + ... + r^n) with r = a / c.
+        step.days =
+            x > 1 ? (b - c * ea + a * ec) * per_whole : theta * theta * a * b * c * time_series(x, a / c) * per_whole;
+    }
 }
 
 }  // namespace
@@ -135,32 +149,37 @@ walk_model model_of(std::optional<double> volatility, std::optional<double> drif
     return m;
 }
 
-walk_step step_in(const walk_model& m, const ext& a, const ext& b, decay_memo& decays) {
-    walk_step step;
-    if (b == 0) {  // the bound is where the walk starts
-        step.against = 1;
-        step.with = 0;
-        if (m.variance) step.days = ext(0);
-        return step;
-    }
-    if (m.drift == 0) {
-        const ext c = a + b;
-        step.against = a / c;
-        step.with = b / c;
-        if (m.variance) step.days = a * b / *m.variance;
-        return step;
-    }
-    if (m.theta > 0) {
-        step = toward_bound(a, b, m.theta, decays);
-        *step.days = *step.days / m.drift;
-    } else {
+// Each walk's step.
+void steps_in(const walk_model& m, std::span<order_walk> walks) {
+    if (m.drift != 0) {
         // A drift with the ladder is the mirror of one against it.
-        const walk_step mirrored = toward_bound(b, a, -m.theta, decays);
-        step.against = mirrored.with;
-        step.with = mirrored.against;
-        step.days = *mirrored.days / -m.drift;
+        const bool mirrored = m.theta < 0;
+        if (mirrored) {
+            for (order_walk& w : walks) std::swap(w.a, w.b);
+        }
+        toward_bounds(walks, mirrored ? -m.theta : m.theta);
+        for (order_walk& w : walks) {
+            if (mirrored) {
+                std::swap(w.a, w.b);
+                std::swap(w.step.against, w.step.with);
+            }
+            if (w.step.days) *w.step.days = *w.step.days / (mirrored ? -m.drift : m.drift);
+        }
     }
-    return step;
+    for (order_walk& w : walks) {
+        walk_step& step = w.step;
+        if (w.b == 0) {  // the bound is where the walk starts
+            step.against = 1;
+            step.with = 0;
+            step.days.reset();
+            if (m.variance) step.days = ext(0);
+        } else if (m.drift == 0) {
+            const ext c = w.a + w.b;
+            step.against = w.a / c;
+            step.with = w.b / c;
+            if (m.variance) step.days = w.a * w.b / *m.variance;
+        }
+    }
 }
 
 // 2 atanh z = ln((1 + z) / (1 - z)) for 0 <= z <= 1/3, summed in the
@@ -213,8 +232,9 @@ ext baskets_until_stopped_out(const ext& p, const ext& lost, share of) {
 }  // namespace
 
 walk_step step_of(const ext& a, const ext& b, std::optional<double> volatility, std::optional<double> drift) {
-    decay_memo decays;
-    return step_in(model_of(volatility, drift), a, b, decays);
+    std::array<order_walk, 1> walk{{{a, b, {}, 0}}};
+    steps_in(model_of(volatility, drift), walk);
+    return walk[0].step;
 }
 
 std::optional<odds_settings> read_odds_settings(const odds_texts& texts, std::optional<path_refusal>& refusal,
@@ -298,22 +318,18 @@ odds_answer odds_of(const price_path& path, const odds_settings& settings) {
     const ext spread = path.typed_spread;
     ext commission = path.typed_commission;
     if (path.settings.commission_per == commission_charge::per_side) commission *= 2;
-    const walk_model walk_of = model_of(settings.volatility, settings.drift);
-    decay_memo decays;
-    odds.orders.reserve(j);
+    const walk_model model = model_of(settings.volatility, settings.drift);
+    odds.orders.resize(j);
+    std::vector<order_walk> walks(j);
 
-    ext reach = 1;
-    ext earned = 0;
-    ext costs = 0;
-    ext days = 0;
-    ext lot_days = 0;
+    // Each order's take-profit, and the walk's bounds from its open.
     for (std::size_t k = 1; k <= j; ++k) {
         const path_order& o = path.orders[k - 1];
-        odds_order step;
+        odds_order& step = odds.orders[k - 1];
         step.order = o.order;
         step.opens_at = o.opens_at;
         step.opens_tenths = o.opens_tenths;
-        const ext lots = orders_lots(path, k);
+        const ext lots = walks[k - 1].lots = orders_lots(path, k);
         if (settings.kind == take_profit_kind::pips) {
             // PIPS beyond the break-even earn PIPS pips of the lots open.
             // Where a pip is converted at the price, that is with a pip of
@@ -342,17 +358,30 @@ odds_answer odds_of(const price_path& path, const odds_settings& settings) {
             step.take_profit_price = price_pips / path.money.per_unit;
         }
         const ext bound = k < j ? path.orders[k].opens_at : stop.pips;
-        const walk_step walk = step_in(walk_of, opens - step.take_profit_at, bound - opens, decays);
+        walks[k - 1].a = opens - step.take_profit_at;
+        walks[k - 1].b = bound - opens;
+    }
+    steps_in(model, walks);
+
+    // How many baskets reach each order, and what they earn and cost.
+    ext reach = 1;
+    ext earned = 0;
+    ext costs = 0;
+    ext days = 0;
+    ext lot_days = 0;
+    for (std::size_t k = 1; k <= j; ++k) {
+        odds_order& step = odds.orders[k - 1];
+        const walk_step& walk = walks[k - 1].step;
+        const ext& lots = walks[k - 1].lots;
         step.reach = reach;
         step.closes_here = flushed(reach * flushed(walk.with));
         earned += step.closes_here * step.profit;
-        costs += reach * order_lots(path, k) * (spread * pip_value_at(path, opens) + commission);
+        costs += reach * order_lots(path, k) * (spread * pip_value_at(path, step.opens_at) + commission);
         if (walk.days) {
             days += reach * *walk.days;
             lot_days += reach * *walk.days * lots;
         }
         reach = flushed(reach * flushed(walk.against));
-        odds.orders.push_back(step);
     }
 
     odds_stop_out& out = odds.stop_out;

@@ -240,6 +240,31 @@ TEST(Odds, ADriftingStepMeetsItsLimits) {
     }
 }
 
+// A ladder's steps are worked out together, three exponentials at a time:
+// each order's must still be its own step, to the bit, whichever way the
+// walk drifts and however many orders open.
+TEST(Odds, EachOrdersStepIsItsOwnWalk) {
+    for (const char* orders : {"2", "7", "20"}) {
+        const calc_state run = test::completed_run({{"maxorders", orders}, {"booster", "1.3"}});
+        const price_path path = path_for(run, 1e9, 50, 1.5, 7);
+        ASSERT_TRUE(path.stop_out) << orders;
+        for (const double drift : {5.0, -3.0, 0.01, 400.0}) {
+            const odds_answer answer = odds_of(path, take_profit(take_profit_kind::pips, 10, 60, drift));
+            ASSERT_TRUE(answer.odds) << orders << " " << drift;
+            const std::vector<odds_order>& steps = answer.odds->orders;
+            ASSERT_EQ(steps.size(), path.orders.size()) << orders;
+            for (std::size_t k = 0; k < steps.size(); ++k) {
+                const ext opens = steps[k].opens_at;
+                const ext bound = k + 1 < steps.size() ? steps[k + 1].opens_at : path.stop_out->pips;
+                const walk_step own = step_of(opens - steps[k].take_profit_at, bound - opens, 60.0, drift);
+                EXPECT_EQ(steps[k].closes_here, steps[k].reach * own.with) << orders << " " << drift << " " << k;
+                const ext next_reach = k + 1 < steps.size() ? steps[k + 1].reach : answer.odds->stop_out.probability;
+                EXPECT_EQ(next_reach, steps[k].reach * own.against) << orders << " " << drift << " " << k;
+            }
+        }
+    }
+}
+
 // Where a pip is converted at the price (USDJPY in a USD account), a buy
 // ladder's profit has a bound as the price rises: a take-profit past it is
 // none that any price reaches, and there are no odds rather than a take-profit
