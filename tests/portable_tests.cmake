@@ -26,6 +26,7 @@ set(DZ_ANALYSIS_TESTS
   analysis/odds_test.cpp
   analysis/path_chart_model_test.cpp
   analysis/price_path_test.cpp
+  analysis/quick_room_test.cpp
   analysis/survival_map_test.cpp
   analysis/survival_palette_test.cpp
 )

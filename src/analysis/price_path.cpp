@@ -3,6 +3,8 @@
 
 #include "analysis/price_path.h"
 
+#include "analysis/quick_room.h"
+
 #include "core/fields.h"
 #include "core/ladder.h"
 #include "core/parse.h"
@@ -404,13 +406,27 @@ void walk_orders(price_path& path, const std::vector<std::int64_t>& opens, path_
         return stop_solution{at_units, price_units, std::nullopt};
     };
 
+    // The checks below, each decided in doubles where they leave no doubt.
+    const quick_room quick(path);
+    const double kept_share_near = static_cast<double>(kept_share);
+    const auto margin_covered = [&](std::size_t count, std::int64_t at_units) {
+        if (const std::optional<bool> sure = quick.reaches(count, at_units, 1)) return *sure;
+        const ext at = ext(at_units);
+        return reaches(equity(count, at), orders(count).margin(at));
+    };
+    const auto room_lasts = [&](std::size_t count, std::int64_t at_units) {
+        if (const std::optional<bool> sure = quick.reaches(count, at_units, kept_share_near)) return *sure;
+        const ext at = ext(at_units);
+        return reaches(equity(count, at), kept_share * orders(count).margin(at));
+    };
+
     std::optional<stop_solution> stop;
     std::size_t opened = 0;
     for (std::size_t k = 1; k <= n; ++k) {
         const ext at = ext(opens[k - 1]);
         // Free margin must cover the order's margin once it is open, with
         // its spread and commission charged.
-        if (has_balance && !reaches(equity(k, at), orders(k).margin(at))) {
+        if (has_balance && !margin_covered(k, opens[k - 1])) {
             order_refusal why;
             why.order = static_cast<std::int32_t>(k);
             why.equity = equity(k, at);
@@ -424,10 +440,7 @@ void walk_orders(price_path& path, const std::vector<std::int64_t>& opens, path_
         if (!kept) continue;
         // Price opens the next order first when the room lasts to its open;
         // at exactly that pip the next order is open.
-        if (k < n) {
-            const ext next = ext(opens[k]);
-            if (reaches(equity(k, next), kept_share * orders(k).margin(next))) continue;
-        }
+        if (k < n && room_lasts(k, opens[k])) continue;
         stop = stop_from(k, at);
         break;
     }
