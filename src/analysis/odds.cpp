@@ -319,8 +319,8 @@ odds_answer odds_of(const price_path& path, const odds_settings& settings) {
     ext commission = path.typed_commission;
     if (path.settings.commission_per == commission_charge::per_side) commission *= 2;
     const walk_model model = model_of(settings.volatility, settings.drift);
-    odds.orders.resize(j);
-    std::vector<order_walk> walks(j);
+    odds.orders.assign(j, odds_order{});
+    std::vector<order_walk> walks(j, order_walk{});
 
     // Each order's take-profit, and the walk's bounds from its open.
     for (std::size_t k = 1; k <= j; ++k) {
