@@ -185,6 +185,11 @@ void steps_in(const walk_model& m, std::span<order_walk> walks) {
 // 2 atanh z = ln((1 + z) / (1 - z)) for 0 <= z <= 1/3, summed in the
 // extended type's own arithmetic: the same bits on every machine.
 ext two_atanh(const ext& z) {
+    // Below 2^-34 the second term, z^3 / 3, is under half the first's last
+    // place, and so is every later one: the sum is z. A tiny z's square
+    // could otherwise leave the type's range, which the software type
+    // refuses.
+    if (z < ext(0x1p-34)) return 2 * z;
     const ext z2 = z * z;
     ext term = z;
     ext sum = 0;

@@ -265,6 +265,29 @@ TEST(Odds, EachOrdersStepIsItsOwnWalk) {
     }
 }
 
+// A stop-out so rare that its chance is near the least the odds count (one
+// in 10^1700 or so): the baskets until half or a tenth are stopped out take
+// its logarithm, whose series must not leave the type's range.
+TEST(Odds, AStopOutTooRareToCountHasItsOdds) {
+    const calc_state run = test::completed_run({{"numpairs", "13"},
+                                                {"startlot", "0.01"},
+                                                {"booster", "1.5"},
+                                                {"pipstarter", "33"},
+                                                {"maxorders", "19"},
+                                                {"accountleverage", "100"}});
+    const price_path path = path_for(run, 1e9, 84, 1.5, 7);
+    const odds_answer answer = odds_of(path, take_profit(take_profit_kind::pips, 42, 12.3, -3.54));
+    ASSERT_TRUE(answer.odds);
+    const ladder_odds& odds = *answer.odds;
+    ASSERT_GT(odds.stop_out.probability, 0);
+    EXPECT_LT(binary_exponent(odds.stop_out.probability), -5000);
+    ASSERT_TRUE(odds.baskets_half_stopped_out);
+    // ln 2 / p and ln(10/9) / p, p being the chance.
+    EXPECT_NEAR(static_cast<double>(*odds.baskets_half_stopped_out * odds.stop_out.probability), std::log(2.0), 1e-12);
+    EXPECT_NEAR(static_cast<double>(*odds.baskets_tenth_stopped_out * odds.stop_out.probability), std::log(10.0 / 9),
+                1e-12);
+}
+
 // Where a pip is converted at the price (USDJPY in a USD account), a buy
 // ladder's profit has a bound as the price rises: a take-profit past it is
 // none that any price reaches, and there are no odds rather than a take-profit
