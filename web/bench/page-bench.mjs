@@ -225,8 +225,7 @@ the later of its first contentful paint and its mark that the report area holds 
 carries, written into it when the page is built, so its first script marks it). A frame's
 figure is the handler's time plus its frame's work, from the frame's timestamp to a task posted after its rendering,
 without the wait for the frame.
-\`DadavuZiri.html\` is ${html.length.toLocaleString("en-US")} bytes, ${gzipped.toLocaleString("en-US")} gzipped (goal: 250 KB).
-`);
+\`DadavuZiri.html\` is ${html.length.toLocaleString("en-US")} bytes, ${gzipped.toLocaleString("en-US")} gzipped (goal: 250 KB).`);
 } finally {
   await browser.close();
   rmSync(dir, { recursive: true, force: true });
