@@ -57,6 +57,9 @@ outcome replay(const dz::history_settings& settings, std::string_view file, std:
     }
     if (replay.refusal()) return {replay.refusal()->words(), {}};
     if (!reader.refusal()) reader.finish();
+    // The last line is read as the file finishes: the replay may refuse it,
+    // as every front end then says.
+    if (replay.refusal()) return {replay.refusal()->words(), {}};
     if (reader.refusal()) {
         const dz::history_refusal& r = *reader.refusal();
         require(!r.why.empty(), "a refusal says why");

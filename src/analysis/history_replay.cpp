@@ -326,6 +326,16 @@ struct history_replay::state {
 
     void close(const ext& p, std::int64_t time, basket_outcome outcome) {
         const ext result = equity(p) - closing_commission() - balance;
+        // A take-profit earns its target with every cost paid, and only
+        // swap can take that back. One that earns nothing is a price so
+        // large that its rounding swallowed the target (a misplaced point,
+        // most often): such baskets would only repeat, and the replay stops
+        // at the line.
+        if (outcome == basket_outcome::take_profit && swap == 0 && !(result > 0) && !refused_line) {
+            refused_line = history_refusal{line,
+                                           "a take-profit that earns nothing: a price this large leaves no "
+                                           "digits for the take-profit's pips; is its decimal point misplaced?"};
+        }
         balance += result;
         history_basket b;
         b.basket = static_cast<std::int32_t>(baskets.size() + 1);

@@ -247,6 +247,22 @@ TEST(HistoryReplay, AFarPriceStopsTheReplayAtItsLineRatherThanFillingMemory) {
               "than a replay can show");
 }
 
+TEST(HistoryReplay, APriceTooLargeForTheTakeProfitStopsTheReplayAtItsLine) {
+    // At 4.4 * 10^17, 17 pips are below the price's last place: the
+    // take-profit would be the open, and every basket would earn 0.
+    history_settings s = ladder(25700, 33, 17);
+    s.run = test::completed_run({{"maxorders", "9"}, {"pipstarter", "22"}});
+    s.most_baskets = 2000;
+    history_replay replay(s);
+    history_reader reader(replay);
+    reader.feed("time,price\n2020-01-03 21:00,1.1000\n2020-01-06 00:00,442144815179337273");
+    reader.finish();
+    ASSERT_TRUE(replay.refusal());
+    EXPECT_EQ(replay.refusal()->words(),
+              "line 3: a take-profit that earns nothing: a price this large leaves no digits for the take-profit's "
+              "pips; is its decimal point misplaced?");
+}
+
 TEST(HistoryReplay, SwapAccruesWithTheTimeHeldAndASellMirrorsABuy) {
     // 0.2 lots held 25 hours at a swap of -10 a lot and day: 2.08 charged
     // from the take-profit's 20.00.
